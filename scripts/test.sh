@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test: the release build,
+# the sanitizer build (address, undefined behaviour) and a short fuzz run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/deps.sh --with-fuzz
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+jobs="$(nproc)"
+
+echo "== content is up to date with its tools"
+python3 tools/check_content_fresh.py
+
+echo "== release build"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j"$jobs"
+(cd build && ctest --output-on-failure -j"$jobs")
+
+echo "== sanitizer build"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXHOLM_SANITIZE=ON -DVEXHOLM_BENCH=OFF
+cmake --build build-asan -j"$jobs"
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j"$jobs")
+
+if [ -x fuzz/run.sh ]; then
+  echo "== fuzzing"
+  fuzz/run.sh "${FUZZ_SECONDS:-60}"
+fi

@@ -1,0 +1,174 @@
+#include "core/gamedata.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace vx {
+
+GameDataTables GameData;
+
+const std::vector<NamedTileName>& NamedTileNames() {
+  static const std::vector<NamedTileName> names = {
+#define VX_NAMED_TILE_ROW(field, name) {name, &NamedTileSet::field},
+      VX_NAMED_TILES(VX_NAMED_TILE_ROW)
+#undef VX_NAMED_TILE_ROW
+  };
+  return names;
+}
+
+void ResetGameData() {
+  // The tables are large; build the fresh value on the heap.
+  auto fresh = std::make_unique<GameDataTables>();
+  GameData = std::move(*fresh);
+}
+
+void InstallGameData(const GameDataTables& tables) { GameData = tables; }
+void InstallGameData(GameDataTables&& tables) { GameData = std::move(tables); }
+
+int16_t MonsterTypeCount() { return std::clamp<int16_t>(GameData.MonsterCount, 0, kMaxMonsterTypes); }
+int16_t ItemKindCount() { return static_cast<int16_t>(std::clamp<long long>(ItemKinds.Last(), 0, kMaxItemKinds)); }
+int16_t SpellCount() { return std::clamp<int16_t>(GameData.SpellCount, 0, kMaxSpells); }
+int16_t TileCount() { return std::clamp<int16_t>(GameData.TileCount, 0, kMaxTiles); }
+bool IsMonsterKind(long long k) { return k >= 1 && k <= MonsterTypeCount(); }
+bool IsItemKind(long long k) { return k >= 1 && k <= ItemKindCount(); }
+bool IsTile(long long t) { return t >= 1 && t <= TileCount(); }
+
+namespace {
+
+// Cuts a suffix that starts with `marker`: the marker and all after it go,
+// then trailing characters while the last two hold a blank, never looking
+// before the first character.
+std::string CutSuffix(std::string text, std::string_view marker) {
+  long long p = InStrNoCase(text, marker);
+  if (p == 0) return text;
+  for (long long k = 1; p - k >= 1 && InStr(text, " ", p - k) > 0; ++k) text = Left(text, p - k);
+  return text;
+}
+
+}  // namespace
+
+std::string StripQuantity(std::string_view Name) { return CutSuffix(CutSuffix(std::string(Name), "(x"), "(+"); }
+
+// The scans stop at the last entry of the file: the empty rows after it
+// would otherwise answer an empty name with a tile that has no picture.
+int16_t GetTileIndex(std::string_view Name) {
+  std::string want = StripQuantity(Name);
+  for (int i = 1; i <= TileCount(); ++i)
+    if (TileTable[i].Name == want) return static_cast<int16_t>(i);
+  return kNoTile;
+}
+
+int16_t TileIndexFirst(std::string_view Name) {
+  for (int i = 1; i <= TileCount(); ++i)
+    if (TileNameIndex[i].Name == Name) return static_cast<int16_t>(i);
+  return kNoTile;
+}
+
+int16_t TileIndexLast(std::string_view Name) {
+  for (int i = TileCount(); i >= 1; --i)
+    if (TileNameIndex[i].Name == Name) return static_cast<int16_t>(i);
+  return kNoTile;
+}
+
+int16_t NamedTileByName(std::string_view Name) {
+  for (const auto& n : NamedTileNames())
+    if (Name == n.Name) return NamedTiles.*n.Field;
+  return kNoTile;
+}
+
+int16_t MonsterIndexByName(std::string_view Name) {
+  for (int k = 1; k <= MonsterTypeCount(); ++k)
+    if (MonsterTypes[k].Name == Name) return static_cast<int16_t>(k);
+  return kNoKind;
+}
+
+int16_t ItemIndexByName(std::string_view Name) {
+  for (int k = 1; k <= ItemKindCount(); ++k)
+    if (ItemKinds[k].Name == Name) return static_cast<int16_t>(k);
+  return kNoKind;
+}
+
+const std::vector<RequiredName>& RequiredGameDataNames() {
+  static const std::vector<RequiredName> names = [] {
+    std::vector<RequiredName> v;
+    // Every named tile that other parts read through NamedTiles: the first 86.
+    const auto& named = NamedTileNames();
+    for (size_t i = 0; i < 86 && i < named.size(); ++i) v.push_back({NameKind::Tile, named[i].Name});
+    // Pictures looked up by name at run time.
+    for (const char* t :
+         {"SporeCloud", "Vomit", "Victory", "Fire", "Acid", "Frost", "MagicMissile", "Blindness", "MissileVert",
+          "MissileHoriz", "MissileSlash", "MissileInvSlash", "StinkBall", "StinkingCloud", "Smoke", "Stardust", "Bash",
+          "Rubble", "Magic Missile", "Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine",
+          "Minus", "Plus", "Opal", "Sapphire", "Ruby", "Diamond", "Emerald", "Gold Coins", "Bag of Gold Coins",
+          "Dead Kobold", "Dead Orc", "Dead Rogue", "Dead Mage", "Blood", "Bones", "Meat", "Apple", "Pint of Ale",
+          "Scroll", "Necromancer's Tome", "Beginner's Magik", "Ancient Ruby Amulet", "Lord Nargoth", "Dagger (Bodkin)",
+          "Tapped Barrel", "Orc", "Kobold"})
+      v.push_back({NameKind::Tile, t});
+    // Monster kinds found by name: the village cast, the guard-room kinds and
+    // the final opponent.
+    for (const char* m : {"Lord Nargoth", "Tower Guard", "Underling", "Shopkeeper", "Servant", "Alchemist", "Kobold",
+                          "Orc", "Orc Warrior", "Hok-Bar Orc", "Troll", "Preacher Troll"})
+      v.push_back({NameKind::Monster, m});
+    // Item kinds found by name (furniture, remains, food, the start kit, gold
+    // and gems, the shops' fixed rows).
+    for (const char* k : {"Dagger (Bodkin)", "Beginner's Magik", "Necromancer's Tome", "Chest", "Barrel",
+                          "Empty Barrel", "Tapped Barrel", "Chair", "Chair ", "Table", "Vomit", "Blood", "Mud", "Bones",
+                          "Dead Kobold", "Dead Orc", "Dead Rogue", "Dead Mage", "Gold Coins", "Opal", "Sapphire",
+                          "Ruby", "Diamond", "Emerald", "Meat", "Apple", "Iron Spike", "Pint of Ale", "Scroll"})
+      v.push_back({NameKind::Item, k});
+    // The spells, found by name; row 1 is every new character's first spell.
+    for (const char* s : {"Magic Missile", "Detect Monsters", "Phase Door", "Light Area", "Cure Light Wounds",
+                          "Find Hidden Traps/Doors", "Stinking Cloud", "Confusion", "Lightning Bolt",
+                          "Trap/Door Destruction", "Sleep I", "Cure Poison", "Teleport Self", "Remove Curse",
+                          "Frost Bolt", "Stone to Mud"})
+      v.push_back({NameKind::Spell, s});
+    return v;
+  }();
+  return names;
+}
+
+std::vector<std::string> GameDataProblems(const GameDataTables& t) {
+  std::vector<std::string> problems;
+  auto hasTile = [&t](std::string_view n) {
+    for (int i = 1; i <= std::min<int>(t.TileCount, kMaxTiles); ++i)
+      if (t.TileTable[i].Name == n) return true;
+    return false;
+  };
+  auto hasMonster = [&t](std::string_view n) {
+    for (int k = 1; k <= std::min<int>(t.MonsterCount, kMaxMonsterTypes); ++k)
+      if (t.MonsterTypes[k].Name == n) return true;
+    return false;
+  };
+  auto hasItem = [&t](std::string_view n) {
+    for (long long k = 1; k <= std::min<long long>(t.ItemKinds.Last(), kMaxItemKinds); ++k)
+      if (t.ItemKinds[k].Name == n) return true;
+    return false;
+  };
+  auto hasSpell = [&t](std::string_view n) {
+    for (int s = 1; s <= std::min<int>(t.SpellCount, kMaxSpells); ++s)
+      if (t.SpellTable[s].Name == n) return true;
+    return false;
+  };
+  for (const auto& r : RequiredGameDataNames()) {
+    std::string quoted = std::string("\"") + r.Name + "\"";
+    switch (r.Kind) {
+      case NameKind::Tile:
+        if (!hasTile(r.Name)) problems.push_back("no tile named " + quoted);
+        break;
+      case NameKind::Monster:
+        if (!hasMonster(r.Name)) problems.push_back("no monster kind named " + quoted);
+        break;
+      case NameKind::Item:
+        if (!hasItem(r.Name)) problems.push_back("no item kind named " + quoted + " among the first 109");
+        break;
+      case NameKind::Spell:
+        if (!hasSpell(r.Name)) problems.push_back("no spell named " + quoted);
+        break;
+    }
+  }
+  if (t.SpellCount >= 1 && t.SpellTable[1].Name != "Magic Missile" && hasSpell("Magic Missile"))
+    problems.push_back("spell row 1 is not \"Magic Missile\"");
+  return problems;
+}
+
+}  // namespace vx

@@ -1,0 +1,57 @@
+// Reads "Liste.xml" into the game-data tables. The parsing core takes a
+// document, a text or a path and returns the tables or the error the game
+// would show; LoadGameData is the start-up step that installs them or ends
+// the program with the message box.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/gamedata.h"
+
+namespace pugi {
+class xml_document;
+}
+
+namespace vx {
+
+// Error numbers of the reader and their descriptions.
+constexpr int kErrOverflow = 6;        // a number outside its field's range
+constexpr int kErrIndex = 9;           // a 491st entry, 188th monster, 17th spell, fewer than 109 items
+constexpr int kErrTypeMismatch = 13;   // a number that is not a number (the empty text too)
+constexpr int kErrMissingObject = 91;  // a missing attribute, or a non-element between entries
+std::string ErrorDescription(int number);
+
+struct GameDataLoad {
+  enum class Outcome { Ok, NotLoaded, Failed };
+  Outcome Result = Outcome::NotLoaded;
+  int ErrorNumber = 0;
+  // The Name attribute of the entry the error names (empty when it has none).
+  std::string EntryName;
+  // The filled tables when Ok; null otherwise (a failed load keeps nothing).
+  std::unique_ptr<GameDataTables> Tables;
+
+  bool Ok() const { return Result == Outcome::Ok; }
+  // The message box text of a failure; empty when Ok.
+  std::string BoxText() const;
+};
+
+// The document must have been parsed with comments and processing
+// instructions kept (ParseGameDataText does), or a comment between two
+// entries would go unseen.
+GameDataLoad ParseGameData(const pugi::xml_document& doc);
+GameDataLoad ParseGameDataText(std::string_view xml);
+GameDataLoad ParseGameDataFile(const std::string& path);
+
+// Keeps the item kinds among the first 109 whose Level lies from 0 to 50,
+// stably sorted by Level; 0, or error 9 when there are fewer than 109 item
+// kinds (the tables are then left as they were).
+int SortItemsByLevel(GameDataTables& tables);
+
+// Start-up: reads "Liste.xml" from the media folder, installs the tables and
+// pauses a second (the benchmark skips the pause). Any fault, or data that
+// lacks a name the game looks up, shows the box and ends the program.
+void LoadGameData(bool pause = true);
+
+}  // namespace vx

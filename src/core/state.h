@@ -1,0 +1,108 @@
+// The game's global state, grouped by lifetime. Every field has its start
+// value as a default initializer, so assigning a fresh record is the reset.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace vx {
+
+// Which screens and program states are on. Wiped at start-up; the game
+// flow sets and clears them.
+struct ScreenFlags {
+  bool InventoryOpen = false;
+  bool SpellsOpen = false;
+  bool ShopOpen = false;
+  bool HelpOpen = false;
+  bool KeyboardOpen = false;
+  bool AboutOpen = false;
+  bool ExitOpen = false;
+  bool SavingGame = false;
+  bool LoadingGame = false;
+  bool AtStartMenu = false;
+  bool CreatingPlayer = false;
+  bool GameRunning = false;
+  bool StatsRolled = false;
+  // Story screens. BriefingShown lives for the whole run: a death keeps it.
+  bool BriefingShown = false;
+  bool BriefingRunning = false;
+  bool FadeInRunning = false;
+  bool VictoryRunning = false;
+  // Seconds on a monotonic clock when Esc last closed a screen.
+  double LastScreenClose = 0;
+};
+
+// Commands that wait for a second key, and the turn, step and run cells.
+// Wiped at start-up.
+struct CommandState {
+  bool DirectionReady = true;
+  bool OpenMode = false, CloseMode = false, GetMode = false, TunnelMode = false, CastMode = false;
+  bool DisarmMode = false, JamMode = false, AimMode = false, ScrollAimMode = false, Running = false;
+  bool DropMode = false, EatMode = false, QuaffMode = false, ReadMode = false, WieldMode = false;
+  bool TakeOffMode = false, IdentifyMode = false, RemoveCurseMode = false, LearnMode = false;
+
+  bool ProcessingKey = false;
+  bool WentDown = false, WentUp = false;
+  bool RecentreFall = false, RecentreTeleport = false, RecallArrival = false;
+  bool RunStopped = true;
+  int16_t RunStepCount = 0;
+  bool StepAnimating = false, ViewScrolled = false, DeferredStep = false;
+  int16_t StepTick = 0;
+  bool MonsterDied = false, TrapAttacking = false, FloorTrap = false;
+  std::string Direction;
+
+  int16_t TargetX = 0, TargetY = 0, TargetObject = 0, TargetObjectTile = 0;
+  int16_t InvRow = 1, ShopRow = 1, SpellRow = 1, BookRow = 1, SavedSpellRow = 1, SavedBookRow = 1;
+};
+
+// The keyboard as the game reads it: the 256-byte state by scan code and the
+// pending key. Wiped at start-up.
+struct InputState {
+  std::array<uint8_t, 256> KeyState{};
+  std::string DIKey;
+  bool NoKeyPending = false;
+  bool ShiftHeld = false;
+  bool Acquired = false;
+};
+
+// Depth and turn of the game in progress. Wiped at start-up and on death.
+struct WorldState {
+  int16_t CurrentDepth = 0;
+  int16_t PreviousDepth = 0;
+  int32_t Turn = 1;
+  bool PlayerDeadFlag = false;
+  std::string KillerName;
+  int16_t CurMonstPoint = 0;
+};
+
+// Flags of the monster-spell and detection code. Wiped at start-up.
+struct MagicFlags {
+  bool MonsterSpellCast = false;
+  bool MonsterCasting = false;
+  bool MonsterSpellTurn = false;
+  bool DetectInvisibleMode = false;
+  bool MonstersDetected = false;
+};
+
+// Pack and shop cells set at start-up.
+struct TradeFlags {
+  bool PackFull = false;
+  bool ShopConfirmPending = false;
+  int16_t RestockCounter = 0;
+  bool ShopStartUp = true;
+};
+
+extern ScreenFlags Screens;
+extern CommandState Cmd;
+extern InputState Input;
+extern WorldState World;
+extern MagicFlags MagicFx;
+extern TradeFlags Trade;
+
+// Start values of the game-state cells (what Init sets).
+void ResetStartValues();
+// Everything: the start values and every subsystem's records. Tests call it.
+void ResetAll();
+
+}  // namespace vx

@@ -1,0 +1,154 @@
+#include "platform/events.h"
+
+#include <algorithm>
+
+namespace vx {
+
+namespace {
+// All live timers, in creation order; ticks due at the same moment fire in it.
+std::vector<Timer*>& Timers() {
+  static std::vector<Timer*> timers;
+  return timers;
+}
+bool g_dirty = false;
+bool g_display_lost = false;
+}  // namespace
+
+std::function<void()> PresentHook;
+
+Timer::Timer(std::string name, std::function<void()> onTick) : OnTick(std::move(onTick)), name_(std::move(name)) {
+  Timers().push_back(this);
+}
+
+Timer::~Timer() {
+  if (destroyed_) *destroyed_ = true;
+  auto& t = Timers();
+  t.erase(std::remove(t.begin(), t.end(), this), t.end());
+}
+
+void Timer::SetEnabled(bool on) {
+  enabled_ = on;
+  if (on) next_due_ = Sys().Ticks() + interval_;
+}
+
+void Timer::SetInterval(uint32_t ms) {
+  interval_ = ms;
+  // A stopped timer restarts its count when it is enabled; not asking the
+  // clock here lets timers be set up before a platform exists.
+  if (enabled_) next_due_ = Sys().Ticks() + interval_;
+}
+
+bool Timer::FireIfDue(uint64_t now) {
+  if (!enabled_ || interval_ == 0 || in_handler_ || now < next_due_) return false;
+  next_due_ = now + interval_;
+  if (!OnTick) return true;
+  // Left however the handler ends, even by the exception of a program exit,
+  // and without touching a timer the handler destroyed.
+  struct Scope {
+    Timer& t;
+    bool destroyed = false;
+    explicit Scope(Timer& timer) : t(timer) {
+      t.destroyed_ = &destroyed;
+      t.in_handler_ = true;
+    }
+    ~Scope() {
+      if (destroyed) return;
+      t.in_handler_ = false;
+      t.destroyed_ = nullptr;
+    }
+  } scope(*this);
+  // A copy: the handler may replace OnTick or destroy the timer.
+  auto tick = OnTick;
+  tick();
+  return true;
+}
+
+EventHandlers& Handlers() {
+  static EventHandlers h;
+  return h;
+}
+
+void DispatchEvent(const Event& e) {
+  auto& h = Handlers();
+  switch (e.type) {
+    case EventType::KeyDown:
+    case EventType::KeyUp:
+      if (h.OnKey) h.OnKey(e);
+      break;
+    case EventType::MouseMove:
+    case EventType::MouseDown:
+    case EventType::MouseUp:
+      if (h.OnMouse) h.OnMouse(e);
+      break;
+    case EventType::TextInput:
+      if (h.OnTextInput) h.OnTextInput(e);
+      break;
+    case EventType::DisplayLost:
+      g_display_lost = true;
+      break;
+    case EventType::DisplayBack:
+      g_display_lost = false;
+      break;
+    case EventType::Quit:
+      if (h.OnQuit) h.OnQuit();
+      break;
+    case EventType::None:
+      break;
+  }
+}
+
+static void FireDueTimers() {
+  // Copy: a handler may create or destroy timers.
+  auto timers = Timers();
+  auto now = Sys().Ticks();
+  std::stable_sort(timers.begin(), timers.end(), [](Timer* a, Timer* b) { return a->NextDue() < b->NextDue(); });
+  for (Timer* t : timers) {
+    auto& live = Timers();
+    if (std::find(live.begin(), live.end(), t) == live.end()) continue;
+    t->FireIfDue(now);
+  }
+}
+
+void DoEvents() {
+  Event e;
+  while (Sys().PollEvent(e)) DispatchEvent(e);
+  FireDueTimers();
+  PresentIfDirty();
+}
+
+void Wait(uint32_t ms) {
+  PresentIfDirty();
+  Sys().Sleep(ms);
+}
+
+uint64_t NextTimerDue(uint64_t fallback) {
+  uint64_t due = fallback;
+  for (Timer* t : Timers())
+    if (t->Enabled() && t->Interval() > 0 && !t->Running()) due = std::min(due, t->NextDue());
+  return due;
+}
+
+void PumpOnce() {
+  PresentIfDirty();
+  // Idle at most a quarter second when no timer runs, so a quit is seen.
+  Sys().WaitUntil(NextTimerDue(Sys().Ticks() + 250));
+  DoEvents();
+}
+
+bool DisplayLost() { return g_display_lost; }
+
+void ResetEvents() {
+  g_display_lost = false;
+  g_dirty = false;
+}
+
+void MarkScreenDirty() { g_dirty = true; }
+bool ScreenDirty() { return g_dirty; }
+
+void PresentIfDirty() {
+  if (!g_dirty) return;
+  g_dirty = false;
+  if (PresentHook) PresentHook();
+}
+
+}  // namespace vx

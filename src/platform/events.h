@@ -1,0 +1,80 @@
+// The event pump: one thread, a keyboard callback, timers and "let pending
+// window events run" points inside long actions.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace vx {
+
+// A window timer. Enabling it or changing its interval restarts its count;
+// missed ticks coalesce into one; a handler never re-enters itself.
+class Timer {
+ public:
+  explicit Timer(std::string name, std::function<void()> onTick = {});
+  ~Timer();
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+
+  void SetEnabled(bool on);
+  void SetInterval(uint32_t ms);
+  bool Enabled() const { return enabled_; }
+  // True while its handler runs (it cannot tick again until it returns).
+  bool Running() const { return in_handler_; }
+  uint32_t Interval() const { return interval_; }
+  uint64_t NextDue() const { return next_due_; }
+  const std::string& Name() const { return name_; }
+  std::function<void()> OnTick;
+
+  // Runs the handler when due; returns true when it ran.
+  bool FireIfDue(uint64_t now);
+
+ private:
+  std::string name_;
+  uint32_t interval_ = 0;
+  bool enabled_ = false;
+  bool in_handler_ = false;
+  // Set while the handler runs; the destructor raises it so a timer that is
+  // destroyed by its own handler is not touched afterwards.
+  bool* destroyed_ = nullptr;
+  uint64_t next_due_ = 0;
+};
+
+// Handlers the pump calls. The subsystems that own them install them.
+struct EventHandlers {
+  std::function<void(const Event&)> OnKey;        // key down/up (the keyboard state and its callback)
+  std::function<void(const Event&)> OnMouse;      // routed to the windows
+  std::function<void(const Event&)> OnTextInput;  // the focused text box
+  std::function<void()> OnQuit;                   // the main window's Unload
+};
+EventHandlers& Handlers();
+
+// Let pending window events run: queued events first, then due timers.
+void DoEvents();
+// Runs one event's handler exactly as DoEvents would.
+void DispatchEvent(const Event& e);
+// Blocks for `ms`, showing what was drawn first; runs no handler.
+void Wait(uint32_t ms);
+// Sleeps until the next event or the next due tick, then runs them; returns
+// after one round. The main loop calls it until the program ends.
+void PumpOnce();
+// Earliest due time of the enabled timers that can tick now (a timer inside
+// its own handler cannot), or `fallback` when none.
+uint64_t NextTimerDue(uint64_t fallback);
+// True once the display has been lost (minimised, unfocused) and not yet
+// regained; kept by the pump from the platform's display events.
+bool DisplayLost();
+void ResetEvents();
+
+// The screen changed: the next present shows it.
+void MarkScreenDirty();
+bool ScreenDirty();
+// Composes and presents the screen when it changed (set by the display code).
+extern std::function<void()> PresentHook;
+void PresentIfDirty();
+
+}  // namespace vx

@@ -1,0 +1,336 @@
+#include "platform/keyboard.h"
+
+#include <array>
+
+#include "commands/dispatcher.h"
+#include "commands/running.h"
+#include "core/state.h"
+#include "platform/display.h"
+#include "platform/ui.h"
+#include "render/walk.h"
+
+namespace vx {
+
+void (*KeyDispatcher)() = ProcessKey;
+
+namespace {
+
+// True while Timer1 has closed the screens and waits for the display.
+bool g_watching_display = false;
+
+constexpr int kLeftShift = 42;
+constexpr int kRightShift = 54;
+
+// The names as the game has always compared them, odd ones included: two
+// blanks before the descriptions, "vDIK_NUMLOCK", and F11 to F15 and the
+// pause and keypad-comma keys at their old codes.
+const std::array<const char*, 256>& KeyNames() {
+  static const std::array<const char*, 256> names = [] {
+    std::array<const char*, 256> n{};
+    n.fill("");
+    n[1] = "DIK_ESC";
+    n[2] = "DIK_1  On main keyboard";
+    n[3] = "DIK_2  On main keyboard";
+    n[4] = "DIK_3  On main keyboard";
+    n[5] = "DIK_4  On main keyboard";
+    n[6] = "DIK_5  On main keyboard";
+    n[7] = "DIK_6  On main keyboard";
+    n[8] = "DIK_7  On main keyboard";
+    n[9] = "DIK_8  On main keyboard";
+    n[10] = "DIK_9  On main keyboard";
+    n[11] = "DIK_0  On main keyboard";
+    n[12] = "DIK_MINUS  On main keyboard";
+    n[13] = "DIK_EQUALS  On main keyboard";
+    n[14] = "DIK_BACK BACKSPACE";
+    n[15] = "DIK_TAB";
+    n[16] = "DIK_Q";
+    n[17] = "DIK_W";
+    n[18] = "DIK_E";
+    n[19] = "DIK_R";
+    n[20] = "DIK_T";
+    n[21] = "DIK_Y";
+    n[22] = "DIK_U";
+    n[23] = "DIK_I";
+    n[24] = "DIK_O";
+    n[25] = "DIK_P";
+    n[26] = "DIK_LBRACKET  [";
+    n[27] = "DIK_RBRACKET  ]";
+    n[28] = "DIK_RETURN";
+    n[29] = "DIK_LCTRL";
+    n[30] = "DIK_A";
+    n[31] = "DIK_S";
+    n[32] = "DIK_D";
+    n[33] = "DIK_F";
+    n[34] = "DIK_G";
+    n[35] = "DIK_H";
+    n[36] = "DIK_J";
+    n[37] = "DIK_K";
+    n[38] = "DIK_L";
+    n[39] = "DIK_SEMICOLON";
+    n[40] = "DIK_APOSTROPHE";
+    n[41] = "DIK_GRAVE";
+    n[42] = "DIK_LSHIFT";
+    n[43] = "DIK_BACKSLASH";
+    n[44] = "DIK_Z";
+    n[45] = "DIK_X";
+    n[46] = "DIK_C";
+    n[47] = "DIK_V";
+    n[48] = "DIK_B";
+    n[49] = "DIK_N";
+    n[50] = "DIK_M";
+    n[51] = "DIK_COMMA";
+    n[52] = "DIK_PERIOD  On main keyboard";
+    n[53] = "DIK_SLASH  Forward slash (/)on main keyboard";
+    n[54] = "DIK_RSHIFT";
+    n[55] = "DIK_MULTIPLY  Asterisk on numeric keypad";
+    n[56] = "DIK_LMENU  Left ALT";
+    n[57] = "DIK_SPACE";
+    n[58] = "DIK_CAPITAL  CAPS LOCK";
+    n[59] = "DIK_F1";
+    n[60] = "DIK_F2";
+    n[61] = "DIK_F3";
+    n[62] = "DIK_F4";
+    n[63] = "DIK_F5";
+    n[64] = "DIK_F6";
+    n[65] = "DIK_F7";
+    n[66] = "DIK_F8";
+    n[67] = "DIK_F9";
+    n[68] = "DIK_F10";
+    n[69] = "vDIK_NUMLOCK";
+    n[70] = "DIK_SCROLL  SCROLL LOCK";
+    n[71] = "DIK_NUMPAD7";
+    n[72] = "DIK_NUMPAD8";
+    n[73] = "DIK_NUMPAD9";
+    n[74] = "DIK_SUBTRACT  Hyphen (minus sign) on numeric keypad";
+    n[75] = "DIK_NUMPAD4";
+    n[76] = "DIK_NUMPAD5";
+    n[77] = "DIK_NUMPAD6";
+    n[78] = "DIK_ADD  Plus sign on numeric keypad";
+    n[79] = "DIK_NUMPAD1";
+    n[80] = "DIK_NUMPAD2";
+    n[81] = "DIK_NUMPAD3";
+    n[82] = "DIK_NUMPAD0";
+    n[83] = "DIK_DECIMAL  Period (decimal point) on numeric keypad";
+    n[84] = "DIK_F14";
+    n[85] = "DIK_F15";
+    n[86] = "DIK_F13";
+    n[87] = "DIK_F11";
+    n[88] = "DIK_F12";
+    n[91] = "DIK_NUMPADCOMMA Comma on NEC PC98 numeric keypad";
+    n[116] = "DIK_PAUSE";
+    n[156] = "DIK_NUMPADENTER";
+    n[157] = "DIK_RCTRL";
+    n[181] = "DIK_DIVIDE  Forward slash (/)on numeric keypad";
+    n[183] = "DIK_SYSRQ";
+    n[184] = "DIK_RMENU  Right ALT";
+    n[199] = "DIK_HOME";
+    n[200] = "DIK_UP";
+    n[201] = "DIK_PRIOR  PAGE UP";
+    n[203] = "DIK_LEFT";
+    n[205] = "DIK_RIGHT";
+    n[207] = "DIK_END";
+    n[208] = "DIK_DOWN";
+    n[209] = "DIK_NEXT  PAGE DOWN";
+    n[210] = "DIK_INSERT";
+    n[211] = "DIK_DELETE";
+    n[219] = "DIK_LWIN  Left Windows key";
+    n[220] = "DIK_RWIN  Right Windows key";
+    n[221] = "DIK_APPS  Application key";
+    return n;
+  }();
+  return names;
+}
+
+// Keeps the 256-byte state current; no callback.
+void NoteKey(const Event& e) {
+  if (e.code < 0 || e.code > 255) return;
+  Input.KeyState[static_cast<size_t>(e.code)] = e.type == EventType::KeyDown ? 0x80 : 0;
+}
+
+// Closes the first open screen of the fixed order, as far as the game's
+// state goes: the modes that screen served are dropped and Timer1 gets its
+// play interval back, as Esc would leave them.
+void CloseFirstScreen() {
+  auto hide = [](const char* name) {
+    if (Window* w = FindWindow(name)) HideWindow(*w);
+  };
+  if (Screens.InventoryOpen) {
+    Screens.InventoryOpen = false;
+    Cmd.DropMode = Cmd.QuaffMode = Cmd.ReadMode = Cmd.WieldMode = Cmd.TakeOffMode = Cmd.EatMode = false;
+    hide("frmInventory");
+    MainTimers().Timer1.SetInterval(kTimer1Play);
+  } else if (Screens.HelpOpen) {
+    Screens.HelpOpen = false;
+    hide("frmHelp");
+  } else if (Screens.AboutOpen) {
+    Screens.AboutOpen = false;
+    hide("frmAbout");
+  } else if (Screens.SpellsOpen) {
+    Screens.SpellsOpen = false;
+    Cmd.CastMode = false;
+    hide("frmSpells");
+    MainTimers().Timer1.SetInterval(kTimer1Play);
+  } else if (Screens.ShopOpen) {
+    Screens.ShopOpen = false;
+    Trade.ShopConfirmPending = false;
+    hide("frmShop");
+    MainTimers().Timer1.SetInterval(kTimer1Play);
+  } else if (Screens.KeyboardOpen) {
+    Screens.KeyboardOpen = false;
+    hide("frmKeyboard");
+  } else if (Screens.ExitOpen) {
+    Screens.ExitOpen = false;
+    hide("frmExit");
+  } else if (Screens.CreatingPlayer) {
+    // Character creation comes back whole with the display.
+    hide("frmNewPlayer");
+    hide("ZandrekWin");
+  }
+}
+
+// Blocks until the display is back. Only the display's own events, a quit
+// and the key state are taken meanwhile: no game handler runs, so no timer
+// ticks inside this wait and Timer1 cannot nest in itself.
+void WaitForDisplay() {
+  while (!Sys().HasDisplay()) {
+    Sys().WaitUntil(Sys().Ticks() + 100);
+    Event e;
+    while (Sys().PollEvent(e)) {
+      switch (e.type) {
+        case EventType::KeyDown:
+        case EventType::KeyUp:
+          NoteKey(e);
+          break;
+        case EventType::DisplayLost:
+        case EventType::DisplayBack:
+        case EventType::Quit:
+          DispatchEvent(e);
+          break;
+        default:
+          break;  // the screens are hidden: clicks and typing go nowhere
+      }
+    }
+  }
+}
+
+void HandleDisplayLoss() {
+  struct Watching {
+    Watching() { g_watching_display = true; }
+    ~Watching() { g_watching_display = false; }
+  } watching;
+  CloseFirstScreen();
+  if (Screens.SavingGame) {
+    if (Window* w = FindWindow("frmSaveGame")) HideWindow(*w);
+    Screens.SavingGame = false;
+  }
+  if (Screens.AtStartMenu) {
+    if (Window* w = FindWindow("frmStartMenu")) HideWindow(*w);
+  }
+  if (Screens.GameRunning) Sys().ShowPointer(true);
+  Sys().ConfinePointer({});
+  if (!Screens.AtStartMenu && !Screens.CreatingPlayer) UnacquireKeyboard();
+  WaitForDisplay();
+  RestoreEverything();
+}
+
+}  // namespace
+
+FormTimer::FormTimer(std::string name, uint32_t interval, std::function<void()> onTick)
+    : Timer(std::move(name), std::move(onTick)) {
+  SetInterval(interval);
+}
+
+MainWindowTimers::MainWindowTimers() : Timer1("Timer1", Timer1Tick), Timer3("Timer3", Timer3Tick), Timer4("Timer4", Timer4Tick) {}
+
+MainWindowTimers& MainTimers() {
+  static MainWindowTimers timers;
+  return timers;
+}
+
+void Timer1Tick() {
+  if (!Sys().HasDisplay()) {
+    // A loss seen in the middle of an action waits for the action to end:
+    // closing its screen under it would leave it working on a closed screen.
+    if (Cmd.ProcessingKey || g_watching_display) return;
+    HandleDisplayLoss();
+    return;
+  }
+  if (!Input.NoKeyPending && !Cmd.ProcessingKey && KeyDispatcher) KeyDispatcher();
+}
+
+void Timer3Tick() {
+  if (!Cmd.RunStopped) RunStep();
+}
+
+void Timer4Tick() {
+  if (Cmd.StepAnimating && !Cmd.ViewScrolled) AnimateStep();
+}
+
+std::string KeyName(int iNum) {
+  if (iNum < 1 || iNum > 255) return "";
+  return KeyNames()[static_cast<size_t>(iNum)];
+}
+
+void DirectXEvent_DXCallback(int32_t /*eventid*/) {
+  const auto& keys = Input.KeyState;
+  Input.NoKeyPending = true;
+  Input.ShiftHeld = keys[kLeftShift] != 0 || keys[kRightShift] != 0;
+  if (Input.ShiftHeld) Input.NoKeyPending = false;
+  int lowest = -1;
+  for (int c = 0; c < 256; ++c) {
+    if (keys[static_cast<size_t>(c)] != 0) {
+      lowest = c;
+      break;
+    }
+  }
+  if (lowest < 0) return;
+  Input.DIKey = KeyName(lowest);
+  Input.NoKeyPending = false;
+  if (Input.ShiftHeld) {
+    const std::string& k = Input.DIKey;
+    if (k != "DIK_D" && k != "DIK_T" && k != "DIK_NUMPAD8" && k != "DIK_NUMPAD2" && k != "DIK_NUMPAD4" &&
+        k != "DIK_NUMPAD6")
+      Input.DIKey = "";
+  }
+}
+
+void KeyboardEvent(const Event& e) {
+  if (e.type != EventType::KeyDown && e.type != EventType::KeyUp) return;
+  NoteKey(e);
+  if (Input.Acquired) DirectXEvent_DXCallback(0);
+}
+
+void AcquireKeyboard() {
+  Input.Acquired = true;
+  // Read the keys as they are now: a key pending from before the device was
+  // let go (released while the game was away) must not go on repeating.
+  DirectXEvent_DXCallback(0);
+}
+
+void UnacquireKeyboard() { Input.Acquired = false; }
+
+void InitDirectInput() {
+  // The notification is bound to the main window; without it there is
+  // nothing to deliver keys to.
+  if (!FindWindow("ZandrekWin")) {
+    FatalBox("Error in Direct Input init. Error number : -2147024809: The parameter is incorrect (no main window to "
+             "bind the keyboard to)");
+  }
+  Handlers().OnKey = KeyboardEvent;
+  Input.Acquired = false;
+}
+
+void ResetKeyboard() {
+  auto& t = MainTimers();
+  for (Timer* timer : {&t.Timer1, &t.Timer3, &t.Timer4}) {
+    timer->SetEnabled(false);
+    timer->SetInterval(0);
+  }
+  t.Timer1.OnTick = Timer1Tick;
+  t.Timer3.OnTick = Timer3Tick;
+  t.Timer4.OnTick = Timer4Tick;
+  KeyDispatcher = ProcessKey;
+  g_watching_display = false;
+}
+
+}  // namespace vx

@@ -1,0 +1,98 @@
+// All that game code may ask of the machine. Two implementations: the SDL
+// one (sdl_platform.cpp) and the scripted one tests drive (scripted_platform.h).
+// Game code includes this header, never SDL.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/surface.h"
+
+namespace vx {
+
+enum class EventType {
+  None,
+  KeyDown,      // code: keyboard scan code of the PC set 1 (keypad keys by position)
+  KeyUp,
+  MouseMove,    // x, y in 1024x768 screen pixels
+  MouseDown,
+  MouseUp,
+  TextInput,    // text: what the key typed (text boxes)
+  DisplayLost,  // the full-screen window was minimised or lost focus
+  DisplayBack,
+  Quit,         // the window was closed
+};
+
+struct Event {
+  EventType type = EventType::None;
+  int code = 0;
+  int x = 0, y = 0;
+  int button = 1;
+  std::string text;
+};
+
+// A font as the screens name it: a Windows family name, a size in points and
+// a weight. The platform maps the family to a free font.
+struct FontSpec {
+  std::string name = "MS Sans Serif";
+  double size = 8.25;
+  bool bold = false;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Opens the full-screen window; false with a reason when the display
+  // library cannot start.
+  virtual bool OpenDisplay(std::string& error) = 0;
+  // Leaves full-screen mode (before a message box, at shutdown). Safe twice.
+  virtual void CloseDisplay() = 0;
+  // Shows the composed 1024x768 screen.
+  virtual void Present(const Surface& screen) = 0;
+  // True while the game owns the screen (not minimised, not unfocused).
+  virtual bool HasDisplay() = 0;
+
+  // Monotonic milliseconds.
+  virtual uint64_t Ticks() = 0;
+  // Blocks until `deadline` (Ticks) or until an event is waiting, whichever
+  // is first; never runs a game handler.
+  virtual void WaitUntil(uint64_t deadline) = 0;
+  // Blocks for `ms` without taking events: queued events stay queued.
+  virtual void Sleep(uint32_t ms) = 0;
+  virtual bool PollEvent(Event& out) = 0;
+
+  // Text drawn at (x, y) top-left; `bg` null means transparent background.
+  virtual void DrawText(Surface& dst, int x, int y, const std::string& text, const FontSpec& font, Color fg,
+                        const Color* bg, const Rect* clip = nullptr) = 0;
+  virtual void MeasureText(const std::string& text, const FontSpec& font, int& w, int& h) = 0;
+
+  virtual void ShowPointer(bool show) = 0;
+  virtual void MovePointer(int x, int y) = 0;
+  // Confines the pointer to a screen rectangle; an all-zero rectangle frees it.
+  virtual void ConfinePointer(Rect r) = 0;
+
+  // Sound buffers by number. LoadSound fails with a reason.
+  virtual bool OpenAudio(std::string& error) = 0;
+  virtual bool LoadSound(int id, const std::string& path, std::string& error) = 0;
+  virtual void PlaySound(int id) = 0;
+  virtual void StopSound(int id) = 0;
+  virtual bool SoundPlaying(int id) = 0;
+  virtual void CloseAudio() = 0;
+
+  // A message box with an OK button; its text also goes to standard error.
+  virtual void MessageBox(const std::string& title, const std::string& text) = 0;
+
+  // Folder of the running executable, without a trailing '/'.
+  virtual std::string ProgramFolder() = 0;
+  // Ends the process with `status`.
+  [[noreturn]] virtual void Exit(int status) = 0;
+};
+
+// The platform in use. main() installs the SDL one; tests install a scripted one.
+Platform& Sys();
+void SetPlatform(std::unique_ptr<Platform> p);
+std::unique_ptr<Platform> MakeSdlPlatform();
+
+}  // namespace vx

@@ -1,0 +1,137 @@
+// The platform tests drive: a clock the test advances, a queue of timed
+// input, and logs of what was presented, drawn, played and shown.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace vx {
+
+// Thrown by the scripted platform's Exit so a test can see the status.
+struct ProgramExit : std::runtime_error {
+  explicit ProgramExit(int s) : std::runtime_error("program exit " + std::to_string(s)), status(s) {}
+  int status;
+};
+
+class ScriptedPlatform : public Platform {
+ public:
+  struct TextCall {
+    int x, y;
+    std::string text;
+    FontSpec font;
+    Color fg;
+    bool hasBg;
+    Color bg;
+  };
+  struct TimedEvent {
+    uint64_t at;
+    Event e;
+  };
+
+  // What the test sets.
+  uint64_t now = 1000;
+  bool displayOk = true;
+  bool openDisplayFails = false;
+  std::string openDisplayError = "No available video device";
+  bool audioFails = false;
+  std::string programFolder = ".";
+  // Text is drawn as a filled box of 7 px per character, 12 px high, so
+  // pixel tests see where it went.
+  int charWidth = 7, charHeight = 12;
+
+  // What the test reads.
+  int presents = 0;
+  Surface lastPresented;
+  std::vector<TextCall> texts;
+  std::vector<std::string> messageBoxes;
+  std::vector<int> played;
+  std::vector<int> stopped;
+  std::map<int, std::string> loadedSounds;
+  std::map<int, uint64_t> playingUntil;
+  uint32_t soundLengthMs = 100;
+  bool pointerShown = true;
+  int pointerX = 0, pointerY = 0;
+  Rect pointerClip{};
+  bool displayOpen = false;
+  int closeDisplayCalls = 0;
+  std::vector<uint32_t> sleeps;
+
+  // Input at a time; events at or before the clock are delivered.
+  void Push(const Event& e, uint64_t at = 0) { queue_.push_back({at ? at : now, e}); }
+  void Key(int code, bool down, uint64_t at = 0) {
+    Event e; e.type = down ? EventType::KeyDown : EventType::KeyUp; e.code = code; Push(e, at);
+  }
+  void Mouse(EventType t, int x, int y, uint64_t at = 0) {
+    Event e; e.type = t; e.x = x; e.y = y; Push(e, at);
+  }
+  size_t Pending() const { return queue_.size(); }
+
+  bool OpenDisplay(std::string& error) override {
+    if (openDisplayFails) { error = openDisplayError; return false; }
+    displayOpen = true;
+    return true;
+  }
+  void CloseDisplay() override { displayOpen = false; ++closeDisplayCalls; }
+  void Present(const Surface& screen) override { ++presents; lastPresented = screen; }
+  bool HasDisplay() override { return displayOk; }
+
+  uint64_t Ticks() override { return now; }
+  void WaitUntil(uint64_t deadline) override {
+    uint64_t next = deadline;
+    for (auto& t : queue_) next = std::min(next, t.at);
+    if (next > now) now = next;
+  }
+  void Sleep(uint32_t ms) override { sleeps.push_back(ms); now += ms; }
+  bool PollEvent(Event& out) override {
+    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+      if (it->at <= now) { out = it->e; queue_.erase(it); return true; }
+    }
+    return false;
+  }
+
+  void DrawText(Surface& dst, int x, int y, const std::string& text, const FontSpec& font, Color fg, const Color* bg,
+                const Rect* clip) override {
+    texts.push_back({x, y, text, font, fg, bg != nullptr, bg ? *bg : Color{}});
+    Rect r{x, y, x + charWidth * static_cast<int>(text.size()), y + charHeight};
+    if (clip) {
+      r.Left = std::max(r.Left, clip->Left); r.Top = std::max(r.Top, clip->Top);
+      r.Right = std::min(r.Right, clip->Right); r.Bottom = std::min(r.Bottom, clip->Bottom);
+      if (r.Left >= r.Right || r.Top >= r.Bottom) return;
+    }
+    if (bg) Fill(dst, r, bg->ToPixel());
+  }
+  void MeasureText(const std::string& text, const FontSpec&, int& w, int& h) override {
+    w = charWidth * static_cast<int>(text.size()); h = charHeight;
+  }
+
+  void ShowPointer(bool show) override { pointerShown = show; }
+  void MovePointer(int x, int y) override { pointerX = x; pointerY = y; }
+  void ConfinePointer(Rect r) override { pointerClip = r; }
+
+  bool OpenAudio(std::string& error) override {
+    if (audioFails) { error = "no audio device"; return false; }
+    return true;
+  }
+  bool LoadSound(int id, const std::string& path, std::string& error) override;
+  void PlaySound(int id) override { played.push_back(id); playingUntil[id] = now + soundLengthMs; }
+  void StopSound(int id) override { stopped.push_back(id); playingUntil.erase(id); }
+  bool SoundPlaying(int id) override { auto it = playingUntil.find(id); return it != playingUntil.end() && it->second > now; }
+  void CloseAudio() override { loadedSounds.clear(); playingUntil.clear(); }
+
+  void MessageBox(const std::string&, const std::string& text) override { messageBoxes.push_back(text); }
+  std::string ProgramFolder() override { return programFolder; }
+  [[noreturn]] void Exit(int status) override { throw ProgramExit(status); }
+
+ private:
+  std::deque<TimedEvent> queue_;
+};
+
+// Installs a fresh scripted platform and returns it.
+ScriptedPlatform& InstallScriptedPlatform();
+
+}  // namespace vx

@@ -1,0 +1,94 @@
+#include "platform/sdl_fonts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+
+namespace vx {
+
+namespace {
+
+constexpr const char* kLiberation = "/usr/share/fonts/truetype/liberation2/";
+constexpr const char* kLiberationOld = "/usr/share/fonts/truetype/liberation/";
+constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/";
+
+enum class Face { Sans, Mono, Serif };
+
+struct FamilyEntry {
+  const char* name;
+  Face face;
+};
+
+// Liberation fonts share the metrics of Arial, Courier New and Times New
+// Roman; the old bitmap faces ("System", "MS Sans Serif") are sans serifs too.
+constexpr FamilyEntry kFamilies[] = {
+    {"Arial", Face::Sans},          {"Courier New", Face::Mono},           {"Courier", Face::Mono},
+    {"System", Face::Sans},         {"MS Sans Serif", Face::Sans},         {"Microsoft Sans Serif", Face::Sans},
+    {"Times New Roman", Face::Serif},
+};
+constexpr Face kDefaultFace = Face::Sans;
+
+struct Candidate {
+  const char* folder;
+  const char* regular;
+  const char* bold;
+};
+
+std::vector<Candidate> Candidates(Face f) {
+  switch (f) {
+    case Face::Mono:
+      return {{kLiberation, "LiberationMono-Regular.ttf", "LiberationMono-Bold.ttf"},
+              {kLiberationOld, "LiberationMono-Regular.ttf", "LiberationMono-Bold.ttf"},
+              {kDejaVu, "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf"}};
+    case Face::Serif:
+      return {{kLiberation, "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"},
+              {kLiberationOld, "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"},
+              {kDejaVu, "DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf"}};
+    case Face::Sans:
+      break;
+  }
+  return {{kLiberation, "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"},
+          {kLiberationOld, "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"},
+          {kDejaVu, "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}};
+}
+
+bool SameName(const std::string& a, const char* b) {
+  size_t n = std::char_traits<char>::length(b);
+  if (a.size() != n) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+bool IsFile(const std::string& p) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(p, ec);
+}
+
+}  // namespace
+
+FontFile ResolveFont(const std::string& family, bool bold) {
+  Face face = kDefaultFace;
+  for (const FamilyEntry& e : kFamilies)
+    if (SameName(family, e.name)) face = e.face;
+  for (const Candidate& c : Candidates(face)) {
+    std::string folder = c.folder;
+    if (bold && IsFile(folder + c.bold)) return {folder + c.bold, true};
+    if (IsFile(folder + c.regular)) return {folder + c.regular, false};
+  }
+  return {};
+}
+
+std::vector<std::string> KnownFontFamilies() {
+  std::vector<std::string> v;
+  for (const FamilyEntry& e : kFamilies) v.push_back(e.name);
+  return v;
+}
+
+int FontPixels(double points) {
+  if (!(points > 0)) return 1;
+  return std::clamp(static_cast<int>(std::lround(points * 4.0 / 3.0)), 1, 1000);
+}
+
+}  // namespace vx

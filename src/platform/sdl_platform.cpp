@@ -1,0 +1,480 @@
+// The platform on SDL2: one window showing the 1024x768 picture scaled with
+// its aspect kept, SDL2_ttf for text, SDL2_mixer for the sound buffers.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "platform/platform.h"
+#include "platform/sdl_fonts.h"
+#include "platform/sdl_keys.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kScreenW = 1024, kScreenH = 768;
+// Waits sleep in short slices so an arriving event ends them soon enough.
+constexpr uint64_t kSliceMs = 10;
+
+bool IsHeadlessDriver(const char* name) {
+  return name && (SDL_strcasecmp(name, "dummy") == 0 || SDL_strcasecmp(name, "offscreen") == 0);
+}
+
+// VB's button numbers, which the windows were written against.
+int VbButton(uint8_t sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 4;
+    default: return 0;
+  }
+}
+
+int VbButtons(uint32_t state) {
+  return (state & SDL_BUTTON_LMASK ? 1 : 0) | (state & SDL_BUTTON_RMASK ? 2 : 0) | (state & SDL_BUTTON_MMASK ? 4 : 0);
+}
+
+class SdlPlatform final : public Platform {
+ public:
+  ~SdlPlatform() override {
+    CloseAudio();
+    CloseDisplay();
+    CloseFonts();
+  }
+
+  bool OpenDisplay(std::string& error) override {
+    if (window_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      error = SDL_GetError();
+      return false;
+    }
+    videoInit_ = true;
+    const char* windowed = std::getenv("VEXHOLM_WINDOWED");
+    const bool inWindow = windowed && std::strcmp(windowed, "1") == 0;
+    window_ = SDL_CreateWindow("Vexholm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH,
+                               inWindow ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!window_) return FailOpen(error);
+    // A desktop rarely is a whole multiple of 1024x768: smooth scaling looks
+    // better than uneven doubled pixels.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return FailOpen(error);
+    if (SDL_RenderSetLogicalSize(renderer_, kScreenW, kScreenH) != 0) return FailOpen(error);
+    if (!MakeTexture(kScreenW, kScreenH)) return FailOpen(error);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+    minimised_ = hidden_ = unfocused_ = false;
+    reportedDisplay_ = true;
+    SDL_ShowCursor(pointerShown_ ? SDL_ENABLE : SDL_DISABLE);
+    return true;
+  }
+
+  void CloseDisplay() override {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    texW_ = texH_ = 0;
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    videoInit_ = false;
+  }
+
+  void Present(const Surface& screen) override {
+    if (!renderer_ || screen.Empty()) return;
+    if ((screen.w != texW_ || screen.h != texH_) && !MakeTexture(screen.w, screen.h)) return;
+    SDL_UpdateTexture(texture_, nullptr, screen.px.data(), screen.w * static_cast<int>(sizeof(Pixel)));
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+  bool HasDisplay() override { return window_ && !minimised_ && !hidden_ && !unfocused_; }
+
+  uint64_t Ticks() override { return SDL_GetTicks64(); }
+
+  // Not SDL_WaitEventTimeout: some drivers poll every millisecond inside it.
+  void WaitUntil(uint64_t deadline) override {
+    for (;;) {
+      const uint64_t now = Ticks();
+      if (now >= deadline || EventWaiting()) return;
+      SDL_Delay(static_cast<uint32_t>(std::min(deadline - now, kSliceMs)));
+    }
+  }
+
+  void Sleep(uint32_t ms) override {
+    const uint64_t end = Ticks() + ms;
+    for (;;) {
+      // Pumping keeps the window responsive; the events stay queued.
+      if (SDL_WasInit(SDL_INIT_EVENTS)) SDL_PumpEvents();
+      const uint64_t now = Ticks();
+      if (now >= end) return;
+      SDL_Delay(static_cast<uint32_t>(std::min(end - now, kSliceMs)));
+    }
+  }
+
+  bool PollEvent(Event& out) override {
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (Translate(e, out)) return true;
+    }
+    return false;
+  }
+
+  void DrawText(Surface& dst, int x, int y, const std::string& text, const FontSpec& font, Color fg, const Color* bg,
+                const Rect* clip) override {
+    if (text.empty() || dst.Empty()) return;
+    TTF_Font* f = Font(font);
+    if (!f) return;
+    Rect area = dst.Bounds();
+    if (clip) area = {std::max(area.Left, clip->Left), std::max(area.Top, clip->Top),
+                      std::min(area.Right, clip->Right), std::min(area.Bottom, clip->Bottom)};
+    if (area.Left >= area.Right || area.Top >= area.Bottom) return;
+
+    const SDL_Color fc{fg.r, fg.g, fg.b, 255};
+    SDL_Surface* rendered = bg ? TTF_RenderUTF8_Shaded(f, text.c_str(), fc, SDL_Color{bg->r, bg->g, bg->b, 255})
+                               : TTF_RenderUTF8_Blended(f, text.c_str(), fc);
+    if (!rendered) return;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (!s) return;
+    if (SDL_LockSurface(s) == 0) {
+      const int x0 = std::max(x, area.Left), x1 = std::min<int64_t>(int64_t{x} + s->w, area.Right);
+      const int y0 = std::max(y, area.Top), y1 = std::min<int64_t>(int64_t{y} + s->h, area.Bottom);
+      for (int py = y0; py < y1; ++py) {
+        const auto* srow = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                             static_cast<size_t>(py - y) * s->pitch);
+        Pixel* drow = &dst.px[static_cast<size_t>(py) * dst.w];
+        for (int px = x0; px < x1; ++px) {
+          const uint32_t v = srow[px - x];
+          if (bg) {
+            drow[px] = v & 0xFFFFFF;
+            continue;
+          }
+          const uint32_t a = v >> 24;
+          if (a == 0) continue;
+          if (a == 255) {
+            drow[px] = v & 0xFFFFFF;
+            continue;
+          }
+          const Pixel d = drow[px];
+          auto mix = [&](int shift) {
+            const uint32_t sc = (v >> shift) & 255, dc = (d >> shift) & 255;
+            return ((sc * a + dc * (255 - a) + 127) / 255) << shift;
+          };
+          drow[px] = mix(16) | mix(8) | mix(0);
+        }
+      }
+      SDL_UnlockSurface(s);
+    }
+    SDL_FreeSurface(s);
+  }
+
+  void MeasureText(const std::string& text, const FontSpec& font, int& w, int& h) override {
+    w = h = 0;
+    TTF_Font* f = Font(font);
+    if (!f) return;
+    if (text.empty()) {
+      h = TTF_FontHeight(f);
+      return;
+    }
+    if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) w = h = 0;
+  }
+
+  void ShowPointer(bool show) override {
+    pointerShown_ = show;
+    if (videoInit_) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+  }
+
+  void MovePointer(int x, int y) override {
+    if (!window_ || !renderer_) return;
+    int wx = 0, wy = 0;
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x), static_cast<float>(y), &wx, &wy);
+    SDL_WarpMouseInWindow(window_, wx, wy);
+  }
+
+  void ConfinePointer(Rect r) override {
+    confine_ = r;
+    ApplyConfine();
+  }
+
+  bool OpenAudio(std::string& error) override {
+    if (audioOpen_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      error = SDL_GetError();
+      return false;
+    }
+    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+      error = Mix_GetError();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return false;
+    }
+    channels_ = Mix_AllocateChannels(80);
+    audioOpen_ = true;
+    return true;
+  }
+
+  bool LoadSound(int id, const std::string& path, std::string& error) override {
+    if (!audioOpen_) {
+      error = "the sound device is not open";
+      return false;
+    }
+    if (id < 0) {
+      error = "invalid sound number " + std::to_string(id);
+      return false;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+      error = Mix_GetError();
+      return false;
+    }
+    // One buffer, one channel: the channel number is the sound's.
+    if (id >= channels_) channels_ = Mix_AllocateChannels(id + 1);
+    auto it = chunks_.find(id);
+    if (it != chunks_.end()) {
+      Mix_HaltChannel(id);
+      Mix_FreeChunk(it->second);
+    }
+    chunks_[id] = chunk;
+    return true;
+  }
+
+  // As with a DirectSound buffer, a request for a sound still playing is ignored.
+  void PlaySound(int id) override {
+    if (!audioOpen_) return;
+    auto it = chunks_.find(id);
+    if (it == chunks_.end() || Mix_Playing(id)) return;
+    Mix_PlayChannel(id, it->second, 0);
+  }
+
+  void StopSound(int id) override {
+    // Channel -1 would halt them all.
+    if (audioOpen_ && id >= 0 && id < channels_) Mix_HaltChannel(id);
+  }
+
+  bool SoundPlaying(int id) override { return audioOpen_ && id >= 0 && id < channels_ && Mix_Playing(id) != 0; }
+
+  void CloseAudio() override {
+    if (!audioOpen_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
+    chunks_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioOpen_ = false;
+    channels_ = 0;
+  }
+
+  void MessageBox(const std::string& title, const std::string& text) override {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    std::fflush(stderr);
+    const bool wasFullScreen = window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (window_) {
+      SDL_SetWindowFullscreen(window_, 0);
+      SDL_SetWindowMouseRect(window_, nullptr);
+    }
+    if (videoInit_) SDL_ShowCursor(SDL_ENABLE);
+    // With no screen to show it on, a box would wait for a click that never comes.
+    const char* driver = videoInit_ ? SDL_GetCurrentVideoDriver() : std::getenv("SDL_VIDEODRIVER");
+    if (!IsHeadlessDriver(driver))
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_);
+    if (window_ && wasFullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (videoInit_) SDL_ShowCursor(pointerShown_ ? SDL_ENABLE : SDL_DISABLE);
+    ApplyConfine();
+  }
+
+  std::string ProgramFolder() override {
+    char buf[PATH_MAX];
+    if (!realpath("/proc/self/exe", buf)) return ".";
+    std::string p = buf;
+    const size_t slash = p.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : p.substr(0, slash);
+  }
+
+  [[noreturn]] void Exit(int status) override {
+    CloseAudio();
+    CloseDisplay();
+    CloseFonts();
+    std::exit(status);
+  }
+
+ private:
+  bool FailOpen(std::string& error) {
+    error = SDL_GetError();
+    if (error.empty()) error = "the display could not be opened";
+    CloseDisplay();
+    return false;
+  }
+
+  bool MakeTexture(int w, int h) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texW_ = texH_ = 0;
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!texture_) return false;
+    texW_ = w;
+    texH_ = h;
+    return true;
+  }
+
+  void ApplyConfine() {
+    if (!window_ || !renderer_) return;
+    if (confine_.IsZero()) {
+      SDL_SetWindowMouseRect(window_, nullptr);
+      return;
+    }
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(confine_.Left), static_cast<float>(confine_.Top), &x0, &y0);
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(confine_.Right), static_cast<float>(confine_.Bottom), &x1,
+                              &y1);
+    const SDL_Rect r{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    SDL_SetWindowMouseRect(window_, &r);
+  }
+
+  bool EventWaiting() {
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
+    SDL_PumpEvents();
+    SDL_Event e;
+    return SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+  }
+
+  bool Translate(const SDL_Event& e, Event& out) {
+    out = Event{};
+    switch (e.type) {
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (e.key.repeat) return false;
+        out.code = DikFromSdlScancode(e.key.keysym.scancode);
+        if (out.code == 0) return false;
+        out.type = e.type == SDL_KEYDOWN ? EventType::KeyDown : EventType::KeyUp;
+        return true;
+      case SDL_MOUSEMOTION:
+        out.type = EventType::MouseMove;
+        out.x = e.motion.x;
+        out.y = e.motion.y;
+        out.button = VbButtons(e.motion.state);
+        return true;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        out.button = VbButton(e.button.button);
+        if (out.button == 0) return false;
+        out.type = e.type == SDL_MOUSEBUTTONDOWN ? EventType::MouseDown : EventType::MouseUp;
+        out.x = e.button.x;
+        out.y = e.button.y;
+        return true;
+      case SDL_TEXTINPUT:
+        out.type = EventType::TextInput;
+        out.text = e.text.text;
+        return true;
+      case SDL_QUIT:
+        out.type = EventType::Quit;
+        return true;
+      case SDL_WINDOWEVENT:
+        return TranslateWindow(e.window, out);
+      default:
+        return false;
+    }
+  }
+
+  // Reports only changes of HasDisplay, so a minimise that also takes the
+  // focus is one loss and one return.
+  bool TranslateWindow(const SDL_WindowEvent& w, Event& out) {
+    if (!window_ || w.windowID != SDL_GetWindowID(window_)) return false;
+    switch (w.event) {
+      case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+      case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+      case SDL_WINDOWEVENT_SHOWN: hidden_ = false; break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = true; break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
+      default: return false;
+    }
+    const bool has = HasDisplay();
+    if (has == reportedDisplay_) return false;
+    reportedDisplay_ = has;
+    out.type = has ? EventType::DisplayBack : EventType::DisplayLost;
+    return true;
+  }
+
+  TTF_Font* Font(const FontSpec& spec) {
+    if (!ttfInit_) {
+      if (ttfFailed_) return nullptr;
+      if (TTF_Init() != 0) {
+        ttfFailed_ = true;
+        std::fprintf(stderr, "Vexholm: text disabled, the font library failed: %s\n", TTF_GetError());
+        return nullptr;
+      }
+      ttfInit_ = true;
+    }
+    auto rk = std::make_pair(spec.name, spec.bold);
+    auto rit = resolved_.find(rk);
+    if (rit == resolved_.end()) rit = resolved_.emplace(rk, ResolveFont(spec.name, spec.bold)).first;
+    const FontFile& file = rit->second;
+    if (file.path.empty()) {
+      if (missing_.insert(spec.name).second)
+        std::fprintf(stderr, "Vexholm: no font file found for \"%s\"; its text is not drawn\n", spec.name.c_str());
+      return nullptr;
+    }
+    const int px = FontPixels(spec.size);
+    const bool synthBold = spec.bold && !file.boldFromFile;
+    auto key = std::make_tuple(file.path, px, synthBold);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(file.path.c_str(), px);
+    if (!f) {
+      if (missing_.insert(file.path).second)
+        std::fprintf(stderr, "Vexholm: cannot open font %s: %s\n", file.path.c_str(), TTF_GetError());
+    } else if (synthBold) {
+      TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    }
+    fonts_[key] = f;  // a failure is remembered too, so it is not retried every frame
+    return f;
+  }
+
+  void CloseFonts() {
+    for (auto& [key, f] : fonts_)
+      if (f) TTF_CloseFont(f);
+    fonts_.clear();
+    resolved_.clear();
+    if (ttfInit_) TTF_Quit();
+    ttfInit_ = false;
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int texW_ = 0, texH_ = 0;
+  bool videoInit_ = false;
+  bool minimised_ = false, hidden_ = false, unfocused_ = false;
+  bool reportedDisplay_ = true;
+  bool pointerShown_ = true;
+  Rect confine_{};
+
+  bool ttfInit_ = false, ttfFailed_ = false;
+  std::map<std::pair<std::string, bool>, FontFile> resolved_;
+  std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts_;
+  std::set<std::string> missing_;
+
+  bool audioOpen_ = false;
+  int channels_ = 0;
+  std::map<int, Mix_Chunk*> chunks_;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> MakeSdlPlatform() { return std::make_unique<SdlPlatform>(); }
+
+}  // namespace vx

@@ -1,0 +1,238 @@
+#include "platform/startup.h"
+
+#include <filesystem>
+
+#include "player/new_player.h"
+#include "render/light.h"
+#include "savegame/save_screen.h"
+#include "treasure/treasure.h"
+#include "core/gamedata_reader.h"
+#include "core/random.h"
+#include "core/state.h"
+#include "core/vb.h"
+#include "platform/display.h"
+#include "platform/events.h"
+#include "platform/keyboard.h"
+#include "platform/sound.h"
+#include "render/playfield.h"
+
+namespace vx {
+
+StartMenuPictures MenuPictures;
+
+namespace {
+bool g_terminating = false;
+}
+
+bool Terminated() { return g_terminating; }
+
+void ResetStartup() {
+  g_terminating = false;
+  MenuPictures = StartMenuPictures{};
+}
+
+Surface LoadUiPicture(const std::string& file) {
+  if (Display.MediaFolder.empty()) LocateMediaFolder("essentials.bmp");
+  std::string path = MediaPath("ui/" + file);
+  Surface s;
+  std::string err;
+  if (!LoadBmp(path, s, err)) FatalBox("What now ?!? Error number 53: File not found or unreadable: " + path + " (" + err + ")");
+  return s;
+}
+
+static void SetButtonPicture(const char* button, const Surface& pic) {
+  if (Window* w = FindWindow("frmStartMenu")) {
+    (*w)[button].Picture = pic;
+    MarkScreenDirty();
+  }
+}
+
+static void AllButtonsUp() {
+  SetButtonPicture("NewGame", MenuPictures.NewGameUp);
+  SetButtonPicture("LoadGame", MenuPictures.LoadGameUp);
+  SetButtonPicture("Exit", MenuPictures.ExitUp);
+}
+
+static void NewGameClick() {
+  PlaySound("Button");
+  Screens.AtStartMenu = false;
+  Screens.StatsRolled = false;
+  Screens.CreatingPlayer = true;
+  ShowNewPlayer();
+  if (Window* w = FindWindow("frmStartMenu")) HideWindow(*w);
+}
+
+static void LoadGameClick() {
+  PlaySound("Button");
+  Screens.LoadingGame = true;
+  Screens.StatsRolled = false;
+  Sys().MovePointer(512, 384);
+  Sys().ConfinePointer({122, 107, 902, 662});
+  ShowSaveGame();
+}
+
+void CreateStartWindows() {
+  if (!FindWindow("frmSplash")) {
+    Window& s = CreateWindow("frmSplash");
+    s.Place = {111, 83, 111 + 802, 83 + 602};
+    s.TopMost = true;
+    s.Add("Title", ControlKind::PictureBox, 0, 0, 802, 602);
+  }
+  if (!FindWindow("frmStartMenu")) {
+    Window& m = CreateWindow("frmStartMenu");
+    m.Caption = "Vexholm";
+    m.Place = {1, 1, 1025, 769};
+    m.OnMouseMove = [](int, int) { AllButtonsUp(); };
+    struct B { const char* name; int x, y, w, h; Surface StartMenuPictures::*down; void (*click)(); };
+    const B buttons[] = {
+        {"NewGame", 380, 394, 241, 60, &StartMenuPictures::NewGameDown, NewGameClick},
+        {"LoadGame", 357, 487, 281, 60, &StartMenuPictures::LoadGameDown, LoadGameClick},
+        {"Exit", 352, 577, 290, 60, &StartMenuPictures::ExitDown, Form_Terminate},
+    };
+    for (const B& b : buttons) {
+      Control& c = m.Add(b.name, ControlKind::PictureBox, b.x, b.y, b.w, b.h);
+      auto down = b.down;
+      std::string name = b.name;
+      c.OnMouseMove = [name, down](int, int) { SetButtonPicture(name.c_str(), MenuPictures.*down); };
+      c.OnClick = b.click;
+    }
+  }
+  if (!FindWindow("frmExit")) {
+    Window& x = CreateWindow("frmExit");
+    x.Place = {380, 250, 380 + 312, 250 + 175};
+    x.BackColor = {212, 208, 200};
+    FontSpec sys{"System", 9.75, true};
+    Control& l = x.Add("Label1", ControlKind::Label, 48, 48, 240, 20);
+    l.Caption = "Are you sure you want to quit ?";
+    l.Font = sys;
+    l.ForeColor = {0, 0, 0};
+    l.BackTransparent = true;
+    Control& no = x.Add("CancelButton", ControlKind::Button, 32, 120, 81, 33);
+    no.Caption = "NO";
+    no.Font = sys;
+    no.IsDefault = true;
+    no.ForeColor = {0, 0, 0};
+    no.BackColor = {212, 208, 200};
+    no.OnClick = [] {
+      Input.NoKeyPending = true;
+      if (Window* w = FindWindow("frmExit")) HideWindow(*w);
+      Screens.ExitOpen = false;
+      MakePlayfield();
+      DoEvents();
+      BlitPrimSurf();
+      Sys().ShowPointer(false);
+    };
+    Control& yes = x.Add("OKButton", ControlKind::Button, 192, 120, 81, 33);
+    yes.Caption = "YES";
+    yes.Font = sys;
+    yes.ForeColor = {0, 0, 0};
+    yes.BackColor = {192, 192, 192};
+    yes.OnClick = [] {
+      UnacquireKeyboard();
+      Form_Terminate();
+    };
+  }
+}
+
+void OpenQuitDialog() {
+  CreateStartWindows();
+  Screens.ExitOpen = true;
+  Sys().MovePointer(512, 384);
+  Sys().ConfinePointer({380, 250, 692, 425});
+  Sys().ShowPointer(true);
+  PlaceTopMost(*FindWindow("frmExit"), 380, 250, 312, 175);
+}
+
+void Form_Load() {
+  Window& main = ZandrekWin();
+  HideWindow(main);
+  CreateStartWindows();
+  Window& splash = *FindWindow("frmSplash");
+  splash["Title"].Picture = LoadUiPicture("splash.bmp");
+  ShowWindow(splash);
+  SplashWait();
+  Main();
+}
+
+void SplashWait() {
+  // Five seconds from the start's whole second, rounded half to even: 4.5 to
+  // 5.5 seconds, on a clock that never wraps at midnight.
+  double t0 = RoundHalfEven(static_cast<double>(Sys().Ticks()) / 1000.0);
+  uint64_t until = static_cast<uint64_t>((t0 + 5) * 1000.0);
+  while (Sys().Ticks() < until) {
+    DoEvents();
+    Sys().WaitUntil(until);
+  }
+}
+
+void Main() {
+  if (Window* s = FindWindow("frmSplash")) HideWindow(*s);
+  Init();
+  InitTrigTables();
+  InitSound();
+  LoadGameData();
+  LoadTreasureList();
+  InitNormalTable();
+  Screens.AtStartMenu = true;
+  MainTimers().Timer1.SetEnabled(true);
+  InitDirectInput();
+
+  Window& menu = *FindWindow("frmStartMenu");
+  menu.Picture = LoadUiPicture("startmenu.bmp");
+  MenuPictures.NewGameUp = LoadUiPicture("newgame_up.bmp");
+  MenuPictures.NewGameDown = LoadUiPicture("newgame_down.bmp");
+  MenuPictures.LoadGameUp = LoadUiPicture("loadgame_up.bmp");
+  MenuPictures.LoadGameDown = LoadUiPicture("loadgame_down.bmp");
+  MenuPictures.ExitUp = LoadUiPicture("exit_up.bmp");
+  MenuPictures.ExitDown = LoadUiPicture("exit_down.bmp");
+  ZandrekWin()["Dashboard"].Picture = LoadUiPicture("dashboard.bmp");
+  AllButtonsUp();
+  Sys().ShowPointer(true);
+  PlaceTopMost(menu, 1, 1, 1024, 768);
+}
+
+void ShowNewPlayer() {
+  Window& w = CreateNewPlayerWindow();
+  PlaceTopMost(w, 1, 1, 1024, 768);
+}
+
+void ShowSaveGame() {
+  Window& w = CreateSaveGameWindow();
+  PlaceTopMost(w, 122, 107, 780, 555);
+}
+
+void Form_Terminate() {
+  // Unloading the main window enters here again; one teardown is enough.
+  if (g_terminating) return;
+  g_terminating = true;
+  Sys().CloseDisplay();
+  ReleaseDisplay();
+  ReleaseSound();
+  for (const char* name : {"ZandrekWin", "frmSplash", "frmInventory", "frmAbout", "frmHelp", "frmShop", "frmSpells",
+                           "frmKeyboard", "frmExit", "frmStartMenu", "frmSaveGame", "frmNewPlayer"})
+    if (Window* w = FindWindow(name)) UnloadWindow(*w);
+  Sys().ConfinePointer({});
+  Sys().ShowPointer(true);
+  Sys().Exit(0);
+}
+
+static void EnsureSaveFolder() {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(Sys().ProgramFolder()) / "Save", ec);
+}
+
+void RunGame() {
+  Handlers().OnMouse = RouteMouse;
+  Handlers().OnQuit = Form_Terminate;
+  std::string err;
+  if (!Sys().OpenDisplay(err)) FatalBox("Could not start game.\n\n" + err);
+  EnsureSaveFolder();
+  PresentHook = PresentScreen;
+  Display.PrimarySurface = Surface(1024, 768, 0);
+  Display.Created = true;
+  Form_Load();
+  ShowWindow(ZandrekWin());
+  for (;;) PumpOnce();
+}
+
+}  // namespace vx

@@ -1,0 +1,32 @@
+// Start-up, the start menu, the quit dialog and shutdown.
+#pragma once
+
+#include "platform/surface.h"
+
+namespace vx {
+
+// Pictures of the start menu's buttons; loaded at start-up.
+struct StartMenuPictures {
+  Surface NewGameUp, NewGameDown, LoadGameUp, LoadGameDown, ExitUp, ExitDown;
+};
+extern StartMenuPictures MenuPictures;
+
+void Form_Load();
+void Main();
+// Holds the splash up while letting window events run.
+void SplashWait();
+void ShowNewPlayer();
+void ShowSaveGame();
+// Esc with nothing to close: the quit dialog over the play field.
+void OpenQuitDialog();
+void Form_Terminate();
+bool Terminated();
+// Builds the start menu, splash and quit dialog windows (idempotent).
+void CreateStartWindows();
+// Loads a picture of the screens from the media folder's "ui" folder.
+Surface LoadUiPicture(const std::string& file);
+// The whole program: start-up, then the event loop until shutdown.
+void RunGame();
+void ResetStartup();
+
+}  // namespace vx

@@ -1,0 +1,23 @@
+// The player character. Wiped when a new character is made and on death.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vx {
+
+struct PlayerState {
+  std::string Name;
+  int16_t PlayerX = 0, PlayerY = 0;
+  int16_t PrevPlayerX = 0, PrevPlayerY = 0;
+  int16_t WalkFrame = 0;  // tile number of the player's sprite
+  int16_t DeepestDepth = 0;
+  int16_t ExpLevel = 1;
+  int32_t ExpCap = 10000000;
+  int16_t HitPoints = 0, MaxHitPoints = 0;
+};
+
+extern PlayerState Player;
+void ResetPlayer();
+
+}  // namespace vx

@@ -1,0 +1,127 @@
+#include "core/gamedata.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/gamedata_reader.h"
+#include "core/shipped_gamedata.h"
+#include "game_test.h"
+
+namespace vx {
+namespace {
+
+class GameDataTest : public GameTest {
+ protected:
+  static const GameDataTables& Shipped() { return ShippedGameData(); }
+};
+
+TEST_F(GameDataTest, TheNamedTileListHoldsTheReadNamesFirst) {
+  const auto& names = NamedTileNames();
+  ASSERT_EQ(names.size(), 158u);
+  std::set<std::string> unique;
+  for (const auto& n : names) EXPECT_TRUE(unique.insert(n.Name).second) << n.Name;
+  // The first 86 are the ones other parts read through the table.
+  EXPECT_STREQ(names[0].Name, "WizardRight1");
+  EXPECT_STREQ(names[85].Name, "DetectDoor");
+  EXPECT_STREQ(names[86].Name, "Wizard");
+  EXPECT_STREQ(names[157].Name, "Plus");
+  // Each name fills a field of its own.
+  NamedTileSet set;
+  for (size_t i = 0; i < names.size(); ++i) set.*names[i].Field = static_cast<int16_t>(i + 1);
+  std::set<int16_t> values;
+  for (const auto& n : names) values.insert(set.*n.Field);
+  EXPECT_EQ(values.size(), 158u);
+  EXPECT_EQ(set.Chair + 1, set.ChairBlank);
+}
+
+TEST_F(GameDataTest, StripQuantityCutsChargesThenBonus) {
+  struct Case { const char* in; const char* out; };
+  for (Case c : {Case{"Wand of Light (x12)", "Wand of Light"}, {"Leather Armor (+3)", "Leather Armor"},
+                 {"Arrow(x5)", "Arrow(x5)"}, {"Potion of A (x2)", "Potion of"}, {"A (x2)", "A"},
+                 {"Staff (X10)", "Staff"}, {"Sword (+2,+3)", "Sword"}, {"Sword (-2)", "Sword (-2)"},
+                 {"Dagger (Bodkin)", "Dagger (Bodkin)"}, {"Chair ", "Chair "}, {"", ""}}) {
+    EXPECT_EQ(StripQuantity(c.in), c.out) << c.in;
+  }
+}
+
+TEST_F(GameDataTest, LookupsAnswerTheirSentinelsAndStayWithinTheLoadedRows) {
+  // An empty table: no look-up may hand back a row that was never filled,
+  // not even for an empty name, which every empty row carries.
+  for (const char* name : {"", "Kobold"}) {
+    EXPECT_EQ(MonsterIndexByName(name), kNoKind) << name;
+    EXPECT_EQ(ItemIndexByName(name), kNoKind) << name;
+    EXPECT_EQ(GetTileIndex(name), kNoTile) << name;
+  }
+  EXPECT_FALSE(IsMonsterKind(kNoKind));
+  EXPECT_FALSE(IsItemKind(0));
+
+  UseShippedGameData();
+  EXPECT_EQ(MonsterIndexByName(""), kNoKind);
+  EXPECT_EQ(ItemIndexByName(""), kNoKind);
+  EXPECT_EQ(GetTileIndex(""), kNoTile);
+  EXPECT_EQ(TileIndexFirst(""), kNoTile);
+  EXPECT_EQ(TileIndexLast(""), kNoTile);
+  EXPECT_EQ(MonsterIndexByName("kobold"), kNoKind);  // exact, letter case counts
+  int16_t kobold = MonsterIndexByName("Kobold");
+  ASSERT_TRUE(IsMonsterKind(kobold));
+  EXPECT_EQ(MonsterTypes[kobold].Name, "Kobold");
+  EXPECT_EQ(GetTileIndex("Wand (x7)"), GetTileIndex("Wand"));
+  EXPECT_NE(GetTileIndex("Wand"), 0);
+  EXPECT_EQ(NamedTileByName("Chair "), NamedTiles.ChairBlank);
+  EXPECT_EQ(NamedTileByName("Tapped Barrel"), 0);  // not one of the 158
+  EXPECT_FALSE(IsTile(TileCount() + 1));
+}
+
+TEST_F(GameDataTest, ShippedDataServesEveryNameTheGameLooksUp) {
+  const GameDataTables& t = Shipped();
+  EXPECT_EQ(GameDataProblems(t), std::vector<std::string>{});
+  EXPECT_EQ(t.MonsterCount, 187);
+  EXPECT_EQ(t.SpellCount, 16);
+  EXPECT_EQ(t.ItemKinds.Last(), 109);
+  EXPECT_LE(t.TileCount, 490);
+  EXPECT_EQ(t.SpellTable[1].Name, "Magic Missile");
+  // Every one of the 158 named tiles exists, and no tile name repeats.
+  for (const auto& n : NamedTileNames()) EXPECT_NE(t.NamedTiles.*n.Field, 0) << n.Name;
+  std::set<std::string> names;
+  for (int i = 1; i <= t.TileCount; ++i) EXPECT_TRUE(names.insert(t.TileTable[i].Name).second) << t.TileTable[i].Name;
+}
+
+TEST_F(GameDataTest, ShippedMonstersFollowTheDepthOrder) {
+  const GameDataTables& t = Shipped();
+  // Kinds from the 15th on are drawn by depth: non-decreasing levels, the
+  // first at most 1, and some kind for every depth down to 25.
+  EXPECT_LE(t.MonsterTypes[15].Level, 1);
+  for (int k = 16; k <= 187; ++k) EXPECT_LE(t.MonsterTypes[k - 1].Level, t.MonsterTypes[k].Level) << k;
+  int winners = 0;
+  for (int k = 1; k <= 187; ++k) {
+    if (InStrNoCase(t.MonsterTypes[k].Def, "WTG") == 0) continue;
+    ++winners;
+    EXPECT_EQ(t.MonsterTypes[k].Name, "Preacher Troll");
+    EXPECT_GE(k, 15);
+    EXPECT_LE(k, 186);
+    EXPECT_LE(t.MonsterTypes[k].Level, 25);
+  }
+  EXPECT_EQ(winners, 1);
+  for (const char* cast : {"Lord Nargoth", "Tower Guard", "Underling", "Shopkeeper", "Alchemist"}) {
+    int k = 0;
+    for (int i = 1; i <= 187; ++i)
+      if (t.MonsterTypes[i].Name == cast) k = i;
+    EXPECT_GE(k, 1) << cast;
+    EXPECT_LE(k, 14) << cast;
+  }
+}
+
+TEST_F(GameDataTest, ShippedSpritesLieOnTheSheetGrid) {
+  const GameDataTables& t = Shipped();
+  for (int i = 1; i <= t.TileCount; ++i) {
+    const TileEntry& e = t.TileTable[i];
+    EXPECT_EQ(e.XCoord % 32, 0) << e.Name;
+    EXPECT_EQ(e.YCoord % 32, 0) << e.Name;
+    EXPECT_LT(e.XCoord, 1024) << e.Name;
+  }
+  EXPECT_EQ(t.TileTable[1].Name, "Wall");  // the village map counts from it
+}
+
+}  // namespace
+}  // namespace vx

@@ -1,0 +1,195 @@
+#include "platform/display.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "game_test.h"
+#include "platform/events.h"
+
+namespace fs = std::filesystem;
+
+namespace vx {
+namespace {
+
+class DisplayTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Display.PrimarySurface = Surface(1024, 768, 0);
+    Display.BackBuffer = Surface(1024, 768, 0);
+    Display.ScreenClipper = {PlayFieldRect, MessageAreaRect};
+    Display.ColorKey = RGBPixel(0, 0, 255);
+    Display.Created = true;
+    // A sheet of two sprites: (0,0) has a pure-blue and a near-blue pixel.
+    Display.SpriteSheet = Surface(64, 32, RGBPixel(200, 10, 10));
+    Display.SpriteSheet.At(3, 3) = RGBPixel(0, 0, 255);
+    Display.SpriteSheet.At(4, 3) = RGBPixel(0, 0, 254);
+  }
+};
+
+TEST_F(DisplayTest, ColourKeyIsPureBlueOnlyAndOnlyWhenKeyed) {
+  const Pixel under = RGBPixel(1, 2, 3);
+  struct Case { bool keyed; Pixel blue, nearBlue; };
+  for (Case c : {Case{true, under, RGBPixel(0, 0, 254)}, Case{false, RGBPixel(0, 0, 255), RGBPixel(0, 0, 254)}}) {
+    ClearPF({}, under);
+    Rect src{0, 0, 32, 32}, dst{64, 96, 96, 128};
+    if (c.keyed) TileBlitColorKey(src, dst); else TileBlit(src, dst);
+    EXPECT_EQ(Display.BackBuffer.At(64 + 3, 96 + 3), c.blue) << "keyed=" << c.keyed;
+    EXPECT_EQ(Display.BackBuffer.At(64 + 4, 96 + 3), c.nearBlue) << "keyed=" << c.keyed;
+    EXPECT_EQ(Display.BackBuffer.At(64, 96), RGBPixel(200, 10, 10));
+    EXPECT_EQ(Display.BackBuffer.At(63, 96), under);
+  }
+}
+
+TEST_F(DisplayTest, AllZeroRectangleFillsTheWholeBackBuffer) {
+  ClearPF({}, RGBPixel(9, 8, 7));
+  EXPECT_EQ(Display.BackBuffer.At(0, 0), RGBPixel(9, 8, 7));
+  EXPECT_EQ(Display.BackBuffer.At(1023, 767), RGBPixel(9, 8, 7));
+  ClearPF({10, 10, 20, 20}, RGBPixel(1, 1, 1));
+  EXPECT_EQ(Display.BackBuffer.At(19, 19), RGBPixel(1, 1, 1));
+  EXPECT_EQ(Display.BackBuffer.At(20, 20), RGBPixel(9, 8, 7));
+}
+
+TEST_F(DisplayTest, ClipperHidesTheViewsLastColumnAndRow) {
+  ClearPF({}, RGBPixel(50, 60, 70));
+  Fill(Display.PrimarySurface, {}, 0);
+  BlitPrimSurf();
+  const Surface& p = Display.PrimarySurface;
+  EXPECT_EQ(p.At(173, 119), RGBPixel(50, 60, 70));          // view (0,0)
+  EXPECT_EQ(p.At(173 + 798, 119 + 638), RGBPixel(50, 60, 70));  // view (798,638)
+  EXPECT_EQ(p.At(173 + 799, 119 + 100), 0u);                // view column 799
+  EXPECT_EQ(p.At(173 + 100, 119 + 639), 0u);                // view row 639
+  EXPECT_EQ(p.At(172, 118), 0u);                            // the frame pixel is not drawn
+}
+
+TEST_F(DisplayTest, WipeAndTextBackgroundAreTheSameBeige) {
+  WipeBMText();
+  EXPECT_EQ(Display.PrimarySurface.At(250, 10), RGBPixel(218, 210, 195));
+  EXPECT_EQ(Display.PrimarySurface.At(995, 88), RGBPixel(218, 210, 195));
+  EXPECT_EQ(Display.PrimarySurface.At(996, 88), 0u);
+  Fill(Display.PrimarySurface, {}, 0);
+  DText(">Hello", "System", 10, true, 257, 15, {255, 0, 0});
+  ASSERT_FALSE(sys->texts.empty());
+  EXPECT_EQ(sys->texts.back().text, ">Hello");
+  EXPECT_TRUE(sys->texts.back().hasBg);
+  EXPECT_EQ(sys->texts.back().bg, Beige);
+  EXPECT_EQ(Display.PrimarySurface.At(258, 16), Beige.ToPixel());
+}
+
+TEST_F(DisplayTest, TextOnTheScreenStaysInsideTheClipper) {
+  DText("Outside", "System", 10, true, 10, 300, {255, 255, 255});
+  EXPECT_EQ(Display.PrimarySurface.At(12, 302), 0u);
+}
+
+TEST_F(DisplayTest, StaircasePictureStretchesOverTheWholeBackBuffer) {
+  Display.StaircaseSurface = Surface(512, 384, RGBPixel(5, 5, 5));
+  Display.StaircaseSurface.At(511, 383) = RGBPixel(250, 0, 0);
+  StaircasesBlit();
+  EXPECT_EQ(Display.BackBuffer.At(0, 0), RGBPixel(5, 5, 5));
+  EXPECT_EQ(Display.BackBuffer.At(1023, 767), RGBPixel(250, 0, 0));
+  EXPECT_EQ(Display.BackBuffer.At(1022, 766), RGBPixel(250, 0, 0));
+}
+
+TEST_F(DisplayTest, PresentsOnlyWhenTheScreenChanged) {
+  PresentHook = PresentScreen;
+  ShowWindow(ZandrekWin());
+  DoEvents();
+  int after = sys->presents;
+  EXPECT_GE(after, 1);
+  DoEvents();
+  DoEvents();
+  EXPECT_EQ(sys->presents, after);
+  ClearPF({}, RGBPixel(0, 99, 0));
+  BlitPrimSurf();
+  EXPECT_EQ(sys->presents, after + 1);
+  EXPECT_EQ(sys->lastPresented.At(300, 300), RGBPixel(0, 99, 0));
+}
+
+TEST_F(DisplayTest, TopMostWindowCoversThePlayField) {
+  PresentHook = PresentScreen;
+  ShowWindow(ZandrekWin());
+  ClearPF({}, RGBPixel(0, 99, 0));
+  BlitPrimSurf();
+  Window& dlg = CreateWindow("frmExit");
+  dlg.BackColor = {10, 20, 30};
+  PlaceTopMost(dlg, 380, 250, 312, 175);
+  DoEvents();
+  EXPECT_EQ(sys->lastPresented.At(400, 260), RGBPixel(10, 20, 30));
+  EXPECT_EQ(sys->lastPresented.At(300, 200), RGBPixel(0, 99, 0));
+  HideWindow(dlg);
+  DoEvents();
+  EXPECT_EQ(sys->lastPresented.At(400, 260), RGBPixel(0, 99, 0));
+}
+
+// The media-folder search over a tree of temporary folders.
+class MediaFolderTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    root = fs::temp_directory_path() / ("vexholm_media_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "game" / "bin");
+    old_cwd = fs::current_path();
+    fs::create_directories(root / "elsewhere");
+    fs::current_path(root / "elsewhere");
+    sys->programFolder = (root / "game" / "bin").string();
+  }
+  void TearDown() override {
+    fs::current_path(old_cwd);
+    fs::remove_all(root);
+  }
+  static void Touch(const fs::path& p) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p) << "x";
+  }
+  fs::path root, old_cwd;
+};
+
+TEST_F(MediaFolderTest, SearchOrder) {
+  struct Case { const char* where; const char* expect; };
+  // Each case puts the file in one place only.
+  for (Case c : {Case{"elsewhere", "elsewhere"}, Case{"game/bin", "game/bin"}, Case{"game/media", "game/media"},
+                 Case{"media", "media"}}) {
+    fs::remove_all(root / "game" / "media");
+    fs::remove_all(root / "media");
+    for (const char* d : {"elsewhere", "game/bin"}) fs::remove(root / d / "essentials.bmp");
+    Touch(root / c.where / "essentials.bmp");
+    Display.MediaFolder.clear();
+    LocateMediaFolder("essentials.bmp");
+    EXPECT_EQ(fs::path(Display.MediaFolder), fs::weakly_canonical(root / c.expect)) << c.where;
+    EXPECT_TRUE(fs::exists(MediaPath("essentials.bmp"))) << c.where;
+  }
+}
+
+TEST_F(MediaFolderTest, NowhereEndsInTheLastCandidateAndInitFails) {
+  fs::create_directories(root / "media");
+  LocateMediaFolder("essentials.bmp");
+  EXPECT_EQ(fs::path(Display.MediaFolder), fs::weakly_canonical(root / "media"));
+  EXPECT_THROW(Init(), ProgramExit);
+  ASSERT_EQ(sys->messageBoxes.size(), 1u);
+  EXPECT_EQ(sys->messageBoxes[0].rfind("What now ?!? Error number ", 0), 0u) << sys->messageBoxes[0];
+  EXPECT_NE(sys->messageBoxes[0].find((root / "media").string()), std::string::npos) << "names the full path";
+  EXPECT_GE(sys->closeDisplayCalls, 1) << "leaves full screen before the box";
+}
+
+TEST_F(MediaFolderTest, FileNamesMatchIgnoringCase) {
+  Touch(root / "game" / "bin" / "Sound" / "Thud.WAV");
+  EXPECT_TRUE(fs::exists(ProgramPath("sound/thud.wav")));
+}
+
+TEST_F(DisplayTest, DisplayLibraryFailureSaysWhy) {
+  Display.Created = false;
+  sys->openDisplayFails = true;
+  sys->openDisplayError = "No available video device";
+  try {
+    Init();
+    FAIL() << "Init went on without a display";
+  } catch (const ProgramExit& e) {
+    EXPECT_NE(e.status, 0);
+  }
+  ASSERT_EQ(sys->messageBoxes.size(), 1u);
+  EXPECT_EQ(sys->messageBoxes[0], "Could not start game.\n\nNo available video device");
+}
+
+}  // namespace
+}  // namespace vx

@@ -1,0 +1,215 @@
+#include "platform/events.h"
+
+#include <memory>
+#include <vector>
+
+#include "game_test.h"
+#include "platform/keyboard.h"
+
+namespace vx {
+namespace {
+
+class EventsTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    saved_ = Handlers();
+  }
+  // Handlers outlive a test; the ones a test installs capture its locals.
+  void TearDown() override { Handlers() = saved_; }
+
+ private:
+  EventHandlers saved_;
+};
+
+TEST_F(EventsTest, EnablingOrChangingTheIntervalRestartsTheCount) {
+  struct Case {
+    const char* what;
+    void (*poke)(Timer&);
+  };
+  const Case cases[] = {
+      {"enabled again", [](Timer& t) { t.SetEnabled(true); }},
+      {"interval set", [](Timer& t) { t.SetInterval(100); }},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint64_t> ticks;
+    Timer t("probe", [&] { ticks.push_back(sys->now); });
+    sys->now = 1000;
+    t.SetInterval(100);
+    t.SetEnabled(true);
+    sys->now = 1060;
+    c.poke(t);  // the count starts again from 1060
+    sys->now = 1100;
+    DoEvents();
+    EXPECT_TRUE(ticks.empty()) << c.what;
+    sys->now = 1160;
+    DoEvents();
+    EXPECT_EQ(ticks, std::vector<uint64_t>{1160}) << c.what;
+  }
+}
+
+TEST_F(EventsTest, MissedTicksCoalesceIntoOne) {
+  int ticks = 0;
+  Timer t("probe", [&] { ++ticks; });
+  t.SetInterval(59);
+  t.SetEnabled(true);
+  sys->now += 1000;  // seventeen intervals late
+  DoEvents();
+  DoEvents();
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(t.NextDue(), sys->now + 59);
+}
+
+TEST_F(EventsTest, AStoppedTimerOrOneWithoutIntervalNeverTicks) {
+  int ticks = 0;
+  Timer noInterval("a", [&] { ++ticks; });
+  noInterval.SetEnabled(true);
+  Timer stopped("b", [&] { ++ticks; });
+  stopped.SetInterval(10);
+  sys->now += 1000;
+  DoEvents();
+  EXPECT_EQ(ticks, 0);
+}
+
+TEST_F(EventsTest, AHandlerThatPumpsEventsDoesNotReEnterItself) {
+  int depth = 0, maxDepth = 0, outer = 0, other = 0;
+  Timer self("self");
+  Timer second("second", [&] { ++other; });
+  self.OnTick = [&] {
+    ++outer;
+    maxDepth = std::max(maxDepth, ++depth);
+    // A long action: the clock runs on and window events are let run.
+    for (int i = 0; i < 5; ++i) {
+      sys->now += 100;
+      DoEvents();
+    }
+    --depth;
+  };
+  self.SetInterval(50);
+  second.SetInterval(50);
+  self.SetEnabled(true);
+  second.SetEnabled(true);
+  sys->now += 50;
+  DoEvents();
+  EXPECT_EQ(outer, 1);
+  EXPECT_EQ(maxDepth, 1);
+  EXPECT_GE(other, 5) << "other timers keep ticking inside the action";
+  // Overdue when the action ended: it ticks at the next chance, once.
+  DoEvents();
+  EXPECT_EQ(outer, 2);
+}
+
+TEST_F(EventsTest, TicksDueTogetherFireInDueOrderThenCreationOrder) {
+  std::vector<std::string> order;
+  Timer a("a", [&] { order.push_back("a"); });
+  Timer b("b", [&] { order.push_back("b"); });
+  Timer c("c", [&] { order.push_back("c"); });
+  c.SetInterval(10);  // due first
+  a.SetInterval(20);
+  b.SetInterval(20);
+  for (Timer* t : {&a, &b, &c}) t->SetEnabled(true);
+  sys->now += 30;
+  DoEvents();
+  EXPECT_EQ(order, (std::vector<std::string>{"c", "a", "b"}));
+}
+
+TEST_F(EventsTest, ATimerMayStopOrDestroyItselfInItsHandler) {
+  int ticks = 0;
+  auto doomed = std::make_unique<Timer>("doomed");
+  doomed->OnTick = [&] {
+    ++ticks;
+    doomed.reset();
+  };
+  doomed->SetInterval(10);
+  doomed->SetEnabled(true);
+  Timer stopper("stopper");
+  stopper.OnTick = [&] {
+    ++ticks;
+    stopper.SetEnabled(false);
+  };
+  stopper.SetInterval(10);
+  stopper.SetEnabled(true);
+  for (int i = 0; i < 3; ++i) {
+    sys->now += 10;
+    DoEvents();
+  }
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(doomed, nullptr);
+  EXPECT_FALSE(stopper.Enabled());
+}
+
+TEST_F(EventsTest, PumpSleepsUntilTheNextTickOrEvent) {
+  int ticks = 0, keys = 0;
+  Handlers().OnKey = [&](const Event&) { ++keys; };
+  Timer t("probe", [&] { ++ticks; });
+  t.SetInterval(59);
+  t.SetEnabled(true);
+  uint64_t start = sys->now;
+  PumpOnce();
+  EXPECT_EQ(sys->now, start + 59);
+  EXPECT_EQ(ticks, 1);
+  // An event before the next tick wakes the pump at once.
+  sys->Key(30, true, sys->now + 20);
+  PumpOnce();
+  EXPECT_EQ(sys->now, start + 79);
+  EXPECT_EQ(keys, 1);
+  EXPECT_EQ(ticks, 1);
+  // No timer at all: the pump still comes round, a quarter second later.
+  t.SetEnabled(false);
+  PumpOnce();
+  EXPECT_EQ(sys->now, start + 329);
+}
+
+TEST_F(EventsTest, TheNextDueTickIgnoresATimerInsideItsHandler) {
+  uint64_t seen = 0;
+  Timer busy("busy");
+  Timer later("later", [] {});
+  busy.OnTick = [&] {
+    sys->now += 200;  // overdue again while it works
+    seen = NextTimerDue(sys->now + 250);
+  };
+  busy.SetInterval(10);
+  later.SetInterval(100);
+  busy.SetEnabled(true);
+  later.SetEnabled(true);
+  sys->now += 10;
+  DoEvents();
+  // Its own overdue tick cannot fire, so a wait inside must not wake for it.
+  EXPECT_EQ(seen, later.NextDue());
+}
+
+TEST_F(EventsTest, WaitRunsNoHandlerAndKeepsEventsQueued) {
+  int keys = 0, ticks = 0;
+  Handlers().OnKey = [&](const Event&) { ++keys; };
+  Timer t("probe", [&] { ++ticks; });
+  t.SetInterval(10);
+  t.SetEnabled(true);
+  sys->Key(30, true);
+  Wait(100);
+  EXPECT_EQ(keys, 0);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_EQ(sys->Pending(), 1u);
+  EXPECT_EQ(sys->sleeps, std::vector<uint32_t>{100});
+  DoEvents();
+  EXPECT_EQ(keys, 1);
+  EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(EventsTest, FormTimerKeepsItsIntervalUntilEnabled) {
+  int blinks = 0;
+  FormTimer cursor("CursorTimer", kTextCursorBlink, [&] { ++blinks; });
+  EXPECT_EQ(cursor.Interval(), 500u);
+  sys->now += 2000;
+  DoEvents();
+  EXPECT_EQ(blinks, 0);
+  cursor.SetEnabled(true);
+  sys->now += 499;
+  DoEvents();
+  EXPECT_EQ(blinks, 0);
+  sys->now += 1;
+  DoEvents();
+  EXPECT_EQ(blinks, 1);
+}
+
+}  // namespace
+}  // namespace vx

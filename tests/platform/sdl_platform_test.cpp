@@ -1,0 +1,320 @@
+// The SDL platform itself, headless: the dummy video and audio drivers
+// (set by the test main) stand for the screen and the sound card.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "platform/platform.h"
+#include "platform/sdl_fonts.h"
+
+namespace fs = std::filesystem;
+
+namespace vx {
+namespace {
+
+class SdlPlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override { p = MakeSdlPlatform(); }
+  std::unique_ptr<Platform> p;
+};
+
+Surface ShownFrame() {
+  Surface s(1024, 768);
+  for (int y = 0; y < 768; ++y)
+    for (int x = 0; x < 1024; ++x) s.At(x, y) = RGBPixel(x, y, x + y);
+  return s;
+}
+
+TEST_F(SdlPlatformTest, DisplayOpensPresentsAndClosesRepeatedly) {
+  p->CloseDisplay();  // before opening: nothing to close
+  EXPECT_FALSE(p->HasDisplay());
+  std::string error;
+  ASSERT_TRUE(p->OpenDisplay(error)) << error;
+  EXPECT_TRUE(p->HasDisplay());
+  const Surface frame = ShownFrame();
+  p->Present(frame);
+  p->Present(frame);
+  p->Present(Surface(800, 640, 0));  // another size: the texture follows
+  p->ShowPointer(false);
+  p->MovePointer(512, 384);
+  p->ConfinePointer({122, 107, 902, 662});
+  p->ConfinePointer({});
+  p->CloseDisplay();
+  p->CloseDisplay();
+  EXPECT_FALSE(p->HasDisplay());
+  // After closing, drawing and pointer calls are ignored rather than fatal.
+  p->Present(frame);
+  p->MovePointer(1, 1);
+  p->ConfinePointer({1, 1, 2, 2});
+  ASSERT_TRUE(p->OpenDisplay(error)) << error;
+  EXPECT_TRUE(p->HasDisplay());
+  p->Present(frame);
+}
+
+TEST_F(SdlPlatformTest, WaitsLastUntilTheirDeadline) {
+  std::string error;
+  ASSERT_TRUE(p->OpenDisplay(error)) << error;
+  Event e;
+  while (p->PollEvent(e)) {
+  }
+  uint64_t t0 = p->Ticks();
+  p->WaitUntil(t0 + 30);
+  EXPECT_GE(p->Ticks(), t0 + 30);
+  t0 = p->Ticks();
+  p->Sleep(25);
+  EXPECT_GE(p->Ticks(), t0 + 25);
+  t0 = p->Ticks();
+  p->WaitUntil(t0 - 5);  // already past: returns at once
+  EXPECT_LT(p->Ticks(), t0 + 50);
+}
+
+TEST(SdlFontsTest, EveryFamilyResolvesToAFileOfTheRightKind) {
+  struct Case {
+    const char* family;
+    const char* kind;  // part of the file name
+  };
+  const Case cases[] = {{"Arial", "Sans"},        {"Courier New", "Mono"},         {"Courier", "Mono"},
+                        {"System", "Sans"},       {"MS Sans Serif", "Sans"},       {"Microsoft Sans Serif", "Sans"},
+                        {"Times New Roman", "Serif"}, {"courier new", "Mono"},     {"Wingdings", "Sans"}};
+  for (const Case& c : cases)
+    for (bool bold : {false, true}) {
+      FontFile f = ResolveFont(c.family, bold);
+      ASSERT_FALSE(f.path.empty()) << c.family;
+      EXPECT_TRUE(fs::is_regular_file(f.path)) << f.path;
+      const std::string name = fs::path(f.path).filename().string();
+      EXPECT_NE(name.find(c.kind), std::string::npos) << c.family << " -> " << f.path;
+      if (std::string(c.kind) == "Sans") {
+        EXPECT_EQ(name.find("Mono"), std::string::npos) << f.path;
+      }
+      EXPECT_EQ(f.boldFromFile, bold) << c.family;
+      EXPECT_EQ(name.find("Bold") != std::string::npos, bold) << f.path;
+    }
+  for (const std::string& family : KnownFontFamilies()) EXPECT_FALSE(ResolveFont(family, false).path.empty()) << family;
+}
+
+TEST(SdlFontsTest, PointsBecomePixelsAt96Dpi) {
+  const std::pair<double, int> cases[] = {{12, 16}, {8.25, 11}, {9.75, 13}, {10, 13}, {18, 24}, {75, 100}, {0, 1}};
+  for (auto [pt, px] : cases) EXPECT_EQ(FontPixels(pt), px) << pt;
+}
+
+struct Changed {
+  int count = 0;
+  Rect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+};
+
+Changed Diff(const Surface& before, const Surface& after) {
+  Changed c;
+  for (int y = 0; y < after.h; ++y)
+    for (int x = 0; x < after.w; ++x)
+      if (before.At(x, y) != after.At(x, y)) {
+        ++c.count;
+        c.box = {std::min(c.box.Left, x), std::min(c.box.Top, y), std::max(c.box.Right, x + 1),
+                 std::max(c.box.Bottom, y + 1)};
+      }
+  return c;
+}
+
+bool Has(const Surface& s, Pixel p) { return std::find(s.px.begin(), s.px.end(), p) != s.px.end(); }
+
+TEST_F(SdlPlatformTest, TextDrawsInsideItsMeasuredBox) {
+  const FontSpec courier{"Courier New", 12, false};
+  int w = 0, h = 0;
+  p->MeasureText("Hello", courier, w, h);
+  EXPECT_GT(w, 0);
+  EXPECT_GE(h, 10);
+  EXPECT_LE(h, 24);
+
+  const Pixel under = RGBPixel(0, 0, 128);
+  const Color white{255, 255, 255};
+  const Surface blank(200, 60, under);
+
+  Surface s = blank;
+  p->DrawText(s, 10, 20, "Hello", courier, white, nullptr);
+  Changed c = Diff(blank, s);
+  EXPECT_GT(c.count, 20);
+  EXPECT_GE(c.box.Left, 10);
+  EXPECT_GE(c.box.Top, 20);
+  EXPECT_LE(c.box.Right, 10 + w);
+  EXPECT_LE(c.box.Bottom, 20 + h);
+  EXPECT_TRUE(Has(s, white.ToPixel())) << "solid glyph pixels take the text colour";
+  // Edges are blended over what was there: each channel lies between the two.
+  bool blended = false;
+  for (Pixel q : s.px) {
+    int r = q >> 16, g = (q >> 8) & 255, b = q & 255;
+    ASSERT_EQ(r, g);
+    ASSERT_GE(b, 128);
+    ASSERT_GE(b, r);
+    blended = blended || (q != under && q != white.ToPixel());
+  }
+  EXPECT_TRUE(blended);
+
+  // With a background colour the whole text cell is painted.
+  const Color beige{218, 210, 195};
+  s = blank;
+  p->DrawText(s, 10, 20, "Hello", courier, white, &beige);
+  c = Diff(blank, s);
+  EXPECT_EQ(c.box, (Rect{10, 20, 10 + w, 20 + h}));
+  EXPECT_EQ(s.At(10, 20), beige.ToPixel());
+  EXPECT_TRUE(Has(s, white.ToPixel()));
+}
+
+TEST_F(SdlPlatformTest, TextRespectsClipAndSurfaceEdges) {
+  const FontSpec font{"Arial", 18, true};
+  const Surface blank(120, 40, 0);
+  const Color bg{9, 9, 9};
+  struct Case {
+    const char* name;
+    int x, y;
+    bool hasClip;
+    Rect clip;
+    Rect allowed;
+  };
+  const Case cases[] = {
+      {"clip rectangle", 5, 5, true, {0, 0, 30, 40}, {0, 0, 30, 40}},
+      {"clip inside the text", 5, 5, true, {20, 10, 40, 20}, {20, 10, 40, 20}},
+      {"off the left and top", -15, -8, false, {}, {0, 0, 120, 40}},
+      {"off the right and bottom", 100, 30, false, {}, {100, 30, 120, 40}},
+  };
+  for (const Case& c : cases) {
+    Surface s = blank;
+    p->DrawText(s, c.x, c.y, "Vexholm", font, {255, 255, 255}, &bg, c.hasClip ? &c.clip : nullptr);
+    Changed d = Diff(blank, s);
+    EXPECT_GT(d.count, 0) << c.name;
+    EXPECT_GE(d.box.Left, c.allowed.Left) << c.name;
+    EXPECT_GE(d.box.Top, c.allowed.Top) << c.name;
+    EXPECT_LE(d.box.Right, c.allowed.Right) << c.name;
+    EXPECT_LE(d.box.Bottom, c.allowed.Bottom) << c.name;
+  }
+  Surface s = blank;
+  p->DrawText(s, 5, 5, "", font, {255, 0, 0}, &bg);
+  EXPECT_EQ(Diff(blank, s).count, 0) << "empty text draws nothing, not even its background";
+  Rect none{};
+  p->DrawText(s, 5, 5, "Vexholm", font, {255, 255, 255}, &bg, &none);
+  EXPECT_EQ(Diff(blank, s).count, 0) << "an empty clip lets nothing through";
+}
+
+TEST_F(SdlPlatformTest, MeasuresFollowFontSizeWeightAndFamily) {
+  auto width = [&](const FontSpec& f, const std::string& text) {
+    int w = 0, h = 0;
+    p->MeasureText(text, f, w, h);
+    return std::make_pair(w, h);
+  };
+  const auto regular = width({"Arial", 12, false}, "Hello World");
+  EXPECT_GT(width({"Arial", 12, true}, "Hello World").first, regular.first);
+  EXPECT_GT(width({"Arial", 24, false}, "Hello World").second, regular.second);
+  EXPECT_GT(width({"Arial", 12, false}, "Hello World!!").first, regular.first);
+  EXPECT_EQ(width({"Wingdings", 12, false}, "Hello World"), regular) << "unknown families take the default";
+  // Monospaced: every character the same advance.
+  EXPECT_EQ(width({"Courier New", 12, false}, "iiii").first, width({"Courier New", 12, false}, "WWWW").first);
+  const auto empty = width({"Arial", 12, false}, "");
+  EXPECT_EQ(empty.first, 0);
+  EXPECT_EQ(empty.second, regular.second);
+}
+
+std::string WriteWav(const std::string& name, double seconds) {
+  fs::path dir = fs::temp_directory_path() / ("vexholm_sdl_test_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string path = (dir / name).string();
+  const uint32_t rate = 22050, samples = static_cast<uint32_t>(rate * seconds);
+  std::ofstream f(path, std::ios::binary);
+  auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+  f.write("RIFF", 4);
+  u32(36 + samples * 2);
+  f.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);  // PCM
+  u16(1);  // mono
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  f.write("data", 4);
+  u32(samples * 2);
+  for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 0.1))));
+  return path;
+}
+
+TEST_F(SdlPlatformTest, SoundsLoadPlayStopAndEnd) {
+  std::string error;
+  EXPECT_FALSE(p->LoadSound(3, WriteWav("early.wav", 0.1), error)) << "no device yet";
+  EXPECT_FALSE(error.empty());
+  ASSERT_TRUE(p->OpenAudio(error)) << error;
+  ASSERT_TRUE(p->OpenAudio(error)) << "opening twice is harmless";
+
+  const std::string beep = WriteWav("beep.wav", 0.3);
+  ASSERT_TRUE(p->LoadSound(3, beep, error)) << error;
+  ASSERT_TRUE(p->LoadSound(95, beep, error)) << "past the first 80 channels: " << error;
+  EXPECT_FALSE(p->SoundPlaying(3));
+  p->PlaySound(3);
+  EXPECT_TRUE(p->SoundPlaying(3));
+  EXPECT_FALSE(p->SoundPlaying(95));
+  p->PlaySound(3);  // still playing: ignored, not restarted
+  EXPECT_TRUE(p->SoundPlaying(3));
+  p->StopSound(3);
+  EXPECT_FALSE(p->SoundPlaying(3));
+
+  p->PlaySound(95);
+  EXPECT_TRUE(p->SoundPlaying(95));
+  const uint64_t t0 = p->Ticks();
+  while (p->SoundPlaying(95) && p->Ticks() < t0 + 5000) p->Sleep(10);
+  EXPECT_FALSE(p->SoundPlaying(95)) << "a sound ends by itself";
+
+  p->PlaySound(7);  // never loaded
+  EXPECT_FALSE(p->SoundPlaying(7));
+  p->StopSound(-1);
+  EXPECT_FALSE(p->SoundPlaying(-1));
+
+  p->PlaySound(3);
+  p->CloseAudio();
+  p->CloseAudio();
+  EXPECT_FALSE(p->SoundPlaying(3));
+  ASSERT_TRUE(p->OpenAudio(error)) << error;
+  EXPECT_FALSE(p->SoundPlaying(3));
+  p->PlaySound(3);  // buffers went with the device
+  EXPECT_FALSE(p->SoundPlaying(3));
+  p->CloseAudio();
+}
+
+TEST_F(SdlPlatformTest, BadSoundFilesFailWithAReason) {
+  std::string error;
+  ASSERT_TRUE(p->OpenAudio(error)) << error;
+  const std::string junk = (fs::path(WriteWav("x.wav", 0.01)).parent_path() / "junk.wav").string();
+  std::ofstream(junk) << "this is not a sound";
+  struct Case {
+    const char* name;
+    int id;
+    std::string path;
+  };
+  const Case cases[] = {{"missing file", 1, "/nonexistent/vexholm/boom.wav"},
+                        {"not a sound", 2, junk},
+                        {"negative number", -1, WriteWav("ok.wav", 0.05)}};
+  for (const Case& c : cases) {
+    error.clear();
+    EXPECT_FALSE(p->LoadSound(c.id, c.path, error)) << c.name;
+    EXPECT_FALSE(error.empty()) << c.name;
+    EXPECT_FALSE(p->SoundPlaying(c.id)) << c.name;
+  }
+  p->CloseAudio();
+}
+
+TEST_F(SdlPlatformTest, MessageBoxWritesToStandardErrorWithoutAScreen) {
+  std::string error;
+  ASSERT_TRUE(p->OpenDisplay(error)) << error;
+  ::testing::internal::CaptureStderr();
+  p->MessageBox("Vexholm", "What now ?!? Error number 53");
+  const std::string out = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(out.find("What now ?!? Error number 53"), std::string::npos) << out;
+  EXPECT_TRUE(p->HasDisplay());
+}
+
+TEST_F(SdlPlatformTest, ProgramFolderIsTheExecutablesFolder) {
+  EXPECT_EQ(fs::path(p->ProgramFolder()), fs::canonical(fs::path(VEXHOLM_BUILD_DIR) / "tests"));
+}
+
+}  // namespace
+}  // namespace vx

@@ -1,0 +1,208 @@
+#include "platform/sound.h"
+
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <vector>
+
+#include <unistd.h>
+
+#include "game_test.h"
+
+namespace fs = std::filesystem;
+
+namespace vx {
+namespace {
+
+class SoundTest : public GameTest {
+ protected:
+  void TearDown() override {
+    std::error_code ec;
+    if (!scratch_.empty()) fs::remove_all(scratch_, ec);
+  }
+  // A program folder whose "sound" folder holds the table's files (empty
+  // ones: the scripted platform only opens them), named by `rename`.
+  std::string ProgramFolderWith(std::string (*rename)(const std::string&), const std::string& missing = "") {
+    scratch_ = fs::temp_directory_path() / ("vexholm_sound_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::error_code ec;
+    fs::remove_all(scratch_, ec);
+    fs::create_directories(scratch_ / "sound");
+    for (int n = 1; n <= kSoundBuffers; ++n) {
+      std::string file = SoundFileName(n);
+      if (file != missing) std::ofstream(scratch_ / "sound" / rename(file)).put('x');
+    }
+    return scratch_.string();
+  }
+  void Play(const std::string& name) {
+    sys->now += 1000;  // whatever played before has ended
+    PlaySound(name);
+  }
+
+ private:
+  fs::path scratch_;
+};
+
+TEST_F(SoundTest, LoadsAllBuffersFromTheShippedSoundFolder) {
+  sys->programFolder = VEXHOLM_SOURCE_DIR "/media";
+  InitSound();
+  EXPECT_TRUE(sys->messageBoxes.empty());
+  ASSERT_EQ(sys->loadedSounds.size(), static_cast<size_t>(kSoundBuffers));
+  for (int n = 1; n <= kSoundBuffers; ++n) {
+    fs::path p = sys->loadedSounds[n];
+    EXPECT_EQ(p.filename().string(), SoundFileName(n)) << n;
+    EXPECT_EQ(p.parent_path().filename().string(), "sound") << n;
+  }
+  EXPECT_EQ(SoundFileName(14), "thud.wav");
+  EXPECT_EQ(SoundFileName(45), "thud.wav");
+  EXPECT_EQ(Sound.LastSoundBuffer, 0);
+}
+
+// Every shipped file must be what the buffers are described with.
+TEST_F(SoundTest, ShippedFilesAreSixteenBitStereoAt22050) {
+  for (int n = 1; n <= kSoundBuffers; ++n) {
+    fs::path p = fs::path(VEXHOLM_SOURCE_DIR "/media/sound") / SoundFileName(n);
+    std::ifstream in(p, std::ios::binary);
+    ASSERT_TRUE(in) << p;
+    char h[44];
+    ASSERT_TRUE(in.read(h, sizeof h)) << p;
+    auto u16 = [&](int at) { return static_cast<unsigned>(static_cast<unsigned char>(h[at]) | static_cast<unsigned char>(h[at + 1]) << 8); };
+    auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
+    EXPECT_EQ(std::memcmp(h, "RIFF", 4), 0) << p;
+    EXPECT_EQ(std::memcmp(h + 8, "WAVEfmt ", 8), 0) << p;
+    EXPECT_EQ(u16(20), 1u) << p << " PCM";
+    EXPECT_EQ(u16(22), 2u) << p << " channels";
+    EXPECT_EQ(u32(24), 22050u) << p;
+    EXPECT_EQ(u32(28), 88200u) << p;
+    EXPECT_EQ(u16(32), 4u) << p;
+    EXPECT_EQ(u16(34), 16u) << p;
+    EXPECT_EQ(std::memcmp(h + 36, "data", 4), 0) << p;
+    EXPECT_GT(u32(40), 0u) << p;
+    EXPECT_EQ(u32(40) + 36, u32(4)) << p << " sizes agree";
+  }
+}
+
+TEST_F(SoundTest, FileNamesAreFoundWhateverTheirLetterCase) {
+  sys->programFolder = ProgramFolderWith([](const std::string& f) {
+    std::string up = f;
+    for (char& c : up) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return up;
+  });
+  InitSound();
+  EXPECT_TRUE(sys->messageBoxes.empty());
+  EXPECT_EQ(fs::path(sys->loadedSounds[2]).filename().string(), "TREASURE.WAV");
+  EXPECT_EQ(sys->loadedSounds.size(), static_cast<size_t>(kSoundBuffers));
+}
+
+TEST_F(SoundTest, AMissingFileOrNoDeviceStopsStartUp) {
+  struct Case {
+    const char* what;
+    bool audioFails;
+    const char* missing;
+    const char* detail;
+  };
+  // The never-played buffer 3 is needed as much as any other.
+  const Case cases[] = {
+      {"no device", true, "", "Error number : -2005401480: "},
+      {"missing file", false, "monster_nazgul_snarl.wav", "Error number : 53: "},
+  };
+  for (const Case& c : cases) {
+    sys->messageBoxes.clear();
+    sys->audioFails = c.audioFails;
+    sys->programFolder = ProgramFolderWith([](const std::string& f) { return f; }, c.missing);
+    try {
+      InitSound();
+      ADD_FAILURE() << c.what << ": start-up went on";
+    } catch (const ProgramExit& e) {
+      EXPECT_NE(e.status, 0) << c.what;
+    }
+    ASSERT_EQ(sys->messageBoxes.size(), 1u) << c.what;
+    const std::string expected = std::string("Error starting Direct Sound. You MUST have a sound card !\n") + c.detail;
+    EXPECT_EQ(sys->messageBoxes[0].rfind(expected, 0), 0u) << sys->messageBoxes[0];
+    if (*c.missing) {
+      EXPECT_NE(sys->messageBoxes[0].find(c.missing), std::string::npos);
+    }
+  }
+}
+
+TEST_F(SoundTest, EventNamesSelectTheirBuffers) {
+  struct Case {
+    const char* name;
+    int buffer;
+  };
+  const Case cases[] = {
+      {"EvilHumanoid", 1}, {"Treasure", 2}, {"Sword", 2}, {"Kill", 2}, {"OpenDoor", 4}, {"CloseDoor", 5},
+      {"DownStairs", 6}, {"Digging", 7}, {"PlayerDies", 8}, {"MagicMissile", 9}, {"MagicMissileHit", 10},
+      {"PickUp", 11}, {"Slash", 12}, {"Rubble", 13}, {"Thud", 14}, {"OpenChest", 15}, {"FallingDownLevel", 16},
+      {"Disarming", 17}, {"Search", 18}, {"SecretDoor", 19}, {"Arrow", 20}, {"Dart", 21}, {"TrapBlows", 22},
+      {"Quaffing", 23}, {"Teleport", 24}, {"Detected", 25}, {"PlayerGainsLevel", 25}, {"Explosion", 26},
+      {"Confusion", 27}, {"Shriek", 28}, {"CastWoosh", 29}, {"Ping", 30}, {"BreakDoor", 31}, {"EventHigh", 31},
+      {"BashDoor", 32}, {"EventLow", 32}, {"Knock", 33}, {"MonsterDies", 33}, {"SpellFails", 34},
+      {"HeavyStep", 35}, {"AaarghLong", 36}, {"Title", 37}, {"EvilLaugh", 38}, {"WaterDrip", 39}, {"Smoke", 40},
+      {"ElectricShock", 41}, {"Fire", 42}, {"Gas", 43}, {"Eat", 44}, {"Cold", 46}, {"Poison", 47},
+      {"Shatter", 48}, {"Denied", 49}, {"Critical", 50}, {"Blind", 51}, {"Light", 52}, {"Impact", 53},
+      {"Polymorph", 54}, {"LightningBolt", 55}, {"FrostBolt", 56}, {"Pouet", 57}, {"StatAttack", 58},
+      {"ZapStaff", 59}, {"ZapStaffHeavy", 60}, {"ZapStaffMedium", 61}, {"Arrival", 62}, {"Gold", 63},
+      {"Static", 64}, {"Button", 65}, {"RollDie", 66}, {"DoorBreaks", 67}, {"Pounding", 68}, {"Vomit", 69},
+      {"Acid", 70}, {"UpStairs", 71}, {"FlatOnFace", 72},
+      // Anything else plays the treasure sound: no name, unknown names, and
+      // names that differ only in letter case or by a blank.
+      {"", 2}, {"Unknown", 2}, {"thud", 2}, {"MAGICMISSILE", 2}, {"OpenDoor ", 2}, {"Thud\n", 2},
+  };
+  std::set<int> reached;
+  for (const Case& c : cases) {
+    sys->played.clear();
+    Play(c.name);
+    EXPECT_EQ(sys->played, std::vector<int>{c.buffer}) << '"' << c.name << '"';
+    EXPECT_EQ(Sound.LastSoundBuffer, c.buffer) << c.name;
+    reached.insert(c.buffer);
+  }
+  // Only the two buffers without a name are never played.
+  for (int n = 1; n <= kSoundBuffers; ++n) EXPECT_EQ(reached.count(n) == 0, n == 3 || n == 45) << n;
+}
+
+TEST_F(SoundTest, TheMagicMissileIsCutFiftyMillisecondsAfterTheNextRequest) {
+  struct Case {
+    const char* next;
+    std::vector<int> played;
+  };
+  // Its own repeat plays the stopped buffer on.
+  for (const Case& c : {Case{"MagicMissileHit", {9, 10}}, Case{"MagicMissile", {9, 9}}, Case{"Gold", {9, 63}}}) {
+    ResetSound();
+    sys->played.clear();
+    sys->stopped.clear();
+    sys->sleeps.clear();
+    PlaySound("MagicMissile");
+    uint64_t asked = sys->now;
+    PlaySound(c.next);
+    EXPECT_EQ(sys->sleeps, std::vector<uint32_t>{50}) << c.next;
+    EXPECT_EQ(sys->now, asked + 50) << c.next;
+    EXPECT_EQ(sys->stopped, std::vector<int>{9}) << c.next;
+    EXPECT_EQ(sys->played, c.played) << c.next;
+    sys->now += 1000;
+  }
+  // Any other sound before: no wait, nothing stopped.
+  sys->sleeps.clear();
+  sys->stopped.clear();
+  Play("Gold");
+  Play("MagicMissileHit");
+  EXPECT_TRUE(sys->sleeps.empty());
+  EXPECT_TRUE(sys->stopped.empty());
+}
+
+TEST_F(SoundTest, ASoundStillPlayingIsNotRestarted) {
+  sys->soundLengthMs = 300;
+  PlaySound("Thud");
+  sys->now += 100;
+  PlaySound("Thud");
+  EXPECT_EQ(sys->played, std::vector<int>{14});
+  EXPECT_EQ(Sound.LastSoundBuffer, 14);
+  sys->now += 200;
+  PlaySound("Thud");
+  EXPECT_EQ(sys->played, (std::vector<int>{14, 14}));
+}
+
+}  // namespace
+}  // namespace vx
