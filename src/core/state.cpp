@@ -2,6 +2,7 @@
 
 #include "core/gamedata.h"
 #include "core/random.h"
+#include "dungeon/level.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
@@ -40,6 +41,7 @@ void ResetAll() {
   World = WorldState{};
   MagicFx = MagicFlags{};
   Trade = TradeFlags{};
+  ResetLevel();
   ResetPlayer();
   ResetView();
   ResetDisplay();
