@@ -197,7 +197,7 @@ void BlitPrimSurf() {
   if (!Display.Created) return;
   BlitClipped(Display.PrimarySurface, {173, 119, 973, 759}, Display.BackBuffer, {0, 0, 800, 640},
               Display.ScreenClipper);
-  MarkScreenDirty();
+  MarkPrimaryDirty(PlayFieldRect);
   DoEvents();
 }
 
@@ -214,7 +214,7 @@ void ClearPF(Rect DestRect, Pixel BlitColor) { Fill(Display.BackBuffer, DestRect
 void WipeBMText() {
   if (Display.PrimarySurface.Empty()) return;
   Fill(Display.PrimarySurface, MessageAreaRect, Beige.ToPixel());
-  MarkScreenDirty();
+  MarkPrimaryDirty(MessageAreaRect);
 }
 
 void DText(const std::string& CurText, const std::string& FontName, int16_t FontSize, bool FontBold, int16_t StartX,
@@ -222,8 +222,10 @@ void DText(const std::string& CurText, const std::string& FontName, int16_t Font
   if (Display.PrimarySurface.Empty()) return;
   FontSpec font{FontName, static_cast<double>(FontSize), FontBold};
   // Output to the screen stays inside the clipper's rectangles.
-  for (const Rect& r : Display.ScreenClipper) Sys().DrawText(Display.PrimarySurface, StartX, StartY, CurText, font, TColor, &Beige, &r);
-  MarkScreenDirty();
+  for (const Rect& r : Display.ScreenClipper) {
+    Sys().DrawText(Display.PrimarySurface, StartX, StartY, CurText, font, TColor, &Beige, &r);
+    MarkPrimaryDirty(r);
+  }
 }
 
 void StaircasesBlit() {
@@ -278,25 +280,38 @@ void BeamMeDown() {
 namespace {
 // What the main window looked like at the last compose, so an unchanged
 // status panel is not drawn again for every frame.
-std::string g_main_signature;
+uint64_t g_main_signature = 0;
 Surface g_main_layer;
+bool g_top_shown = true;  // a top-most window was up at the last present
 
-std::string MainSignature(const Window& w) {
-  std::string s = w.Visible ? "V" : "H";
-  s += std::to_string(reinterpret_cast<uintptr_t>(w.Picture.px.data())) + ":" + std::to_string(w.Picture.w);
+// A hash of everything the main window shows.
+uint64_t MainSignature(const Window& w) {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  mix(w.Visible);
+  mix(reinterpret_cast<uintptr_t>(w.Picture.px.data()));
+  mix(static_cast<uint64_t>(w.Picture.w));
   for (auto& c : w.Controls) {
-    s += '|';
-    s += c->Visible ? c->Caption : "~";
-    s += std::to_string(c->ForeColor.r) + "," + std::to_string(c->ForeColor.g) + "," + std::to_string(c->ForeColor.b);
-    if (c->Visible && !c->Picture.Empty()) {
-      uint64_t h = 1469598103934665603ull;
-      for (Pixel p : c->Picture.px) h = (h ^ p) * 1099511628211ull;
-      s += std::to_string(h);
-    }
+    mix(c->Visible);
+    if (!c->Visible) continue;
+    for (char ch : c->Caption) mix(static_cast<unsigned char>(ch));
+    mix(c->ForeColor.ToPixel());
+    mix(c->BackColor.ToPixel());
+    for (Pixel p : c->Picture.px) mix(p);
   }
-  return s;
+  return h;
 }
 }  // namespace
+
+void MarkPrimaryDirty(Rect r) {
+  Rect& d = Display.Dirty;
+  if (d.IsZero()) {
+    d = r;
+  } else {
+    d = {std::min(d.Left, r.Left), std::min(d.Top, r.Top), std::max(d.Right, r.Right), std::max(d.Bottom, r.Bottom)};
+  }
+  MarkScreenDirty();
+}
 
 void PresentScreen() {
   if (!Display.Created) return;
@@ -304,8 +319,9 @@ void PresentScreen() {
   if (screen.w != 1024) screen = Surface(1024, 768, 0);
   // The main window under everything, redrawn only when it changed.
   Window* main = FindWindow("ZandrekWin");
-  std::string sig = main ? MainSignature(*main) : "";
-  if (sig != g_main_signature || g_main_layer.Empty()) {
+  uint64_t sig = main ? MainSignature(*main) : 0;
+  bool mainChanged = sig != g_main_signature || g_main_layer.Empty();
+  if (mainChanged) {
     g_main_layer = Surface(1024, 768, 0);
     if (main) DrawWindow(g_main_layer, *main);
     g_main_signature = sig;
@@ -313,13 +329,26 @@ void PresentScreen() {
   bool anyTop = false;
   for (Window* w : WindowsInZOrder())
     if (w->TopMost && w->Visible) anyTop = true;
-  if (anyTop || !main || !main->Visible) {
+  Rect dirty = Display.Dirty;
+  Display.Dirty = {};
+  if (anyTop || g_top_shown || !main || !main->Visible) {
     ComposeScreen(screen, Display.PrimarySurface, Display.ScreenClipper);
-  } else {
+    g_top_shown = anyTop || !main || !main->Visible;
+    Sys().PresentRect(screen, screen.Bounds());
+  } else if (mainChanged) {
     screen.px = g_main_layer.px;
     for (const Rect& r : Display.ScreenClipper) Blit(screen, r, Display.PrimarySurface, r);
+    Sys().PresentRect(screen, screen.Bounds());
+  } else if (!dirty.IsZero()) {
+    // Only what the game drew on the screen changed, and inside the clipper
+    // the screen is the primary surface: present that part of it directly.
+    // (Display.Screen goes stale there; the next full compose renews it.)
+    for (const Rect& r : Display.ScreenClipper) {
+      Rect part{std::max(r.Left, dirty.Left), std::max(r.Top, dirty.Top), std::min(r.Right, dirty.Right),
+                std::min(r.Bottom, dirty.Bottom)};
+      if (part.Left < part.Right && part.Top < part.Bottom) Sys().PresentRect(Display.PrimarySurface, part);
+    }
   }
-  Sys().Present(screen);
 }
 
 void ReleaseDisplay() {
@@ -329,7 +358,8 @@ void ReleaseDisplay() {
   Display.StaircaseSurface = Surface{};
   Display.ScreenClipper.clear();
   g_main_layer = Surface{};
-  g_main_signature.clear();
+  g_main_signature = 0;
+  g_top_shown = true;
   PresentHook = nullptr;
 }
 

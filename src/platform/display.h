@@ -22,6 +22,7 @@ struct DisplayState {
   bool Created = false;
   std::string MediaFolder;   // where the media files were found
   Surface Screen;            // the composed picture last presented
+  Rect Dirty{};              // what the game drew on the screen since the last present
 };
 extern DisplayState Display;
 
@@ -57,6 +58,8 @@ void BeamMeDown();
 // Composes the main window, the display regions and the top-most windows,
 // then presents them.
 void PresentScreen();
+// Drawing on the primary surface changed `r` of the screen.
+void MarkPrimaryDirty(Rect r);
 void ReleaseDisplay();
 // Forgets the display, the windows and the start-up state (tests, new run).
 void ResetDisplay();

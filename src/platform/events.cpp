@@ -74,6 +74,7 @@ void DispatchEvent(const Event& e) {
     case EventType::KeyDown:
     case EventType::KeyUp:
       if (h.OnKey) h.OnKey(e);
+      if (h.OnWindowKey) h.OnWindowKey(e);
       break;
     case EventType::MouseMove:
     case EventType::MouseDown:
@@ -138,6 +139,7 @@ void PumpOnce() {
 bool DisplayLost() { return g_display_lost; }
 
 void ResetEvents() {
+  Handlers() = EventHandlers{};
   g_display_lost = false;
   g_dirty = false;
 }

@@ -47,6 +47,7 @@ class Timer {
 // Handlers the pump calls. The subsystems that own them install them.
 struct EventHandlers {
   std::function<void(const Event&)> OnKey;        // key down/up (the keyboard state and its callback)
+  std::function<void(const Event&)> OnWindowKey;  // the same keys as the windows see them (Enter, Esc)
   std::function<void(const Event&)> OnMouse;      // routed to the windows
   std::function<void(const Event&)> OnTextInput;  // the focused text box
   std::function<void()> OnQuit;                   // the main window's Unload

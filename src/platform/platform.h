@@ -51,6 +51,11 @@ class Platform {
   virtual void CloseDisplay() = 0;
   // Shows the composed 1024x768 screen.
   virtual void Present(const Surface& screen) = 0;
+  // The same when only `dirty` changed since the last present.
+  virtual void PresentRect(const Surface& screen, Rect dirty) {
+    (void)dirty;
+    Present(screen);
+  }
   // True while the game owns the screen (not minimised, not unfocused).
   virtual bool HasDisplay() = 0;
 

@@ -78,6 +78,12 @@ class ScriptedPlatform : public Platform {
   }
   void CloseDisplay() override { displayOpen = false; ++closeDisplayCalls; }
   void Present(const Surface& screen) override { ++presents; lastPresented = screen; }
+  // Like a real screen: only the rectangle changes.
+  void PresentRect(const Surface& screen, Rect dirty) override {
+    if (lastPresented.w != screen.w || lastPresented.h != screen.h) return Present(screen);
+    ++presents;
+    Blit(lastPresented, dirty, screen, dirty);
+  }
   bool HasDisplay() override { return displayOk; }
 
   uint64_t Ticks() override { return now; }

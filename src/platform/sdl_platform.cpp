@@ -62,6 +62,18 @@ class SdlPlatform final : public Platform {
     window_ = SDL_CreateWindow("Vexholm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH,
                                inWindow ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (!window_) return FailOpen(error);
+    minimised_ = hidden_ = unfocused_ = false;
+    reportedDisplay_ = true;
+    SDL_ShowCursor(pointerShown_ ? SDL_ENABLE : SDL_DISABLE);
+    // A screen of exactly 1024x768 takes the picture as it is, straight into
+    // the window's own pixels: no scaling, no second copy.
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (ww == kScreenW && wh == kScreenH && SDL_GetWindowSurface(window_)) {
+      direct_ = true;
+      return true;
+    }
+    direct_ = false;
     // A desktop rarely is a whole multiple of 1024x768: smooth scaling looks
     // better than uneven doubled pixels.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -85,14 +97,44 @@ class SdlPlatform final : public Platform {
     if (window_) SDL_DestroyWindow(window_);
     texture_ = nullptr;
     renderer_ = nullptr;
+    direct_ = false;
     window_ = nullptr;
     texW_ = texH_ = 0;
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     videoInit_ = false;
   }
 
-  void Present(const Surface& screen) override {
-    if (!renderer_ || screen.Empty()) return;
+  void Present(const Surface& screen) override { PresentRect(screen, screen.Bounds()); }
+
+  void PresentRect(const Surface& screen, Rect dirty) override {
+    if (screen.Empty()) return;
+    if (direct_) {
+      SDL_Surface* target = SDL_GetWindowSurface(window_);
+      if (!target) return;
+      Rect r{std::max(0, dirty.Left), std::max(0, dirty.Top), std::min(dirty.Right, std::min(screen.w, target->w)),
+             std::min(dirty.Bottom, std::min(screen.h, target->h))};
+      if (r.Left >= r.Right || r.Top >= r.Bottom) return;
+      if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+      const Pixel* src = screen.px.data() + static_cast<size_t>(r.Top) * screen.w + r.Left;
+      auto* dst = static_cast<uint8_t*>(target->pixels) + static_cast<size_t>(r.Top) * target->pitch +
+                  static_cast<size_t>(r.Left) * target->format->BytesPerPixel;
+      const int srcPitch = screen.w * static_cast<int>(sizeof(Pixel));
+      if (target->format->format == SDL_PIXELFORMAT_RGB888 || target->format->format == SDL_PIXELFORMAT_XRGB8888) {
+        for (int y = r.Top; y < r.Bottom; ++y) {
+          std::memcpy(dst, src, static_cast<size_t>(r.Width()) * sizeof(Pixel));
+          dst += target->pitch;
+          src += screen.w;
+        }
+      } else {
+        SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_RGB888, src, srcPitch, target->format->format, dst,
+                          target->pitch);
+      }
+      if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+      const SDL_Rect sr{r.Left, r.Top, r.Width(), r.Height()};
+      SDL_UpdateWindowSurfaceRects(window_, &sr, 1);
+      return;
+    }
+    if (!renderer_) return;
     if ((screen.w != texW_ || screen.h != texH_) && !MakeTexture(screen.w, screen.h)) return;
     SDL_UpdateTexture(texture_, nullptr, screen.px.data(), screen.w * static_cast<int>(sizeof(Pixel)));
     SDL_RenderClear(renderer_);
@@ -199,6 +241,10 @@ class SdlPlatform final : public Platform {
   }
 
   void MovePointer(int x, int y) override {
+    if (direct_) {
+      SDL_WarpMouseInWindow(window_, x, y);
+      return;
+    }
     if (!window_ || !renderer_) return;
     int wx = 0, wy = 0;
     SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x), static_cast<float>(y), &wx, &wy);
@@ -330,9 +376,14 @@ class SdlPlatform final : public Platform {
   }
 
   void ApplyConfine() {
-    if (!window_ || !renderer_) return;
+    if (!window_ || (!renderer_ && !direct_)) return;
     if (confine_.IsZero()) {
       SDL_SetWindowMouseRect(window_, nullptr);
+      return;
+    }
+    if (direct_) {
+      const SDL_Rect r{confine_.Left, confine_.Top, std::max(1, confine_.Width()), std::max(1, confine_.Height())};
+      SDL_SetWindowMouseRect(window_, &r);
       return;
     }
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -455,6 +506,7 @@ class SdlPlatform final : public Platform {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool direct_ = false;  // the window's own pixels take the picture
   SDL_Texture* texture_ = nullptr;
   int texW_ = 0, texH_ = 0;
   bool videoInit_ = false;

@@ -223,6 +223,7 @@ static void EnsureSaveFolder() {
 
 void RunGame() {
   Handlers().OnMouse = RouteMouse;
+  Handlers().OnWindowKey = RouteWindowKey;
   Handlers().OnQuit = Form_Terminate;
   std::string err;
   if (!Sys().OpenDisplay(err)) FatalBox("Could not start game.\n\n" + err);

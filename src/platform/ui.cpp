@@ -151,6 +151,11 @@ bool PressDefaultButton() {
   return false;
 }
 
+void RouteWindowKey(const Event& e) {
+  // Return on the main keyboard and on the keypad.
+  if (e.type == EventType::KeyDown && (e.code == 28 || e.code == 156)) PressDefaultButton();
+}
+
 static void DrawControl(Surface& screen, const Window& w, const Control& c) {
   if (!c.Visible) return;
   Rect r{w.Place.Left + c.Left, w.Place.Top + c.Top, w.Place.Left + c.Left + c.Width, w.Place.Top + c.Top + c.Height};

@@ -70,6 +70,8 @@ void DestroyAllWindows();
 void RouteMouse(const Event& e);
 // Presses the default button of the top-most visible window (Enter).
 bool PressDefaultButton();
+// Keys as the windows see them: Enter presses the default button.
+void RouteWindowKey(const Event& e);
 
 // Draws the windows and the display regions into the 1024x768 screen.
 // `under` is the main window's content and `regions` are the primary

@@ -133,7 +133,9 @@ TEST_F(StartupTest, QuitDialogNoLeavesNoKeyPending) {
   EXPECT_EQ(dlg.Place, (Rect{380, 250, 692, 425}));
   EXPECT_EQ(dlg["Label1"].Caption, "Are you sure you want to quit ?");
   // Enter presses the default button, "NO".
-  ASSERT_TRUE(PressDefaultButton());
+  Handlers().OnWindowKey = RouteWindowKey;
+  sys->Key(28, true);
+  DoEvents();
   EXPECT_FALSE(Screens.ExitOpen);
   EXPECT_FALSE(dlg.Visible);
   EXPECT_TRUE(Input.NoKeyPending);

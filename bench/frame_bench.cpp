@@ -1,0 +1,53 @@
+// The copy of the composed view to the screen, as the game does it after
+// every redraw: back buffer to the primary surface through the clipper, then
+// the present of the changed screen.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/state.h"
+#include "platform/display.h"
+#include "platform/events.h"
+#include "platform/platform.h"
+
+namespace vx {
+namespace {
+
+void BM_FrameCopyAnchor(benchmark::State& state) {
+  std::vector<Pixel> from(800 * 640, 0x123456), to(800 * 640);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), to.size() * sizeof(Pixel));
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FrameCopyAnchor);
+
+void BM_BlitPrimSurfWithPresent(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  SetPlatform(MakeSdlPlatform());
+  ResetAll();
+  std::string error;
+  if (!Sys().OpenDisplay(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  Display.PrimarySurface = Surface(1024, 768, 0);
+  Display.BackBuffer = Surface(1024, 768, RGBPixel(40, 80, 120));
+  Display.ScreenClipper = {PlayFieldRect, MessageAreaRect};
+  Display.Created = true;
+  PresentHook = PresentScreen;
+  ShowWindow(ZandrekWin());
+  PresentIfDirty();
+  for (auto _ : state) {
+    BlitPrimSurf();
+    benchmark::ClobberMemory();
+  }
+  ResetAll();
+  Sys().CloseDisplay();
+}
+BENCHMARK(BM_BlitPrimSurfWithPresent);
+
+}  // namespace
+}  // namespace vx
