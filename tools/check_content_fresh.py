@@ -10,7 +10,8 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-TOOLS = ['make_liste.py', 'make_screens.py', 'make_sprites.py', 'make_sounds.py']
+TOOLS = ['make_liste.py', 'make_icons.py', 'make_village.py', 'make_screens.py', 'make_sprites.py',
+         'make_sounds.py']
 
 
 def main():

@@ -1,5 +1,7 @@
 #include "core/gamedata_reader.h"
 
+#include "dungeon/data_checks.h"
+
 #include <charconv>
 #include <pugixml.hpp>
 #include <unordered_map>
@@ -316,6 +318,9 @@ void LoadGameData(bool pause) {
   // A name the game looks up at run time must be there, or a sentinel row
   // (999, or tile 0) would later be used as if it were one.
   std::vector<std::string> problems = GameDataProblems(*load.Tables);
+  // And the level builder must be able to fill every depth, or it would
+  // draw for ever.
+  for (std::string& p : DungeonDataProblems(*load.Tables)) problems.push_back(std::move(p));
   if (!problems.empty()) {
     std::string text = "The game data in Liste.xml cannot be used:";
     size_t shown = std::min<size_t>(problems.size(), 12);

@@ -2,12 +2,18 @@
 
 #include "core/gamedata.h"
 #include "core/random.h"
+#include "dungeon/builder.h"
 #include "dungeon/level.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
 #include "player/player.h"
+#include "render/light.h"
+#include "render/messages.h"
 #include "render/playfield.h"
+#include "shops/shops.h"
+#include "treasure/magic.h"
+#include "render/walk.h"
 
 namespace vx {
 
@@ -42,8 +48,10 @@ void ResetAll() {
   MagicFx = MagicFlags{};
   Trade = TradeFlags{};
   ResetLevel();
+  ResetGen(); ResetTreasureMagic(); ResetShops();
   ResetPlayer();
   ResetView();
+  ResetSight(); ResetWalk(); ResetMessages();
   ResetDisplay();
   ResetKeyboard();
   ResetSound();

@@ -15,6 +15,9 @@ struct PlayerState {
   int16_t ExpLevel = 1;
   int32_t ExpCap = 10000000;
   int16_t HitPoints = 0, MaxHitPoints = 0;
+  bool SeeInvisible = false;  // worn "SeeInv" items or the potion: invisible monsters show
+  int16_t SenseRadius = 0;    // sum of worn sense radii: monsters marked "CSI" show within it
+  int16_t BlindTurns = 0;     // turns of blindness left; no light is cast meanwhile
 };
 
 extern PlayerState Player;

@@ -1,9 +1,31 @@
-// The walk animation: four frames of a step, one per Timer4 tick.
+// The walk animation: a successful step slides the player's sprite one cell
+// in four Timer4 ticks of 8 pixels, cycling the walking pictures, and then
+// the monsters take their turn.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 namespace vx {
 
-// One frame of the step being animated.
+// The step being animated. Wiped at start-up.
+struct WalkState {
+  // The direction word of the previous tick: a change of word restarts the
+  // walking pictures. Running and the staircase keys set it too.
+  std::string LastDirection;
+  // Back-buffer pixel of the moving sprite's top-left corner.
+  int16_t SpriteX = 0, SpriteY = 0;
+};
+extern WalkState Walk;
+void ResetWalk();
+
+// The unit move (dx, dy) of a direction word, x to the right and y down;
+// false for a word that is no direction.
+bool DirectionDelta(const std::string& Direction, int& dx, int& dy);
+
+// Advances the player's walking picture in the family of Direction.
+void NextWalkFrame();
+// One tick of the walk animation.
 void AnimateStep();
 
 }  // namespace vx

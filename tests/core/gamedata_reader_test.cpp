@@ -420,6 +420,24 @@ TEST_F(LoadGameDataTest, FaultsShowTheBoxAndEndTheProgram) {
     EXPECT_EQ(sys->messageBoxes[0].substr(0, c.box.size()), c.box);
     EXPECT_FALSE(sys->displayOpen);
   }
+  // Every name is there, but the dungeon's first kind is too deep to fill
+  // depth 1: refused at load, not a level builder drawing for ever.
+  {
+    std::ifstream in(std::string(VEXHOLM_SOURCE_DIR) + "/media/Liste.xml");
+    std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string kobold = "Name=\"Kobold\"";
+    size_t at = shipped.find(kobold);
+    ASSERT_NE(at, std::string::npos);
+    size_t level = shipped.find("Level=\"1\"", shipped.rfind('<', at));
+    ASSERT_NE(level, std::string::npos);
+    shipped.replace(level, 9, "Level=\"9\"");
+    Write(shipped);
+    sys->messageBoxes.clear();
+    EXPECT_THROW(LoadGameData(), ProgramExit);
+    ASSERT_EQ(sys->messageBoxes.size(), 1u);
+    EXPECT_NE(sys->messageBoxes[0].find("monster kind 15 \"Kobold\" has level 9"), std::string::npos)
+        << sys->messageBoxes[0];
+  }
   // No file at all.
   std::filesystem::remove(dir_ / "Liste.xml");
   sys->messageBoxes.clear();

@@ -17,9 +17,11 @@ struct RunResult {
   std::string output;
 };
 
-RunResult Run(const std::string& command) {
+// Runs `exe` from the folder `cwd`, headless, and collects what it prints.
+RunResult RunProgram(const fs::path& cwd, const fs::path& exe) {
   RunResult r;
-  std::string full = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 " + command + " 2>&1";
+  std::string full = "cd '" + cwd.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 '" +
+                     exe.string() + "' 2>&1";
   FILE* p = popen(full.c_str(), "r");
   if (!p) return r;
   std::array<char, 4096> buf{};
@@ -45,14 +47,14 @@ class ProgramTest : public ::testing::Test {
 
 TEST_F(ProgramTest, MissingMediaGivesTheBoxOnStandardErrorAndFails) {
   // Run from the temp tree so the current folder holds no media either.
-  RunResult r = Run("cd " + dir.string() + " && " + exe.string());
+  RunResult r = RunProgram(dir, exe);
   EXPECT_NE(r.status, 0);
   EXPECT_NE(r.output.find("What now ?!? Error number "), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("splash.bmp"), std::string::npos) << "names the missing file: " << r.output;
 }
 
 TEST_F(ProgramTest, CreatesTheSaveFolderBesideTheProgram) {
-  Run("cd " + dir.string() + " && " + exe.string());
+  RunProgram(dir, exe);
   EXPECT_TRUE(fs::is_directory(exe.parent_path() / "Save"));
 }
 

@@ -1,0 +1,100 @@
+// The cost of building a level: dungeon levels at depths 1, 10 and 25 over a
+// fixed set of seeds, and the village, beside a copy of the play field's
+// pixels (800 x 640 x 4 bytes) as the anchor. A dungeon level costs one
+// build per rejected layout plus the kept one; "builds" counts them.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "core/gamedata.h"
+#include "core/gamedata_reader.h"
+#include "core/random.h"
+#include "core/state.h"
+#include "dungeon/builder.h"
+#include "dungeon/level.h"
+#include "platform/display.h"
+#include "platform/scripted_platform.h"
+
+namespace vx {
+namespace {
+
+void BM_DungeonAnchorFrameMemcpy(benchmark::State& state) {
+  std::vector<uint32_t> from(800 * 640, 0x123456), to(800 * 640);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), to.size() * sizeof(uint32_t));
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_DungeonAnchorFrameMemcpy)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void StartGame() {
+  InstallScriptedPlatform();
+  ResetAll();
+  static const GameDataTables tables = [] {
+    GameDataLoad load = ParseGameDataFile(std::string(VEXHOLM_SOURCE_DIR) + "/media/Liste.xml");
+    return load.Ok() ? *load.Tables : GameDataTables{};
+  }();
+  InstallGameData(tables);
+  Display.MediaFolder = std::string(VEXHOLM_SOURCE_DIR) + "/media";
+}
+
+// 64 seeds: the number of layouts a level needs varies a lot from seed to seed.
+constexpr size_t kSeedCount = 64;
+uint64_t Seed(size_t n) { return 1000 + 7 * (n % kSeedCount); }
+
+void BM_BuildDungeonLevel(benchmark::State& state) {
+  StartGame();
+  const auto depth = static_cast<int16_t>(state.range(0));
+  size_t n = 0;
+  uint64_t draws = 0, builds = 0;
+  for (auto _ : state) {
+    SeedRandomWith(Seed(n++));
+    World.CurrentDepth = depth;
+    const uint64_t before = RandomDrawCount();
+    BuildLevel();
+    draws += RandomDrawCount() - before;
+    builds += static_cast<uint64_t>(Gen.BuildCount);
+    benchmark::DoNotOptimize(Level.MonstCount);
+  }
+  state.counters["draws"] = benchmark::Counter(static_cast<double>(draws), benchmark::Counter::kAvgIterations);
+  state.counters["builds"] = benchmark::Counter(static_cast<double>(builds), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_BuildDungeonLevel)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(25)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(64)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// One layout attempt (rock, veins, rooms, corridors, monsters, objects and
+// the acceptance check), whether it is kept or not.
+void BM_DungeonLayoutAttempt(benchmark::State& state) {
+  StartGame();
+  World.CurrentDepth = 10;
+  SeedRandomWith(5);
+  for (auto _ : state) {
+    StartBuild();
+    benchmark::DoNotOptimize(BuildDungeonLayout());
+  }
+  Gen.LevelBuilding = false;
+}
+BENCHMARK(BM_DungeonLayoutAttempt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_BuildVillage(benchmark::State& state) {
+  StartGame();
+  World.CurrentDepth = 0;
+  size_t n = 0;
+  for (auto _ : state) {
+    SeedRandomWith(Seed(n++));
+    BuildLevel();
+    benchmark::DoNotOptimize(Level.MonstCount);
+  }
+}
+BENCHMARK(BM_BuildVillage)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace vx

@@ -1,0 +1,147 @@
+#include "dungeon/builder.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/gamedata.h"
+#include "core/random.h"
+#include "core/state.h"
+#include "dungeon/cells.h"
+#include "dungeon/corridors.h"
+#include "dungeon/level.h"
+#include "dungeon/monster_place.h"
+#include "dungeon/objects.h"
+#include "dungeon/rooms.h"
+#include "dungeon/stairs.h"
+#include "dungeon/village.h"
+#include "platform/display.h"
+#include "player/player.h"
+#include "shops/shops.h"
+
+namespace vx {
+
+GenState Gen;
+
+void ResetGen() { Gen = GenState{}; }
+
+namespace {
+
+// Back to the single zeroed element 0, keeping the memory for the next level.
+template <typename T>
+void EmptyList(std::vector<T>& list) {
+  list.resize(1);
+  list[0] = T{};
+}
+
+}  // namespace
+
+void StartBuild() {
+  Gen.FreeSquareAnswer = "No";
+  Gen.StairsBuilt = 0;
+  Level.MonstCount = 0;
+  Level.NextObjectIndex = 0;
+  Level.RoomCount = 0;
+  Gen.CorridorCount = 0;
+  Gen.BuildAttempts = 0;
+  Level.LevelMonsterTotal = 0;
+  Level.ShriekCount = 0;
+  Gen.ArrivalStairsPlaced = false;
+  Gen.LevelBuilt = false;
+  Gen.FillingGuardRoom = false;
+  Gen.LevelBuilding = true;
+
+  EmptyList(Level.MonsterList);
+  EmptyList(Level.LevelObjectList);
+  EmptyList(Level.Rooms);
+
+  if (World.CurrentDepth > Player.DeepestDepth) Player.DeepestDepth = World.CurrentDepth;
+}
+
+void FillWithRock() {
+  // Field by field: most squares are rock already after a rejected build,
+  // and their cell kind need not be copied again.
+  const int16_t earth = NamedTiles.Earth;
+  for (int y = 1; y <= kMapHeight; ++y) {
+    for (int x = 1; x <= kMapWidth; ++x) {
+      MapCell& c = Level.LevelMap(x, y);
+      c.TileID = earth;
+      c.Seen = 0;
+      c.Passable = false;
+      c.Locked = false;
+      c.Spikes = 0;
+      c.TrapKind = 0;
+      SetKind(c, "Wall");
+    }
+  }
+}
+
+bool AcceptLayout() {
+  // MonstCount counts the list head: 14 means 13 monsters.
+  return !(Gen.CorridorCount > 12 || Level.RoomCount < 6 || Level.MonstCount < 14);
+}
+
+bool BuildDungeonLayout() {
+  SetMonsterDepthCap();
+  CountItemKinds();
+  FillWithRock();
+  SeedQuartzVeins();
+
+  // The first room, near the middle of the map; it always fits.
+  Gen.SiteX = static_cast<int16_t>(RandomInt(20) + 70);
+  Gen.SiteY = static_cast<int16_t>(RandomInt(20) + 30);
+  Gen.PlanWidth = static_cast<int16_t>(RandomInt(10) + 7);
+  Gen.PlanHeight = static_cast<int16_t>(RandomInt(10) + 7);
+  CheckRoomArea();
+  AddRoom();
+  if (!Gen.IsSpecialRoom) FloorRoom();
+  PopulateRoom();
+
+  const int16_t target = RandomRange(6, 12);
+  while (Gen.BuildAttempts < 5000 && Level.RoomCount != target) {
+    if (Gen.CorridorCount > 12) break;
+    Gen.SiteX = RandomRange(5, 120);
+    Gen.SiteY = RandomRange(5, 70);
+    if (FindCorridorStart()) DigCorridor();
+    ++Gen.BuildAttempts;
+  }
+  return AcceptLayout();
+}
+
+bool FinishDungeon() {
+  if (!PlaceArrivalStairs()) return false;
+  // The deepest level leads nowhere further down.
+  if (World.CurrentDepth < 25 && !PlaceDepartureStairs()) return false;
+  return EnsureChests();
+}
+
+void BuildLevel() {
+  // No caller may take the player above the village or below the last level.
+  World.CurrentDepth = std::clamp<int16_t>(World.CurrentDepth, 0, 25);
+  Gen.MonsterTileCache.fill(0);
+  Gen.ItemTileCache.fill(0);
+
+  // A rejected level is built again from scratch, with the draws going on
+  // where they stopped; the first build that passes is the level.
+  for (int build = 1;; ++build) {
+    Gen.BuildCount = build;
+    StartBuild();
+    if (World.CurrentDepth == 0) {
+      MakeVillage();
+      break;
+    }
+    if (BuildDungeonLayout() && FinishDungeon()) break;
+    if (build >= kMaxLevelBuilds) {
+      Gen.LevelBuilding = false;
+      FatalBox("The level at depth " + std::to_string(World.CurrentDepth) + " could not be built: " +
+               std::to_string(kMaxLevelBuilds) +
+               " attempts were all rejected (too few rooms, monsters, staircases or chests). The game data "
+               "cannot make this level.");
+    }
+  }
+
+  Gen.LevelBuilt = true;
+  Gen.LevelBuilding = false;
+  SupplyShop();
+}
+
+}  // namespace vx

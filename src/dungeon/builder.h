@@ -1,0 +1,97 @@
+// The level builder: makes the level of the current depth, the village at
+// depth 0 or a dungeon level of rooms, corridors and stairs below it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace vx {
+
+// The generator's working cells and the argument cells of the placement
+// routines. Wiped only at start-up: several of them (the site, the plan and
+// room sizes, the jog factors, DepthItemCount, ItemDrawLimit) keep their last
+// values from one level into the next, and the next build reads them.
+struct GenState {
+  // Cursor: the corner of the room being laid out, the head of the corridor
+  // being dug, or the square a staircase is tried on.
+  int16_t SiteX = 0, SiteY = 0;
+  int16_t PlanWidth = 0, PlanHeight = 0;
+  // The size the population step fills (special rooms one more each way).
+  int16_t RoomWidth = 0, RoomHeight = 0;
+  bool AreaOK = false;
+  int16_t CorridorCount = 0;  // corridors of this build that ended against something
+  int32_t BuildAttempts = 0;  // corridor-start attempts of this build
+  bool ArrivalStairsPlaced = false;
+  int16_t StairsBuilt = 0;
+  int16_t StairsTries = 0;
+  bool LevelBuilt = false;
+  // Builds the last BuildLevel made, the kept one included.
+  int32_t BuildCount = 0;
+  // True exactly while BuildLevel runs: the magic routines then work on
+  // NewItemKind instead of the loot's DrawnItem.
+  bool LevelBuilding = false;
+
+  // The corridor being dug. Directions travel as "North", "East", "South", "West".
+  std::string CorridorDir;
+  int16_t DoorX = 0, DoorY = 0;
+  bool CorridorDone = false, DoorWanted = false, RoomAtEnd = false, FirstStep = false, WallAhead = false;
+  int16_t CorridorSteps = 0;
+  // Set by every completed jog and never reset: rooms read them in their
+  // bounds test, also on later levels.
+  int16_t JogFactorX = 0, JogFactorY = 0;
+  int16_t StepX = 0, StepY = 0;  // the square StepInDirection found
+
+  // The newest room became a special room.
+  bool IsSpecialRoom = false;
+  std::string SpecialRoomName;
+  int16_t SpecialKind = 0;
+  // From the guard room's walls to the end of its population.
+  bool FillingGuardRoom = false;
+
+  // Arguments of SpawnMonster and PlaceObject.
+  int16_t NewMonsterKind = 0;
+  int16_t NewItemKind = 0;
+  int16_t PlaceX = 0, PlaceY = 0;
+  int16_t MonsterDepthCap = 0;
+  // Item-kind rows the room objects of this level (and the loot of chests,
+  // rubble and tombs) are drawn from.
+  int16_t DepthItemCount = 0;
+  // Item-kind rows a treasure draw may use; a monster's drop changes it.
+  int16_t ItemDrawLimit = 0;
+  // The loot's item kind being made (read by the magic routines outside a build).
+  int16_t DrawnItem = 0;
+  // Question and answer of CheckSquareFree.
+  int16_t FreeSquareX = 0, FreeSquareY = 0;
+  std::string FreeSquareAnswer;
+
+  // Tile numbers plus one of the monster and item kinds' pictures, looked up
+  // once per BuildLevel (0: not yet); the game data cannot change meanwhile.
+  std::array<int16_t, 188> MonsterTileCache{};
+  std::array<int16_t, 110> ItemTileCache{};
+};
+
+extern GenState Gen;
+void ResetGen();
+
+// Builds the level of World.CurrentDepth (0..25), reading the arrival flags
+// Cmd.WentUp, Cmd.RecentreFall and Cmd.RecallArrival. Unless RecentreFall is
+// set the player ends on the arrival square. Draws nothing on the screen.
+void BuildLevel();
+
+// A rejected dungeon build is made again; after this many builds of one
+// level the game data cannot give a level and the program ends with a box.
+constexpr int kMaxLevelBuilds = 2000;
+
+// The steps of one dungeon build, exposed for the tests: the layout (rock,
+// veins, rooms, corridors) with its acceptance check, then the stairs and
+// chests. Each answers false when the build must be made again.
+bool BuildDungeonLayout();
+bool AcceptLayout();
+bool FinishDungeon();
+// What a build resets before it starts (steps shared by dungeon and village).
+void StartBuild();
+// The rock every dungeon level starts from.
+void FillWithRock();
+
+}  // namespace vx

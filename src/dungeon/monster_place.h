@@ -1,0 +1,20 @@
+// Monsters of a new level: one monster of a kind on a square, the depth cap
+// of the random kinds, and the filling of a room (or the village).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace vx {
+
+// Appends a monster of kind Gen.NewMonsterKind on (Gen.PlaceX, Gen.PlaceY).
+void SpawnMonster();
+void SetMonsterDepthCap();
+// The tile whose name is the kind's name (the last of that name); 0 when none.
+int16_t MonsterTileNumber(long long kind);
+// Fills the newest room, or the village at depth 0, with monsters and objects.
+void PopulateRoom();
+// The guard kind a guard room of this depth holds; empty above depth 25.
+std::string_view GuardKindName(int depth);
+
+}  // namespace vx

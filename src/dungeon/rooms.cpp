@@ -1,0 +1,167 @@
+#include "dungeon/rooms.h"
+
+#include "core/gamedata.h"
+#include "core/random.h"
+#include "core/vb.h"
+#include "dungeon/builder.h"
+#include "dungeon/cells.h"
+#include "dungeon/corridors.h"
+#include "dungeon/level.h"
+#include "dungeon/special_rooms.h"
+
+namespace vx {
+
+namespace {
+
+int16_t HalfEven(int v) { return static_cast<int16_t>(RoundHalfEven(v / 2.0)); }
+
+void MakeWall(MapCell& c, int16_t tile) {
+  c.TileID = tile;
+  c.Passable = false;
+  SetKind(c, "Wall");
+}
+
+}  // namespace
+
+void CheckRoomArea() {
+  if (Level.RoomCount == 0) {
+    Gen.AreaOK = true;
+    return;
+  }
+  const int16_t earth = NamedTiles.Earth, quartz = NamedTiles.Quartz;
+  // The block tested is the room shifted one square right and down: it
+  // misses the left and top walls but reaches one square past the others.
+  for (int i = Gen.SiteX + 1; i <= Gen.SiteX + 1 + Gen.PlanWidth; ++i) {
+    for (int j = Gen.SiteY + 1; j <= Gen.SiteY + 1 + Gen.PlanHeight; ++j) {
+      if (i < 4 || i > 125 || j < 4 || j > 76) {
+        Gen.AreaOK = false;
+        return;
+      }
+      const int16_t t = Level.LevelMap(i, j).TileID;
+      if (t != earth && t != quartz) {
+        Gen.AreaOK = false;
+        return;
+      }
+    }
+  }
+  Gen.AreaOK = true;
+}
+
+void OffsetRoomFromCorridor() {
+  const int w = Gen.PlanWidth, h = Gen.PlanHeight;
+  if (Gen.CorridorDir == "North") {
+    const int16_t r = RandomInt(HalfEven(w));
+    Gen.SiteX = Clamp16(Gen.SiteX - (r + 1));
+    Gen.SiteY = Clamp16(Gen.SiteY - h);
+  } else if (Gen.CorridorDir == "East") {
+    const int16_t r = RandomInt(HalfEven(h));
+    Gen.SiteY = Clamp16(Gen.SiteY - (r + 1));
+  } else if (Gen.CorridorDir == "South") {
+    const int16_t r = RandomInt(HalfEven(w));
+    Gen.SiteX = Clamp16(Gen.SiteX - (r + 1));
+  } else if (Gen.CorridorDir == "West") {
+    Gen.SiteX = Clamp16(Gen.SiteX - w);
+    const int16_t r = RandomInt(HalfEven(h));
+    Gen.SiteY = Clamp16(Gen.SiteY - (r + 1));
+  }
+}
+
+void AddRoom() {
+  Gen.IsSpecialRoom = false;
+  Gen.SpecialRoomName.clear();
+  Gen.SpecialKind = 0;
+
+  const int w = Gen.PlanWidth, h = Gen.PlanHeight;
+  if (Gen.SiteX + Gen.JogFactorX * w < 4 || Gen.SiteX + w > 124 || Gen.SiteY + h > 75 ||
+      Gen.SiteY + Gen.JogFactorY * h < 4) {
+    Gen.AreaOK = false;
+    return;
+  }
+  if (!Gen.AreaOK) return;
+
+  ++Level.RoomCount;
+  Level.Rooms.resize(static_cast<size_t>(Level.RoomCount) + 1);
+  Room& room = Level.Rooms[static_cast<size_t>(Level.RoomCount)];
+  room = Room{};
+  room.X1 = Gen.SiteX;
+  room.Y1 = Gen.SiteY;
+  room.X2 = Clamp16(Gen.SiteX + w);
+  room.Y2 = Clamp16(Gen.SiteY + h);
+  room.Lit = RandomInt(4) == 1;
+
+  const int16_t s = RandomInt(3);
+  if (s == 1 && h > 8 && w > 8) {
+    Gen.RoomWidth = Clamp16(w + 1);
+    Gen.RoomHeight = Clamp16(h + 1);
+    room.Lit = false;
+    BuildSpecialRoom();
+    room.Revealed = false;
+    return;
+  }
+  room.Revealed = false;
+  DrawRoomWalls();
+  Gen.RoomWidth = Clamp16(w);
+  Gen.RoomHeight = Clamp16(h);
+}
+
+void DrawRoomWalls() {
+  const int w = Gen.PlanWidth, h = Gen.PlanHeight;
+  const int x0 = Gen.SiteX, y0 = Gen.SiteY;
+  const bool lit = Level.Rooms[static_cast<size_t>(Level.RoomCount)].Lit;
+  const int16_t wall = NamedTiles.Wall;
+  for (int i = 0; i <= w; ++i) {
+    int16_t top = wall;
+    if (i % 3 == 0 && lit) {
+      top = NamedTiles.TorchWall;
+      if (Gen.FillingGuardRoom && RandomInt(3) == 1) top = NamedTiles.Fountain;
+    }
+    MakeWall(Level.LevelMap(x0 + i, y0), top);
+    MakeWall(Level.LevelMap(x0 + i, y0 + h), wall);
+  }
+  // The side walls come last, so the top corners are always plain wall.
+  for (int i = 0; i <= h; ++i) {
+    MakeWall(Level.LevelMap(x0, y0 + i), wall);
+    MakeWall(Level.LevelMap(x0 + w, y0 + i), wall);
+  }
+}
+
+void FloorRoom() {
+  const std::string& name = Gen.SpecialRoomName;
+  int16_t floor;
+  if (name == "Hall" || name == "Guard Room" || name == "Four Chambers") {
+    floor = NamedTiles.SlabFloor;
+  } else if (name == "Secret Temple" || name == "Catacomb") {
+    floor = NamedTiles.Floor;
+  } else {
+    const int16_t pick = RandomInt(3);
+    floor = pick == 1 ? NamedTiles.SlabFloor : pick == 2 ? NamedTiles.Floor : NamedTiles.StoneFloor;
+  }
+  if (!Gen.AreaOK) return;
+
+  const int w = Gen.PlanWidth, h = Gen.PlanHeight;
+  const int x0 = Gen.SiteX, y0 = Gen.SiteY;
+  const int16_t wall = NamedTiles.Wall, secret = NamedTiles.SecretDoor;
+  for (int j = 1; j <= h - 1; ++j) {
+    for (int i = 1; i <= w - 1; ++i) {
+      MapCell& c = Level.LevelMap(x0 + i, y0 + j);
+      // The inner walls of a special room stay.
+      if (c.TileID == wall || c.TileID == secret) continue;
+      int16_t tile = floor;
+      if (RandomInt(30) == 1) {
+        if (floor == NamedTiles.StoneFloor) {
+          tile = RandomInt(2) == 1 ? NamedTiles.StoneFloorVariant1 : NamedTiles.StoneFloorVariant2;
+        } else if (floor == NamedTiles.Floor) {
+          const int16_t v = RandomInt(3);
+          tile = v == 1 ? NamedTiles.FloorVariant1 : v == 2 ? NamedTiles.FloorVariant2 : NamedTiles.FloorVariant3;
+        } else if (floor == NamedTiles.SlabFloor) {
+          tile = RandomInt(2) == 1 ? NamedTiles.SlabFloorVariant1 : NamedTiles.SlabFloorVariant2;
+        }
+      }
+      c.TileID = tile;
+      c.Passable = true;
+      SetKind(c, "Floor");
+    }
+  }
+}
+
+}  // namespace vx

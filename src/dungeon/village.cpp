@@ -1,0 +1,296 @@
+#include "dungeon/village.h"
+
+#include <pugixml.hpp>
+
+#include <array>
+#include <cctype>
+#include <string>
+
+#include "core/gamedata.h"
+#include "core/random.h"
+#include "core/state.h"
+#include "core/vb.h"
+#include "dungeon/builder.h"
+#include "dungeon/cells.h"
+#include "dungeon/level.h"
+#include "dungeon/monster_place.h"
+#include "dungeon/objects.h"
+#include "monsters/services.h"
+#include "platform/display.h"
+#include "player/player.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kArrivalX = 14, kArrivalY = 30;
+// Draws of a random arrival square after Word-of-Recall before the first
+// such square in reading order is taken instead.
+constexpr int kMaxRecallDraws = 100000;
+
+struct CastMember {
+  const char* Name;
+  int X, Y;
+};
+
+constexpr CastMember kGuards[] = {{"Lord Nargoth", 87, 24}, {"Tower Guard", 85, 23}, {"Tower Guard", 89, 23},
+                                  {"Tower Guard", 85, 36},  {"Tower Guard", 89, 36}, {"Tower Guard", 85, 47},
+                                  {"Tower Guard", 89, 47}};
+constexpr CastMember kOuterBarrels[] = {{"Barrel", 98, 39}, {"Empty Barrel", 98, 40}};
+constexpr CastMember kTownsfolk[] = {{"Underling", 31, 10}, {"Underling", 57, 7},  {"Shopkeeper", 31, 33},
+                                     {"Servant", 27, 22},   {"Alchemist", 54, 37}, {"Servant", 56, 20}};
+constexpr CastMember kInnFurniture[] = {
+    {"Empty Barrel", 30, 22}, {"Tapped Barrel", 55, 19}, {"Barrel", 54, 19}, {"Chair", 59, 23}, {"Table", 60, 23},
+    {"Chair ", 61, 23},       {"Chair", 62, 29},         {"Table", 63, 29},  {"Chair ", 64, 29}, {"Chair", 54, 27},
+    {"Table", 55, 27},        {"Chair ", 56, 27},        {"Chair", 61, 26},  {"Table", 62, 26},  {"Chair ", 63, 26}};
+
+void SpawnNamed(const char* name, int x, int y) {
+  const int16_t kind = MonsterIndexByName(name);
+  if (!IsMonsterKind(kind)) return;
+  Gen.NewMonsterKind = kind;
+  Gen.PlaceX = Clamp16(x);
+  Gen.PlaceY = Clamp16(y);
+  SpawnMonster();
+}
+
+void PlaceNamed(const char* name, int x, int y) {
+  const int16_t kind = ItemIndexByName(name);
+  if (!IsItemKind(kind)) return;
+  Gen.NewItemKind = kind;
+  Gen.PlaceX = Clamp16(x);
+  Gen.PlaceY = Clamp16(y);
+  PlaceObject();
+}
+
+template <size_t N>
+bool OnCastSquare(const CastMember (&cast)[N], int x, int y) {
+  for (const auto& c : cast)
+    if (c.X == x && c.Y == y) return true;
+  return false;
+}
+
+bool IsVillageFloor(int16_t t) {
+  return t == NamedTiles.Floor || t == NamedTiles.FloorBoards || t == NamedTiles.GreyFloor ||
+         t == NamedTiles.SlabFloor || t == NamedTiles.Grass || t == NamedTiles.RedCarpet ||
+         t == NamedTiles.StoneFloor;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// A value between two ";": blanks around it, an optional sign, digits.
+int ReadValue(std::string_view s, long long& value) {
+  size_t a = 0, b = s.size();
+  while (a < b && IsBlank(s[a])) ++a;
+  while (b > a && IsBlank(s[b - 1])) --b;
+  if (a == b) return 13;
+  bool minus = false;
+  if (s[a] == '-' || s[a] == '+') {
+    minus = s[a] == '-';
+    ++a;
+  }
+  if (a == b) return 13;
+  long long v = 0;
+  for (size_t i = a; i < b; ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(s[i]))) return 13;
+    v = v * 10 + (s[i] - '0');
+    if (v > 100000) return 6;
+  }
+  v = minus ? -v : v;
+  if (v < INT16_MIN || v > INT16_MAX) return 6;
+  value = v;
+  return 0;
+}
+
+const char* ErrorDescription(int number) {
+  switch (number) {
+    case 6: return "Overflow";
+    case 9: return "Subscript out of range";
+    case 13: return "Type mismatch";
+    case 91: return "Object variable or With block variable not set";
+    default: return "Application-defined or object-defined error";
+  }
+}
+
+void AppendPillar(int16_t tile, int x, int y) {
+  LevelObject& o = Level.LevelObjectList[static_cast<size_t>(AppendObject())];
+  o.TileID = tile;
+  o.LevelX = Clamp16(x);
+  o.LevelY = Clamp16(y);
+  o.TileUnder = NamedTiles.GreyFloor;
+  o.Weight = 200000;
+  ++Level.NextObjectIndex;
+}
+
+}  // namespace
+
+std::string GetTerrainFlag(long long tile) {
+  for (int r = 1; r <= TileCount(); ++r)
+    if (TileNameIndex[r].Number == tile) return TileNameIndex[r].Passable;
+  return "";
+}
+
+int ParseVillageSquares(std::string_view text, std::string& description) {
+  const long long wall = NamedTiles.Wall;
+  size_t pos = 0;  // 0-based; the game's reading positions are 1-based 16-bit numbers
+  for (int y = 1; y <= kMapHeight; ++y) {
+    for (int x = 1; x <= kMapWidth; ++x) {
+      MapCell& c = Level.LevelMap(x, y);
+      const size_t p = text.find(';', pos);
+      if (p == std::string_view::npos) {
+        c.TileID = NamedTiles.Wall;
+        continue;
+      }
+      if (p + 1 > 32766) {
+        description = ErrorDescription(6);
+        return 6;
+      }
+      long long v = 0;
+      if (int err = ReadValue(text.substr(pos, p - pos), v)) {
+        description = ErrorDescription(err);
+        return err;
+      }
+      const long long tile = wall + v;
+      if (tile < INT16_MIN || tile > INT16_MAX) {
+        description = ErrorDescription(6);
+        return 6;
+      }
+      // A square must show a tile the game data has.
+      if (!IsTile(tile)) {
+        description = ErrorDescription(9);
+        return 9;
+      }
+      c.TileID = static_cast<int16_t>(tile);
+      if (IsVillageFloor(c.TileID)) SetKind(c, "Floor");
+      pos = p + 1;
+    }
+  }
+  return 0;
+}
+
+int LoadVillageMapFrom(const std::string& path, std::string& description) {
+  pugi::xml_document doc;
+  if (!doc.load_file(path.c_str(), pugi::parse_default)) {
+    description = "XML map file was not loaded !";
+    return -1;
+  }
+  pugi::xml_node squares = doc.child("map").child("squares");
+  if (!squares) {
+    description = ErrorDescription(91);
+    return 91;
+  }
+  std::string text;
+  for (pugi::xml_node n = squares.first_child(); n; n = n.next_sibling())
+    if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) text += n.value();
+  return ParseVillageSquares(text, description);
+}
+
+void LoadVillageMap() {
+  std::string description;
+  const int err = LoadVillageMapFrom(MediaPath("VillageMap.xml"), description);
+  if (err == -1) FatalBox("XML map file was not loaded !");
+  if (err != 0) FatalBox("Error in XML parsing. Error number : " + std::to_string(err) + ": " + description);
+}
+
+bool DrawVillagerSquare() {
+  const int16_t x = RandomInt(kMapWidth);
+  const int16_t y = RandomInt(kMapHeight);
+  Gen.PlaceX = x;
+  Gen.PlaceY = y;
+  // Townspeople stand in the streets and on the green, not in the houses,
+  // and leave free the player's square, the squares of the cast and every
+  // occupied square.
+  const int16_t t = Level.LevelMap(x, y).TileID;
+  if (t != NamedTiles.SlabFloor && t != NamedTiles.Grass) return false;
+  if (x == Player.PlayerX && y == Player.PlayerY) return false;
+  if (OnCastSquare(kGuards, x, y) || OnCastSquare(kOuterBarrels, x, y) || OnCastSquare(kTownsfolk, x, y) ||
+      OnCastSquare(kInnFurniture, x, y))
+    return false;
+  if (Level.MonstCount > 0 && MonsterAtXY(x, y)) return false;
+  return !ObjectAtXY(x, y);
+}
+
+void PlaceVillageCast() {
+  for (const auto& c : kGuards) SpawnNamed(c.Name, c.X, c.Y);
+  for (const auto& c : kOuterBarrels) PlaceNamed(c.Name, c.X, c.Y);
+  const int16_t guests = RandomRange(2, 5);
+  for (int n = 0; n < guests; ++n) {
+    const int16_t kind = RandomRange(6, 14);
+    const int16_t x = RandomRange(54, 65);
+    const int16_t y = RandomRange(22, 29);
+    Gen.NewMonsterKind = kind;
+    Gen.PlaceX = x;
+    Gen.PlaceY = y;
+    SpawnMonster();
+  }
+  for (const auto& c : kTownsfolk) SpawnNamed(c.Name, c.X, c.Y);
+  for (const auto& c : kInnFurniture) PlaceNamed(c.Name, c.X, c.Y);
+}
+
+void MakeVillage() {
+  MapCell cleared;
+  cleared.TileID = NamedTiles.Earth;
+  cleared.CellKind = "Wall";
+  // The whole village is known from the start.
+  cleared.Seen = 1;
+  Level.LevelMap.Fill(cleared);
+  Level.NextObjectIndex = 1;
+
+  SetMonsterDepthCap();
+  CountItemKinds();
+
+  Player.PlayerX = Player.PrevPlayerX = kArrivalX;
+  Player.PlayerY = Player.PrevPlayerY = kArrivalY;
+
+  LoadVillageMap();
+
+  // Passability by tile, looked up once per tile number.
+  std::array<int8_t, kMaxTiles + 1> passable;
+  passable.fill(-1);
+  for (int y = 1; y <= kMapHeight; ++y) {
+    for (int x = 1; x <= kMapWidth; ++x) {
+      MapCell& c = Level.LevelMap(x, y);
+      const int16_t t = c.TileID;
+      if (t >= 0 && t <= kMaxTiles) {
+        if (passable[static_cast<size_t>(t)] < 0) passable[static_cast<size_t>(t)] = GetTerrainFlag(t) == "Yes";
+        c.Passable = passable[static_cast<size_t>(t)] == 1;
+      } else {
+        c.Passable = GetTerrainFlag(t) == "Yes";
+      }
+    }
+  }
+
+  static constexpr int kPillarRows[3] = {28, 30, 32};
+  for (int column : {83, 91}) {
+    for (int row : kPillarRows) AppendPillar(NamedTiles.PillarTop, column, row);
+    for (int row : kPillarRows) AppendPillar(NamedTiles.PillarBase, column, row + 1);
+  }
+
+  if (Cmd.RecallArrival) {
+    auto arrival = [](int16_t t) { return t == NamedTiles.SlabFloor || t == NamedTiles.Grass; };
+    int firstX = 0, firstY = 0;
+    for (int y = 1; y <= kMapHeight && firstX == 0; ++y)
+      for (int x = 1; x <= kMapWidth && firstX == 0; ++x)
+        if (arrival(Level.LevelMap(x, y).TileID)) {
+          firstX = x;
+          firstY = y;
+        }
+    if (firstX == 0) FatalBox("VillageMap.xml has no \"SlabFloor\" or \"Grass\" square to arrive on after a recall.");
+    bool found = false;
+    for (int draws = 0; draws < kMaxRecallDraws && !found; ++draws) {
+      Player.PlayerX = RandomInt(kMapWidth);
+      Player.PlayerY = RandomInt(kMapHeight);
+      found = arrival(Level.LevelMap(Player.PlayerX, Player.PlayerY).TileID);
+    }
+    if (!found) {
+      Player.PlayerX = static_cast<int16_t>(firstX);
+      Player.PlayerY = static_cast<int16_t>(firstY);
+    }
+    Player.PrevPlayerX = Player.PlayerX;
+    Player.PrevPlayerY = Player.PlayerY;
+    Cmd.RecallArrival = false;
+  }
+
+  PopulateRoom();
+}
+
+}  // namespace vx

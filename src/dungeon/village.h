@@ -1,0 +1,31 @@
+// Depth 0: the village, laid from "VillageMap.xml" with its people and furniture.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vx {
+
+void MakeVillage();
+// The village's part of PopulateRoom: a square for a random townsperson
+// (Gen.PlaceX, PlaceY), anywhere in the streets or on the grass; false when
+// the drawn square is none of these or is kept for the player or the cast.
+// Then the fixed cast and furniture, placed after the townspeople.
+bool DrawVillagerSquare();
+void PlaceVillageCast();
+// Reads "VillageMap.xml" from the media folder into the map's tiles and cell
+// kinds; a file that cannot be read ends the program with a box.
+void LoadVillageMap();
+// The passable text of the first tile-name row of that tile number; "" when none.
+std::string GetTerrainFlag(long long tile);
+
+// The squares text of a village map, parsed into LevelMap. Answers 0, or the
+// number of the error that stopped it (6 overflow, 13 not a number, 9 a tile
+// that does not exist), with its description in `description`.
+int ParseVillageSquares(std::string_view text, std::string& description);
+// Loads the map from a file; the same answer, plus -1 when the file could not
+// be loaded as XML and 91 when it has no "map/squares".
+int LoadVillageMapFrom(const std::string& path, std::string& description);
+
+}  // namespace vx

@@ -1,0 +1,145 @@
+#include "dungeon/builder.h"
+
+#include <gtest/gtest.h>
+
+#include "core/gamedata.h"
+#include "dungeon/dungeon_test.h"
+#include "dungeon/level_checks.h"
+#include "dungeon/monster_place.h"
+#include "dungeon/level_dump.h"
+#include "player/player.h"
+#include "shops/shops.h"
+
+namespace vx {
+namespace {
+
+class BuilderTest : public DungeonTest {};
+
+enum class Arrival { Down, Up, Fall };
+
+void Build(int depth, uint64_t seed, Arrival how) {
+  SeedRandomWith(seed);
+  World.CurrentDepth = static_cast<int16_t>(depth);
+  Cmd.WentUp = how == Arrival::Up;
+  Cmd.RecentreFall = how == Arrival::Fall;
+  BuildLevel();
+}
+
+TEST_F(BuilderTest, EveryDepthKeepsTheLevelRules) {
+  const Arrival ways[] = {Arrival::Down, Arrival::Up, Arrival::Fall};
+  for (int depth = 1; depth <= 25; ++depth) {
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+      const Arrival how = ways[(seed + static_cast<uint64_t>(depth)) % 3];
+      SCOPED_TRACE(testing::Message() << "depth " << depth << " seed " << seed << " arrival " << static_cast<int>(how));
+      Player.PlayerX = Player.PlayerY = 3;
+      const int32_t checks = Shops.RestockChecks;
+      Build(depth, seed * 101 + static_cast<uint64_t>(depth), how);
+      const auto problems = DungeonLevelProblems();
+      for (const auto& p : problems) ADD_FAILURE() << p;
+      if (!problems.empty()) ADD_FAILURE() << "\n" << MapAscii() << MonsterLines() << ObjectLines();
+      EXPECT_EQ(Shops.RestockChecks, checks + 1);
+      if (how == Arrival::Fall) {
+        EXPECT_EQ(Player.PlayerX, 3);
+        EXPECT_EQ(Player.PlayerY, 3);
+      }
+    }
+  }
+}
+
+TEST_F(BuilderTest, UncarvedSquaresAreUnseenRock) {
+  Build(7, 77, Arrival::Down);
+  for (int y = 1; y <= kMapHeight; ++y)
+    for (int x = 1; x <= kMapWidth; ++x) {
+      const MapCell& c = Level.LevelMap(x, y);
+      EXPECT_EQ(c.Seen, 0);
+      EXPECT_EQ(c.Spikes, 0);
+      if (c.TileID != NamedTiles.Earth && c.TileID != NamedTiles.Quartz) continue;
+      EXPECT_FALSE(c.Passable);
+      EXPECT_EQ(c.CellKind, "Wall");
+      EXPECT_EQ(c.TrapKind, 0);
+      EXPECT_FALSE(c.Locked);
+    }
+}
+
+TEST_F(BuilderTest, FirstRoomLiesNearTheMiddle) {
+  for (uint64_t seed = 1; seed <= 10; ++seed) {
+    Build(4, seed, Arrival::Down);
+    const Room& first = Level.Rooms[1];
+    EXPECT_GE(first.X1, 71);
+    EXPECT_LE(first.X2, 107);
+    EXPECT_GE(first.Y1, 31);
+    EXPECT_LE(first.Y2, 67);
+  }
+}
+
+TEST_F(BuilderTest, DeepestDepthNeverDecreases) {
+  Build(6, 1, Arrival::Down);
+  EXPECT_EQ(Player.DeepestDepth, 6);
+  Build(4, 2, Arrival::Up);
+  EXPECT_EQ(Player.DeepestDepth, 6);
+  Build(9, 3, Arrival::Down);
+  EXPECT_EQ(Player.DeepestDepth, 9);
+}
+
+TEST_F(BuilderTest, NoCallerTakesThePlayerBelowTheDeepestLevel) {
+  Build(31, 5, Arrival::Down);
+  EXPECT_EQ(World.CurrentDepth, 25);
+  for (const auto& p : DungeonLevelProblems()) ADD_FAILURE() << p;
+  EXPECT_EQ(MapAscii().find('>'), std::string::npos);
+}
+
+TEST_F(BuilderTest, LevelsReuseTheirBuffers) {
+  Build(8, 9, Arrival::Down);
+  const void* rooms = Level.Rooms.data();
+  const void* monsters = Level.MonsterList.data();
+  const void* objects = Level.LevelObjectList.data();
+  Build(8, 9, Arrival::Down);
+  EXPECT_EQ(Level.Rooms.data(), rooms);
+  EXPECT_EQ(Level.MonsterList.data(), monsters);
+  EXPECT_EQ(Level.LevelObjectList.data(), objects);
+}
+
+TEST_F(BuilderTest, FinishedBuildClearsItsFlags) {
+  Gen.FillingGuardRoom = true;
+  Build(3, 4, Arrival::Down);
+  EXPECT_TRUE(Gen.LevelBuilt);
+  EXPECT_FALSE(Gen.LevelBuilding);
+  EXPECT_FALSE(Gen.FillingGuardRoom);
+  EXPECT_EQ(Gen.FreeSquareAnswer, "No");
+}
+
+TEST_F(BuilderTest, ALevelThatCanNeverPassEndsTheProgramClearly) {
+  // Every population roll asks for an object: no level ever has monsters.
+  ForcedDraws f;
+  f.Always(1, 5, 4);
+  World.CurrentDepth = 3;
+  EXPECT_THROW(BuildLevel(), ProgramExit);
+  ASSERT_FALSE(sys->messageBoxes.empty());
+  EXPECT_NE(sys->messageBoxes.back().find("depth 3 could not be built"), std::string::npos);
+  EXPECT_FALSE(Gen.LevelBuilding);
+}
+
+}  // namespace
+}  // namespace vx
+
+namespace vx {
+namespace {
+
+// A name the builder looks up that the data lacked would come back as 999
+// and be used as a kind: the game-data check must refuse such data.
+TEST(BuilderNames, EveryNameTheBuilderLooksUpIsRequiredOfTheGameData) {
+  auto required = [](NameKind kind, const std::string& name) {
+    for (const auto& r : RequiredGameDataNames())
+      if (r.Kind == kind && name == r.Name) return true;
+    return false;
+  };
+  for (int depth = 1; depth <= 25; ++depth)
+    EXPECT_TRUE(required(NameKind::Monster, std::string(GuardKindName(depth)))) << depth;
+  for (const char* m : {"Lord Nargoth", "Tower Guard", "Underling", "Shopkeeper", "Servant", "Alchemist"})
+    EXPECT_TRUE(required(NameKind::Monster, m)) << m;
+  for (const char* i : {"Chest", "Barrel", "Empty Barrel", "Tapped Barrel", "Chair", "Chair ", "Table"})
+    EXPECT_TRUE(required(NameKind::Item, i)) << i;
+}
+
+}  // namespace
+}  // namespace vx

@@ -1,0 +1,374 @@
+#include "dungeon/village.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "core/gamedata.h"
+#include "dungeon/dungeon_test.h"
+#include "dungeon/level_dump.h"
+#include "platform/display.h"
+#include "player/player.h"
+#include "shops/shops.h"
+
+namespace vx {
+namespace {
+
+namespace fs = std::filesystem;
+
+class VillageBuildTest : public DungeonTest {
+ protected:
+  void SetUp() override {
+    DungeonTest::SetUp();
+    folder = fs::temp_directory_path() / ("vexholm_village_" + std::to_string(::getpid()) + "_" +
+                                          testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder);
+    Display.MediaFolder = folder.string();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+  }
+  void WriteMap(const std::string& squares) {
+    std::ofstream(folder / "VillageMap.xml") << "<?xml version=\"1.0\"?>\n<map><squares>" << squares
+                                             << "</squares></map>\n";
+  }
+  static int Offset(int16_t tile) { return tile - NamedTiles.Wall; }
+  // A village of grass with a wall round it, grey floor under the pillars,
+  // slab floor on the cast's squares and the inn floored with boards.
+  std::string SyntheticVillage() const {
+    std::ostringstream s;
+    for (int y = 1; y <= kMapHeight; ++y)
+      for (int x = 1; x <= kMapWidth; ++x) {
+        int16_t t = NamedTiles.Grass;
+        if (x == 1 || y == 1 || x == kMapWidth || y == kMapHeight) t = NamedTiles.Wall;
+        else if ((x == 83 || x == 91) && y >= 28 && y <= 33) t = NamedTiles.GreyFloor;
+        else if (x >= 54 && x <= 65 && y >= 18 && y <= 29) t = NamedTiles.FloorBoards;
+        else if (y == 10) t = NamedTiles.SlabFloor;
+        s << Offset(t) << ';';
+      }
+    return s.str();
+  }
+  void ClearMap() {
+    MapCell c;
+    c.TileID = NamedTiles.Earth;
+    Level.LevelMap.Fill(c);
+  }
+  fs::path folder;
+};
+
+TEST_F(VillageBuildTest, ValuesAreOffsetsFromTheWallTileRowByRow) {
+  ClearMap();
+  std::string text;
+  for (int i = 0; i < 10240; ++i) text += i == 128 ? std::to_string(Offset(NamedTiles.Grass)) + ";" : "0;";
+  std::string description;
+  ASSERT_EQ(ParseVillageSquares(text, description), 0);
+  EXPECT_EQ(Level.LevelMap(1, 2).TileID, NamedTiles.Grass);
+  EXPECT_EQ(Level.LevelMap(1, 2).CellKind, "Floor");
+  EXPECT_EQ(Level.LevelMap(128, 1).TileID, NamedTiles.Wall);
+  EXPECT_EQ(Level.LevelMap(2, 2).TileID, NamedTiles.Wall);
+  EXPECT_EQ(Level.LevelMap(128, 80).CellKind, "Wall");
+}
+
+TEST_F(VillageBuildTest, ShortStreamsEndInWallAndLongOnesAreCut) {
+  const std::string grass = std::to_string(Offset(NamedTiles.Grass)) + ";";
+  std::string shortText, longText;
+  for (int i = 0; i < 100; ++i) shortText += grass;
+  for (int i = 0; i < 10240; ++i) longText += grass;
+  longText += "not a number;";
+  std::string description;
+  ClearMap();
+  ASSERT_EQ(ParseVillageSquares(shortText, description), 0);
+  EXPECT_EQ(Level.LevelMap(100, 1).TileID, NamedTiles.Grass);
+  EXPECT_EQ(Level.LevelMap(101, 1).TileID, NamedTiles.Wall);
+  EXPECT_EQ(Level.LevelMap(101, 1).CellKind, "Wall");
+  EXPECT_EQ(Level.LevelMap(5, 60).TileID, NamedTiles.Wall);
+  ClearMap();
+  EXPECT_EQ(ParseVillageSquares(longText, description), 0);
+  EXPECT_EQ(Level.LevelMap(128, 80).TileID, NamedTiles.Grass);
+}
+
+TEST_F(VillageBuildTest, FloorTilesAreFloorSquaresEverythingElseIsWall) {
+  struct Case {
+    int16_t NamedTileSet::*tile;
+    const char* kind;
+  };
+  const Case cases[] = {{&NamedTileSet::Floor, "Floor"},      {&NamedTileSet::FloorBoards, "Floor"},
+                        {&NamedTileSet::GreyFloor, "Floor"},  {&NamedTileSet::SlabFloor, "Floor"},
+                        {&NamedTileSet::Grass, "Floor"},      {&NamedTileSet::RedCarpet, "Floor"},
+                        {&NamedTileSet::StoneFloor, "Floor"}, {&NamedTileSet::StairsDown, "Wall"},
+                        {&NamedTileSet::OpenDoor, "Wall"},    {&NamedTileSet::FloorVariant1, "Wall"}};
+  for (const auto& c : cases) {
+    ClearMap();
+    std::string description;
+    ASSERT_EQ(ParseVillageSquares(std::to_string(Offset(NamedTiles.*c.tile)) + ";", description), 0);
+    EXPECT_EQ(Level.LevelMap(1, 1).CellKind, c.kind) << TileTable[NamedTiles.*c.tile].Name;
+  }
+}
+
+TEST_F(VillageBuildTest, BadValuesStopTheReading) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int error;
+    const char* description;
+  };
+  std::string fourCharacters;
+  for (int i = 0; i < 10240; ++i) fourCharacters += "-00;";
+  const Case cases[] = {
+      {"not a number", "0;x1;", 13, "Type mismatch"},
+      {"empty value", "0;;", 13, "Type mismatch"},
+      {"beyond 16 bits", "0;40000;", 6, "Overflow"},
+      {"no such tile", "0;999;", 9, "Subscript out of range"},
+      {"a \";\" beyond the 16-bit reading positions", fourCharacters, 6, "Overflow"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearMap();
+    std::string description;
+    EXPECT_EQ(ParseVillageSquares(c.text, description), c.error);
+    EXPECT_EQ(description, c.description);
+  }
+  std::string description;
+  EXPECT_EQ(ParseVillageSquares(" 0 ;\n+0;\r\n-0;", description), 0);
+}
+
+TEST_F(VillageBuildTest, FilesThatCannotBeReadEndTheProgramWithTheirBox) {
+  World.CurrentDepth = 0;
+  EXPECT_THROW(BuildLevel(), ProgramExit);
+  ASSERT_FALSE(sys->messageBoxes.empty());
+  EXPECT_EQ(sys->messageBoxes.back(), "XML map file was not loaded !");
+
+  std::ofstream(folder / "VillageMap.xml") << "<map><rows>0;</rows></map>";
+  EXPECT_THROW(BuildLevel(), ProgramExit);
+  EXPECT_EQ(sys->messageBoxes.back(), "Error in XML parsing. Error number : 91: Object variable or With block variable not set");
+
+  WriteMap("0;zero;");
+  EXPECT_THROW(BuildLevel(), ProgramExit);
+  EXPECT_EQ(sys->messageBoxes.back(), "Error in XML parsing. Error number : 13: Type mismatch");
+}
+
+TEST_F(VillageBuildTest, VillageHasItsPillarsCastAndFurniture) {
+  WriteMap(SyntheticVillage());
+  Player.DeepestDepth = 4;
+  World.CurrentDepth = 0;
+  SeedRandomWith(12);
+  const int32_t checks = Shops.RestockChecks;
+  BuildLevel();
+
+  EXPECT_EQ(Shops.RestockChecks, checks + 1);
+  EXPECT_FALSE(Gen.LevelBuilding);
+  EXPECT_TRUE(Gen.LevelBuilt);
+  EXPECT_EQ(Level.RoomCount, 0);
+  EXPECT_EQ(Gen.MonsterDepthCap, 14);
+  EXPECT_EQ(Player.DeepestDepth, 4);
+  EXPECT_EQ(Player.PlayerX, 14);
+  EXPECT_EQ(Player.PlayerY, 30);
+  EXPECT_EQ(Player.PrevPlayerX, 14);
+  EXPECT_EQ(Player.PrevPlayerY, 30);
+  for (int y = 1; y <= kMapHeight; ++y)
+    for (int x = 1; x <= kMapWidth; ++x) {
+      const MapCell& c = Level.LevelMap(x, y);
+      ASSERT_EQ(c.Seen, 1) << x << "," << y;
+      EXPECT_EQ(c.Passable, TileTable[c.TileID].Passable == "Yes");
+    }
+
+  // Objects 1 to 12: the pillars, tops then bases, column 83 then 91.
+  const auto& objects = Level.LevelObjectList;
+  ASSERT_GE(objects.size(), 13u);
+  for (int i = 1; i <= 12; ++i) {
+    const LevelObject& o = objects[static_cast<size_t>(i)];
+    const int k = (i - 1) % 6;
+    EXPECT_EQ(o.LevelX, i <= 6 ? 83 : 91);
+    EXPECT_EQ(o.LevelY, k < 3 ? 28 + 2 * k : 29 + 2 * (k - 3));
+    EXPECT_EQ(o.TileID, k < 3 ? NamedTiles.PillarTop : NamedTiles.PillarBase);
+    EXPECT_EQ(o.TileUnder, NamedTiles.GreyFloor);
+    EXPECT_EQ(o.Weight, 200000);
+    EXPECT_EQ(o.Passable, "");
+  }
+  const std::pair<const char*, std::pair<int, int>> furniture[] = {
+      {"Barrel", {98, 39}},    {"Empty Barrel", {98, 40}}, {"Empty Barrel", {30, 22}}, {"Tapped Barrel", {55, 19}},
+      {"Barrel", {54, 19}},    {"Chair", {59, 23}},        {"Table", {60, 23}},        {"Chair ", {61, 23}},
+      {"Chair", {62, 29}},     {"Table", {63, 29}},        {"Chair ", {64, 29}},       {"Chair", {54, 27}},
+      {"Table", {55, 27}},     {"Chair ", {56, 27}},       {"Chair", {61, 26}},        {"Table", {62, 26}},
+      {"Chair ", {63, 26}}};
+  ASSERT_EQ(objects.size(), 13u + std::size(furniture));
+  for (size_t i = 0; i < std::size(furniture); ++i) {
+    const LevelObject& o = objects[13 + i];
+    EXPECT_EQ(o.Name, furniture[i].first);
+    EXPECT_EQ(o.LevelX, furniture[i].second.first);
+    EXPECT_EQ(o.LevelY, furniture[i].second.second);
+  }
+
+  // The random townspeople first, then the cast in its order.
+  const auto& monsters = Level.MonsterList;
+  const std::pair<const char*, std::pair<int, int>> lords[] = {
+      {"Lord Nargoth", {87, 24}}, {"Tower Guard", {85, 23}}, {"Tower Guard", {89, 23}}, {"Tower Guard", {85, 36}},
+      {"Tower Guard", {89, 36}},  {"Tower Guard", {85, 47}}, {"Tower Guard", {89, 47}}};
+  const std::pair<const char*, std::pair<int, int>> townsfolk[] = {
+      {"Underling", {31, 10}}, {"Underling", {57, 7}},  {"Shopkeeper", {31, 33}},
+      {"Servant", {27, 22}},   {"Alchemist", {54, 37}}, {"Servant", {56, 20}}};
+  size_t first = 0;
+  for (size_t i = 1; i < monsters.size(); ++i)
+    if (monsters[i].Name == "Lord Nargoth") first = i;
+  ASSERT_GT(first, 0u);
+  for (size_t i = 1; i < first; ++i) {
+    const Monster& m = monsters[i];
+    const int16_t kind = MonsterIndexByName(m.Name);
+    EXPECT_GE(kind, 6);
+    EXPECT_LE(kind, 14);
+    const int16_t tile = Level.LevelMap(m.LevelX, m.LevelY).TileID;
+    EXPECT_TRUE(tile == NamedTiles.Grass || tile == NamedTiles.SlabFloor) << m.LevelX << "," << m.LevelY;
+  }
+  EXPECT_GE(first - 1, 1u);
+  EXPECT_LE(first - 1, 20u);
+  for (size_t i = 0; i < std::size(lords); ++i) {
+    const Monster& m = monsters[first + i];
+    EXPECT_EQ(m.Name, lords[i].first);
+    EXPECT_EQ(m.LevelX, lords[i].second.first);
+    EXPECT_EQ(m.LevelY, lords[i].second.second);
+    EXPECT_EQ(m.State, "Stand");
+  }
+  const size_t guests = monsters.size() - first - std::size(lords) - std::size(townsfolk);
+  EXPECT_GE(guests, 2u);
+  EXPECT_LE(guests, 5u);
+  for (size_t i = 0; i < guests; ++i) {
+    const Monster& m = monsters[first + std::size(lords) + i];
+    EXPECT_GE(m.LevelX, 54);
+    EXPECT_LE(m.LevelX, 65);
+    EXPECT_GE(m.LevelY, 22);
+    EXPECT_LE(m.LevelY, 29);
+  }
+  for (size_t i = 0; i < std::size(townsfolk); ++i) {
+    const Monster& m = monsters[first + std::size(lords) + guests + i];
+    EXPECT_EQ(m.Name, townsfolk[i].first);
+    EXPECT_EQ(m.LevelX, townsfolk[i].second.first);
+    EXPECT_EQ(m.LevelY, townsfolk[i].second.second);
+  }
+  for (size_t i = 1; i < monsters.size(); ++i) {
+    EXPECT_EQ(monsters[i].SleepCount, 0);
+    if (i < first || i >= first + std::size(lords)) {
+      EXPECT_TRUE(monsters[i].State == "Idle" || monsters[i].State == "Random") << monsters[i].Name;
+    }
+  }
+}
+
+TEST_F(VillageBuildTest, VillageForgetsTheDungeonLevelBeforeIt) {
+  WriteMap(SyntheticVillage());
+  SeedRandomWith(3);
+  World.CurrentDepth = 2;
+  BuildLevel();
+  for (int y = 1; y <= kMapHeight; ++y)
+    for (int x = 1; x <= kMapWidth; ++x) {
+      MapCell& c = Level.LevelMap(x, y);
+      c.TrapKind = 5;
+      c.Locked = true;
+      c.Spikes = 2;
+    }
+  World.CurrentDepth = 0;
+  BuildLevel();
+  for (int y = 1; y <= kMapHeight; ++y)
+    for (int x = 1; x <= kMapWidth; ++x) {
+      const MapCell& c = Level.LevelMap(x, y);
+      ASSERT_EQ(c.TrapKind, 0);
+      ASSERT_FALSE(c.Locked);
+      ASSERT_EQ(c.Spikes, 0);
+    }
+  EXPECT_EQ(Level.RoomCount, 0);
+}
+
+TEST_F(VillageBuildTest, RecallArrivesOnARandomStreetOrGrassSquare) {
+  WriteMap(SyntheticVillage());
+  World.CurrentDepth = 0;
+  for (uint64_t seed = 1; seed <= 5; ++seed) {
+    SeedRandomWith(seed);
+    Cmd.RecallArrival = true;
+    BuildLevel();
+    EXPECT_FALSE(Cmd.RecallArrival);
+    const int16_t t = Level.LevelMap(Player.PlayerX, Player.PlayerY).TileID;
+    EXPECT_TRUE(t == NamedTiles.SlabFloor || t == NamedTiles.Grass);
+    EXPECT_EQ(Player.PrevPlayerX, Player.PlayerX);
+    EXPECT_EQ(Player.PrevPlayerY, Player.PlayerY);
+  }
+}
+
+TEST_F(VillageBuildTest, RecallIntoAVillageWithoutStreetsEndsTheProgramClearly) {
+  std::string walls;
+  for (int i = 0; i < 10240; ++i) walls += "0;";
+  WriteMap(walls);
+  World.CurrentDepth = 0;
+  Cmd.RecallArrival = true;
+  EXPECT_THROW(BuildLevel(), ProgramExit);
+  EXPECT_NE(sys->messageBoxes.back().find("no \"SlabFloor\" or \"Grass\" square"), std::string::npos);
+}
+
+// The shipped map, as media/VillageMap.xml draws it.
+class ShippedVillageTest : public DungeonTest {
+ protected:
+  void SetUp() override {
+    DungeonTest::SetUp();
+    Display.MediaFolder = std::string(VEXHOLM_SOURCE_DIR) + "/media";
+    SeedRandomWith(1);
+    World.CurrentDepth = 0;
+    BuildLevel();
+  }
+  static bool OpenFloor(int x, int y) {
+    const MapCell& c = Level.LevelMap(x, y);
+    return c.Passable && c.CellKind == "Floor";
+  }
+};
+
+TEST_F(ShippedVillageTest, CastAndFurnitureStandOnFloor) {
+  for (size_t i = 1; i < Level.MonsterList.size(); ++i) {
+    const Monster& m = Level.MonsterList[i];
+    EXPECT_TRUE(OpenFloor(m.LevelX, m.LevelY)) << m.Name << " at " << m.LevelX << "," << m.LevelY;
+  }
+  for (size_t i = 13; i < Level.LevelObjectList.size(); ++i) {
+    const LevelObject& o = Level.LevelObjectList[i];
+    EXPECT_TRUE(OpenFloor(o.LevelX, o.LevelY)) << o.Name << " at " << o.LevelX << "," << o.LevelY;
+  }
+  for (size_t i = 1; i <= 12; ++i) {
+    const LevelObject& o = Level.LevelObjectList[i];
+    EXPECT_EQ(Level.LevelMap(o.LevelX, o.LevelY).TileID, NamedTiles.GreyFloor) << o.LevelX << "," << o.LevelY;
+  }
+}
+
+TEST_F(ShippedVillageTest, ArrivalLeadsToTheStairsDownAndEverythingIsSeen) {
+  EXPECT_TRUE(Level.LevelMap(14, 30).Passable);
+  int up = 0;
+  for (int y = 1; y <= kMapHeight; ++y)
+    for (int x = 1; x <= kMapWidth; ++x) {
+      EXPECT_EQ(Level.LevelMap(x, y).Seen, 1);
+      up += Level.LevelMap(x, y).TileID == NamedTiles.StairsUp;
+    }
+  EXPECT_EQ(up, 0);
+  // Walk from the arrival square to a staircase down.
+  std::vector<uint8_t> seen(kMapWidth * kMapHeight, 0);
+  std::vector<std::pair<int, int>> todo{{14, 30}};
+  bool found = false;
+  while (!todo.empty() && !found) {
+    auto [x, y] = todo.back();
+    todo.pop_back();
+    found = Level.LevelMap(x, y).TileID == NamedTiles.StairsDown;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int nx = x + dx, ny = y + dy;
+        if (!LevelMapGrid::IsOnMap(nx, ny) || !Level.LevelMap(nx, ny).Passable) continue;
+        uint8_t& s = seen[static_cast<size_t>((ny - 1) * kMapWidth + nx - 1)];
+        if (!s) {
+          s = 1;
+          todo.push_back({nx, ny});
+        }
+      }
+  }
+  EXPECT_TRUE(found);
+  EXPECT_EQ(Level.RoomCount, 0);
+}
+
+}  // namespace
+}  // namespace vx

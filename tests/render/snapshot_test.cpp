@@ -1,0 +1,162 @@
+// Pictures of the composed screen (status panel, play field, messages and
+// mini-map) written into the build folder under "snapshots", for a person
+// to look at. Text is drawn with the real fonts: the scripted platform
+// hands text to the SDL one, which needs no window for it.
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "core/random.h"
+#include "dungeon/builder.h"
+#include "monsters/turn.h"
+#include "platform/events.h"
+#include "platform/ui.h"
+#include "render/light.h"
+#include "render/messages.h"
+#include "render_test.h"
+
+namespace vx {
+namespace {
+
+class TextBySdl : public ScriptedPlatform {
+ public:
+  void DrawText(Surface& dst, int x, int y, const std::string& text, const FontSpec& font, Color fg, const Color* bg,
+                const Rect* clip) override {
+    ScriptedPlatform::DrawText(dst, x, y, text, font, fg, nullptr, clip);  // keep the log, draw nothing
+    sdl_->DrawText(dst, x, y, text, font, fg, bg, clip);
+  }
+  void MeasureText(const std::string& text, const FontSpec& font, int& w, int& h) override {
+    sdl_->MeasureText(text, font, w, h);
+  }
+
+ private:
+  std::unique_ptr<Platform> sdl_ = MakeSdlPlatform();
+};
+
+const std::filesystem::path kSnapshotDir = std::filesystem::path(VEXHOLM_BUILD_DIR) / "snapshots";
+
+class SnapshotTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    RenderTest::SetUp();
+    auto t = std::make_unique<TextBySdl>();
+    sys = t.get();
+    SetPlatform(std::move(t));
+    PresentHook = PresentScreen;
+    Display.MediaFolder = std::string(VEXHOLM_SOURCE_DIR) + "/media";
+    Display.PrimarySurface = Surface(1024, 768, 0);
+    Fill(Display.PrimarySurface, MessageAreaRect, Beige.ToPixel());
+
+    Window& main = ZandrekWin();
+    Surface dash;
+    std::string err;
+    ASSERT_TRUE(LoadBmp(std::string(VEXHOLM_SOURCE_DIR) + "/media/ui/dashboard.bmp", dash, err)) << err;
+    main.Picture = dash;
+    const std::pair<const char*, const char*> captions[] = {
+        {"PlayerName", "Aldwyn"}, {"PlayerTitle", "Apprentice"}, {"PlayerLevel", "3"}, {"Exp", "245"},
+        {"Str", "16"},           {"Int", "17"},                 {"Wis", "12"},        {"Dex", "14"},
+        {"Con", "13"},           {"Cha", "10"},                 {"AC", "12"},         {"Gold", "120"},
+        {"CurHP", "18"},         {"MaxHP", "24"},               {"CurMana", "9"},     {"MaxMana", "11"}};
+    for (auto [name, text] : captions) main[name].Caption = text;
+    ShowWindow(main);
+    std::filesystem::create_directories(kSnapshotDir);
+  }
+
+  void TearDown() override { PresentHook = nullptr; }
+
+  void Messages() {
+    ShowMessage(">Another day in another world...", "Brown");
+    ShowMessage(">Press F1 for Help", "Brown");
+    ShowMessage(">The Orc hits you for 4 HP.", "Red");
+    ShowMessage(">You feel very sick.", "Green");
+    ShowMessage(">A stinging gas envelops you!", "Yellow");
+  }
+
+  // Draws, presents and writes the screen; checks that what was presented
+  // carries the view and the message window.
+  void Snap(const std::string& name) {
+    ZandrekWin()["Depth"].Caption = std::to_string(World.CurrentDepth);
+    MakePlayfield();
+    BlitPrimSurf();
+    PresentIfDirty();
+    const Surface& screen = Display.Screen;
+    ASSERT_EQ(screen.w, 1024);
+    for (int y = 0; y < 639; y += 37)
+      for (int x = 0; x < 799; x += 41)
+        ASSERT_EQ(screen.At(173 + x, 119 + y), Display.BackBuffer.At(x, y)) << name << " view pixel " << x << "," << y;
+    EXPECT_EQ(screen.At(990, 85), Beige.ToPixel()) << name << ": the message window's background";
+    const auto path = kSnapshotDir / (name + ".png");
+    EXPECT_TRUE(SavePng(path.string(), screen)) << path;
+  }
+};
+
+TEST_F(SnapshotTest, HandMadeLevel) {
+  LevelFixture f;
+  f.left = 40;
+  f.top = 25;
+  f.rows = {
+      "##########          #TTTTTTTTT#",
+      "#........#          #.........#",
+      "#..o.....'##########'....K....#",
+      "#........+.....@....'.........#",
+      "#......h.#          #..d...>..#",
+      "#........#          ###########",
+      "###'######",
+      "   .",
+      "   .       ",
+      "####'#########",
+      "#............#",
+      "#..c....S....#",
+      "#.....<....p.#",
+      "##############",
+  };
+  f.legend = {{'o', {true, "Orc"}},
+              {'K', {true, "Kobold"}},
+              {'S', {true, "Skeleton Warrior"}},
+              {'h', {false, "Iron Helm"}},
+              {'d', {false, "Dagger (Bodkin)"}},
+              {'c', {false, "Chest"}},
+              {'p', {false, "Red Potion"}}};
+  BuildFixtureLevel(f);
+  AddFixtureRoom(40, 25, 49, 30, false);
+  AddFixtureRoom(60, 25, 70, 30, true);
+  AddFixtureRoom(40, 34, 53, 38, false);
+  // The lit room was walked through; the lower room was seen in passing.
+  MarkSeenRect(60, 25, 70, 30);
+  Level.Rooms[2].Revealed = true;
+  MarkSeenRect(40, 34, 47, 38);
+  World.CurrentDepth = 3;
+  ResetDisplayFlags();
+  Messages();
+  Snap("hand_made");
+}
+
+TEST_F(SnapshotTest, GeneratedLevels) {
+  struct Scene { uint64_t seed; int16_t depth; };
+  for (Scene s : {Scene{1, 0}, Scene{1, 1}, Scene{2, 5}, Scene{3, 12}, Scene{4, 25}}) {
+    SCOPED_TRACE("depth " + std::to_string(s.depth));
+    Level = LevelState{};
+    SeedRandomWith(s.seed);
+    World.CurrentDepth = s.depth;
+    ResetDisplayFlags();
+    try {
+      BuildLevel();
+    } catch (const ProgramExit&) {
+      ADD_FAILURE() << "the level builder gave up: " << (sys->messageBoxes.empty() ? "" : sys->messageBoxes.back());
+      continue;
+    }
+    ResetMessages();
+    WipeBMText();
+    ShowMessage(">You enter a maze of down staircases.", "Brown");
+    const std::string name = "seed" + std::to_string(s.seed) + "_depth" + std::to_string(s.depth);
+    Snap(name);
+    // The same level known whole: every square drawn, the whole mini-map.
+    MarkSeenRect(1, 1, 128, 80);
+    View.WholeMapKnown = true;
+    Snap(name + "_known");
+  }
+}
+
+}  // namespace
+}  // namespace vx
