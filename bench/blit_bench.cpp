@@ -25,6 +25,8 @@ Surface MakeSheet() {
   return s;
 }
 
+// The anchor every goal of this binary is measured against: one memcpy of
+// an 800x640 frame.
 void BM_FrameMemcpy(benchmark::State& state) {
   std::vector<Pixel> from(800 * 640, 0x123456), to(800 * 640);
   for (auto _ : state) {

@@ -1,6 +1,6 @@
 // The cost of building a level: dungeon levels at depths 1, 10 and 25 over a
-// fixed set of seeds, and the village, beside a copy of the play field's
-// pixels (800 x 640 x 4 bytes) as the anchor. A dungeon level costs one
+// fixed set of seeds, and the village, measured against BM_FrameMemcpy (one
+// copy of the play field's 800 x 640 pixels). A dungeon level costs one
 // build per rejected layout plus the kept one; "builds" counts them.
 #include <benchmark/benchmark.h>
 
@@ -18,16 +18,6 @@
 
 namespace vx {
 namespace {
-
-void BM_DungeonAnchorFrameMemcpy(benchmark::State& state) {
-  std::vector<uint32_t> from(800 * 640, 0x123456), to(800 * 640);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), to.size() * sizeof(uint32_t));
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_DungeonAnchorFrameMemcpy)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void StartGame() {
   InstallScriptedPlatform();

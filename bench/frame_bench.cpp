@@ -14,16 +14,6 @@
 namespace vx {
 namespace {
 
-void BM_FrameCopyAnchor(benchmark::State& state) {
-  std::vector<Pixel> from(800 * 640, 0x123456), to(800 * 640);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), to.size() * sizeof(Pixel));
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_FrameCopyAnchor);
-
 void BM_BlitPrimSurfWithPresent(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   SetPlatform(MakeSdlPlatform());

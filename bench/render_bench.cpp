@@ -1,6 +1,6 @@
 // One redraw of the play field as every action ends: MakePlayfield (window,
 // light rays, mini-map, 500 cells with their overlays) and the copy to the
-// screen, on a busy dungeon level. A plain copy of the 800x640 view is the
+// screen, on a busy dungeon level. BM_FrameMemcpy, a plain copy of the 800x640 view, is the
 // anchor: a frame should cost no more than about six of them.
 #include <benchmark/benchmark.h>
 
@@ -24,17 +24,6 @@
 
 namespace vx {
 namespace {
-
-void BM_RenderFrameMemcpyAnchor(benchmark::State& state) {
-  std::vector<Pixel> from(800 * 640, 0x123456), to(800 * 640);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), to.size() * sizeof(Pixel));
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 800 * 640 * 4);
-}
-BENCHMARK(BM_RenderFrameMemcpyAnchor);
 
 // A generated level at depth 10, explored whole, with the player on its
 // arrival staircase and the view around it crowded with monsters and items.

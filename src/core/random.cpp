@@ -38,7 +38,8 @@ double NextFraction() {
 
 int32_t DrawLong() {
   double u = NextFraction();
-  auto s = static_cast<int32_t>(std::floor(100000.0 * u)) + 1;
+  // u is never negative, so truncation is the floor.
+  auto s = static_cast<int32_t>(100000.0 * u) + 1;
   return ParkMillerStep(std::clamp(s, 1, 100000));
 }
 

@@ -11,7 +11,15 @@
 namespace vx {
 
 // Fractions become whole numbers half to even (2.5 -> 2, 3.5 -> 4).
-inline double RoundHalfEven(double v) { return std::nearbyint(v); }
+// Adding and taking away 2^52 rounds to a whole number in the default
+// rounding mode (to nearest, ties to even) without a library call; larger
+// values are whole already.
+inline double RoundHalfEven(double v) {
+  constexpr double kTwo52 = 4503599627370496.0;
+  if (v >= 0) return v < kTwo52 ? (v + kTwo52) - kTwo52 : v;
+  if (v > -kTwo52) return -((-v + kTwo52) - kTwo52);
+  return v;  // also NaN falls through unchanged
+}
 
 // Game logic computes wide and stores 16-bit values through this: it clamps
 // instead of ending the program on overflow.

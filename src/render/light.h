@@ -63,50 +63,35 @@ bool LineOfSightOn(int X1, int Y1, int X2, int Y2, Open open) {
   }
   const int M = ADX * ADY;
   const int SX = DX >= 0 ? 1 : -1, SY = DY >= 0 ? 1 : -1;
-  if (ADX >= ADY) {
-    const int F = DY * DY;
-    int x = X1 + SX, y = Y1, A = F;
-    if (F == M) {
-      y = Y1 + SY;
+  // One walk serves both slopes: along the longer axis `a`, stepping the
+  // shorter axis `b` as the error term crosses M.
+  auto walk = [M](int a1, int b1, int a2, int sa, int sb, int F, bool diagonalStart, auto openAB) {
+    int a = a1 + sa, b = b1, A = F;
+    if (diagonalStart && F == M) {
+      b = b1 + sb;
       A = F - 2 * M;
     }
-    while (x != X2) {
-      if (!open(x, y)) return false;
+    while (a != a2) {
+      if (!openAB(a, b)) return false;
       A += 2 * F;
       if (A < M) {
-        x += SX;
+        a += sa;
       } else if (A > M) {
-        y += SY;
-        if (!open(x, y)) return false;
-        x += SX;
+        b += sb;
+        if (!openAB(a, b)) return false;
+        a += sa;
         A -= 2 * M;
       } else {
-        x += SX;
-        y += SY;
+        a += sa;
+        b += sb;
         A -= 2 * M;
       }
     }
     return true;
-  }
-  const int E = DX * DX;
-  int x = X1, y = Y1 + SY, A = E;
-  while (y != Y2) {
-    if (!open(x, y)) return false;
-    A += 2 * E;
-    if (A < M) {
-      y += SY;
-    } else if (A > M) {
-      x += SX;
-      if (!open(x, y)) return false;
-      y += SY;
-      A -= 2 * M;
-    } else {
-      x += SX;
-      y += SY;
-      A -= 2 * M;
-    }
-  }
-  return true;
+  };
+  if (ADX >= ADY) return walk(X1, Y1, X2, SX, SY, DY * DY, true, [&](int a, int b) { return open(a, b); });
+  // The steep line has no diagonal first step.
+  return walk(Y1, X1, Y2, SY, SX, DX * DX, false, [&](int a, int b) { return open(b, a); });
 }
 // The same on the level: a square blocks when it is not passable.
 bool LineOfSight(int16_t X1, int16_t Y1, int16_t X2, int16_t Y2);

@@ -15,7 +15,14 @@ namespace vx {
 
 namespace {
 
-std::string At(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+std::string At(int x, int y) {
+  std::string s = "(";
+  s += std::to_string(x);
+  s += ',';
+  s += std::to_string(y);
+  s += ')';
+  return s;
+}
 
 // Squares a player can cross with the commands of the game: open floor,
 // stairs, any door (opened, unlocked or found), the secret doors of the
