@@ -6,7 +6,7 @@ import math
 
 from bmp import Rng, name_seed, shade
 import pixelart as pa
-from art_creatures import look_colour
+from art_creatures import look_colour, words as _words
 
 WOOD = (132, 86, 44)
 DARKWOOD = (90, 56, 30)
@@ -1096,20 +1096,6 @@ HAFTED_WORDS = (('flail', 'flail'), ('morningstar', 'morningstar'), ('maul', 'ma
 POLE_WORDS = (('halberd', 'halberd'), ('glaive', 'glaive'), ('poleblade', 'glaive'), ('pike', 'pike'),
               ('lance', 'pike'), ('spear', 'spear'), ('sticker', 'spear'), ('trident', 'spear'),
               ('corbin', 'halberd'))
-
-
-def _words(name):
-    out, cur = [], ''
-    for ch in name.lower():
-        if ch.isalpha():
-            cur += ch
-        else:
-            if cur:
-                out.append(cur)
-            cur = ''
-    if cur:
-        out.append(cur)
-    return out
 
 
 def item_layer(name, typ='', look=''):

@@ -7,7 +7,7 @@
 #include "dungeon/cells.h"
 #include "dungeon/corridors.h"
 #include "dungeon/level.h"
-#include "dungeon/special_rooms.h"
+#include "dungeon/themed_rooms.h"
 
 namespace vx {
 

@@ -101,12 +101,7 @@ class PlayfieldTest : public RenderTest {
   // A step as the step code leaves it before the redraw.
   void Step(const char* dir, int dx, int dy) {
     Cmd.Direction = dir;
-    Player.PrevPlayerX = Player.PlayerX;
-    Player.PrevPlayerY = Player.PlayerY;
-    Player.PlayerX = static_cast<int16_t>(Player.PlayerX + dx);
-    Player.PlayerY = static_cast<int16_t>(Player.PlayerY + dy);
-    View.PFPlayerX = static_cast<int16_t>(View.PFPlayerX + dx);
-    View.PFPlayerY = static_cast<int16_t>(View.PFPlayerY + dy);
+    MovePlayerBy(dx, dy);
   }
 };
 

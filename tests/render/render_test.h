@@ -45,6 +45,17 @@ class RenderTest : public GameTest {
     Player.WalkFrame = NamedTiles.WizardDown1;  // a new character's picture
   }
 
+  // The player's step as the step code makes it: the map square and the
+  // view cell move together and the square left is remembered.
+  static void MovePlayerBy(int dx, int dy) {
+    Player.PrevPlayerX = Player.PlayerX;
+    Player.PrevPlayerY = Player.PlayerY;
+    Player.PlayerX = static_cast<int16_t>(Player.PlayerX + dx);
+    Player.PlayerY = static_cast<int16_t>(Player.PlayerY + dy);
+    View.PFPlayerX = static_cast<int16_t>(View.PFPlayerX + dx);
+    View.PFPlayerY = static_cast<int16_t>(View.PFPlayerY + dy);
+  }
+
   // The 32x32 picture of `base` with `overlay` keyed over it, as the sheet has them.
   static Surface Composed(int16_t base, std::optional<int16_t> overlay = std::nullopt) {
     Surface s(32, 32, 0);

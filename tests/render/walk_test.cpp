@@ -26,14 +26,7 @@ class WalkTest : public RenderTest {
     Cmd.Direction = dir;
     Walk.SpriteX = static_cast<int16_t>((View.PFPlayerX - 1) * 32);
     Walk.SpriteY = static_cast<int16_t>((View.PFPlayerY - 1) * 32);
-    if (!deferred) {
-      Player.PrevPlayerX = Player.PlayerX;
-      Player.PrevPlayerY = Player.PlayerY;
-      Player.PlayerX = static_cast<int16_t>(Player.PlayerX + dx);
-      Player.PlayerY = static_cast<int16_t>(Player.PlayerY + dy);
-      View.PFPlayerX = static_cast<int16_t>(View.PFPlayerX + dx);
-      View.PFPlayerY = static_cast<int16_t>(View.PFPlayerY + dy);
-    }
+    if (!deferred) MovePlayerBy(dx, dy);
     Cmd.DeferredStep = deferred;
     Cmd.StepAnimating = true;
     Cmd.StepTick = 0;

@@ -1,4 +1,4 @@
-#include "dungeon/special_rooms.h"
+#include "dungeon/themed_rooms.h"
 
 #include <gtest/gtest.h>
 
