@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <random>
+
 
 namespace vx {
 
@@ -14,8 +14,22 @@ namespace {
 constexpr uint64_t kDefaultSeed = 0x5eed0f7e11c0de5ULL;
 
 // Per run: the uniform source. Reseeded at start-up and at every death.
+// The uniform source: SplitMix64, small and fast, with every seed giving a
+// full-period stream of well-mixed 64-bit values.
+struct SplitMix64 {
+  uint64_t State;
+  explicit SplitMix64(uint64_t seed) : State(seed) {}
+  void seed(uint64_t s) { State = s; }
+  uint64_t operator()() {
+    uint64_t z = (State += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+  }
+};
+
 struct RandomState {
-  std::mt19937_64 Source{kDefaultSeed};
+  SplitMix64 Source{kDefaultSeed};
   uint64_t Draws = 0;
   uint64_t Reseeds = 0;
   bool Pinned = false;
@@ -85,7 +99,10 @@ int32_t ParkMillerStep(int32_t s) {
   // Schrage's form with a real quotient: s never reaches 127773, so lo = s
   // and hi is a fraction.
   double lo = s % 127773;
-  double hi = static_cast<double>(s) / 127773.0;
+  // A multiply by the reciprocal instead of a divide: the exact result is
+  // never within 1/255546 of a half, far beyond the few ulps this changes,
+  // so the rounded value is the same.
+  double hi = static_cast<double>(s) * (1.0 / 127773.0);
   return static_cast<int32_t>(RoundHalfEven(16807.0 * lo - 2836.0 * hi));
 }
 

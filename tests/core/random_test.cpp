@@ -25,6 +25,16 @@ TEST_F(RandomTest, RandomLongFollowsItsFormulaAtBothEnds) {
   EXPECT_EQ(ParkMillerStep(100000), 1680697780);
 }
 
+// The step is 16807 * s - 2836 * s / 127773 rounded half to even; in whole
+// numbers that is s * 2147477975 / 127773 rounded to nearest (127773 is odd,
+// so there is never a tie). Every seed the source can give must agree.
+TEST_F(RandomTest, ParkMillerStepIsTheExactlyRoundedFormula) {
+  for (int64_t s = 1; s < 127773; ++s) {
+    const int64_t exact = (s * 2147477975LL * 2 + 127773) / (2 * 127773);
+    ASSERT_EQ(ParkMillerStep(static_cast<int32_t>(s)), exact) << "s = " << s;
+  }
+}
+
 TEST_F(RandomTest, RandomIntReducesOneRandomLong) {
   // 16807 mod 6 = 1, so the smallest RandomLong gives 2.
   ScriptedUniform u{0.0, 0.0, 0.99999999};
