@@ -18,7 +18,7 @@ Rect Intersect(Rect a, Rect b) {
 bool IsEmpty(Rect r) { return r.Left >= r.Right || r.Top >= r.Bottom; }
 
 // Kept apart so the compiler sees two unaliased rows and vectorises the select.
-void KeyedRow(Pixel* __restrict d, const Pixel* __restrict s, int n, Pixel key) {
+__attribute__((target_clones("avx2", "default"))) void KeyedRow(Pixel* __restrict d, const Pixel* __restrict s, int n, Pixel key) {
   for (int i = 0; i < n; ++i) d[i] = s[i] != key ? s[i] : d[i];
 }
 
