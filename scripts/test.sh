@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: the release build,
-# the sanitizer build (address, undefined behaviour) and a short fuzz run.
+# Installs what is missing, checks the media against their tools, fuzzes the
+# game-data reader for a minute, then builds and runs every test: the release
+# build and the sanitizer build (address, undefined behaviour).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh --with-fuzz
@@ -9,6 +10,11 @@ jobs="$(nproc)"
 
 echo "== content is up to date with its tools"
 python3 tools/check_content_fresh.py
+
+if [ -x fuzz/run.sh ]; then
+  echo "== fuzzing the game-data reader"
+  fuzz/run.sh "${FUZZ_SECONDS:-60}"
+fi
 
 echo "== release build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -20,7 +26,3 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXHOLM_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j"$jobs")
 
-if [ -x fuzz/run.sh ]; then
-  echo "== fuzzing"
-  fuzz/run.sh "${FUZZ_SECONDS:-60}"
-fi
