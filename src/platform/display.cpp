@@ -61,13 +61,14 @@ fs::path Canonical(const fs::path& p) {
   return ec ? p : c;
 }
 
-void LoadSheet(const std::string& file, Surface& into) {
+}  // namespace
+
+void LoadMediaPicture(const std::string& file, Surface& into) {
   std::string path = MediaPath(file);
   std::string err;
-  if (!LoadBmp(path, into, err)) FatalBox("What now ?!? Error number 53: File not found or unreadable: " + path + " (" + err + ")");
+  if (!LoadBmp(path, into, err))
+    FatalBox("What now ?!? Error number 53: File not found or unreadable: " + path + " (" + err + ")");
 }
-
-}  // namespace
 
 std::string MediaPath(const std::string& FileName) {
   fs::path folder = Display.MediaFolder.empty() ? fs::current_path() : fs::path(Display.MediaFolder);
@@ -182,9 +183,9 @@ void Init() {
   // 8-12: the sheets. Our surfaces are always 32 bits, so the key is the raw
   // pixel of pure blue.
   LocateMediaFolder("essentials.bmp");
-  LoadSheet("essentials.bmp", Display.SpriteSheet);
+  LoadMediaPicture("essentials.bmp", Display.SpriteSheet);
   Display.ColorKey = RGBPixel(0, 0, 255);
-  LoadSheet("staircases.bmp", Display.StaircaseSurface);
+  LoadMediaPicture("staircases.bmp", Display.StaircaseSurface);
 
   // 13: the clipper.
   Display.ScreenClipper = {PlayFieldRect, MessageAreaRect};
@@ -233,8 +234,8 @@ void StaircasesBlit() {
 }
 
 void RestoreEverything() {
-  LoadSheet("essentials.bmp", Display.SpriteSheet);
-  LoadSheet("staircases.bmp", Display.StaircaseSurface);
+  LoadMediaPicture("essentials.bmp", Display.SpriteSheet);
+  LoadMediaPicture("staircases.bmp", Display.StaircaseSurface);
   Sys().ShowPointer(false);
   if (Screens.BriefingRunning) {
     ShowWindow(ZandrekWin());

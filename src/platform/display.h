@@ -38,6 +38,9 @@ void LocateMediaFolder(const std::string& FileName);
 // Where a media file is opened from: the media folder found by
 // LocateMediaFolder, falling back to a case-insensitive match.
 std::string MediaPath(const std::string& FileName);
+// Loads a picture from the media folder; a missing or bad file is a
+// start-up fault that names its full path.
+void LoadMediaPicture(const std::string& file, Surface& into);
 // A file in the program folder ("sound", "Save"), matched case-insensitively.
 std::string ProgramPath(const std::string& relative);
 

@@ -33,10 +33,8 @@ void ResetStartup() {
 
 Surface LoadUiPicture(const std::string& file) {
   if (Display.MediaFolder.empty()) LocateMediaFolder("essentials.bmp");
-  std::string path = MediaPath("ui/" + file);
   Surface s;
-  std::string err;
-  if (!LoadBmp(path, s, err)) FatalBox("What now ?!? Error number 53: File not found or unreadable: " + path + " (" + err + ")");
+  LoadMediaPicture("ui/" + file, s);
   return s;
 }
 

@@ -10,11 +10,8 @@ class TurnTest : public RenderTest {
  protected:
   void SetUp() override {
     RenderTest::SetUp();
-    Level.LevelMap.Fill(FixtureCell(NamedTiles.Floor, "Floor", true));
-    Player.PlayerX = 60;
-    Player.PlayerY = 40;
-    View.RecentreLevel = true;
-    MakePlayfield();
+    FloorEverywhere();
+    PlaceAndCentre(60, 40);
     World.Turn = 10;
   }
 };

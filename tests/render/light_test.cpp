@@ -35,7 +35,7 @@ std::set<Square> OpenLightPattern() {
 class LightTest : public RenderTest {
  protected:
   void OpenMap() {
-    Level.LevelMap.Fill(FixtureCell(NamedTiles.Floor, "Floor", true));
+    FloorEverywhere();
   }
 };
 
@@ -67,7 +67,7 @@ TEST_F(LightTest, OpenMapLightsTheKnown137Squares) {
 TEST_F(LightTest, NearTheMapCornerOnlyOnMapSquaresOfThePatternAreLit) {
   OpenMap();
   for (Square corner : {Square{1, 1}, Square{128, 80}, Square{3, 78}}) {
-    Level.LevelMap.Fill(FixtureCell(NamedTiles.Floor, "Floor", true));
+    FloorEverywhere();
     Player.PlayerX = static_cast<int16_t>(corner.first);
     Player.PlayerY = static_cast<int16_t>(corner.second);
     LightAroundPlayer();

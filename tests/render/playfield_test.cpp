@@ -89,14 +89,8 @@ class PlayfieldTest : public RenderTest {
  protected:
   void OpenLevel() {
     Level = LevelState{};
-    Level.LevelMap.Fill(FixtureCell(NamedTiles.Floor, "Floor", true));
+    FloorEverywhere();
     MarkSeenRect(1, 1, 128, 80);
-  }
-  void PlaceAndCentre(int x, int y) {
-    Player.PlayerX = static_cast<int16_t>(x);
-    Player.PlayerY = static_cast<int16_t>(y);
-    View.RecentreLevel = true;
-    MakePlayfield();
   }
   // A step as the step code leaves it before the redraw.
   void Step(const char* dir, int dx, int dy) {
@@ -279,7 +273,7 @@ TEST_F(PlayfieldTest, WhatASquareShows) {
   for (const SquareCase& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
-    Level.LevelMap.Fill(FixtureCell(NamedTiles.Floor, "Floor", true));
+    FloorEverywhere();
     Level.LevelMap(22, 22) = FixtureCell(NamedTiles.Wall, "Wall", false);
     MarkSeenRect(1, 1, 128, 80);
     Player.BlindTurns = 1;

@@ -45,6 +45,17 @@ class RenderTest : public GameTest {
     Player.WalkFrame = NamedTiles.WizardDown1;  // a new character's picture
   }
 
+  // A level of open floor everywhere.
+  static void FloorEverywhere() { Level.LevelMap.Fill(FixtureCell(NamedTiles.Floor, "Floor", true)); }
+
+  // The player on square (x, y) of a fresh view: the next redraw re-centres.
+  static void PlaceAndCentre(int x, int y) {
+    Player.PlayerX = static_cast<int16_t>(x);
+    Player.PlayerY = static_cast<int16_t>(y);
+    View.RecentreLevel = true;
+    MakePlayfield();
+  }
+
   // The player's step as the step code makes it: the map square and the
   // view cell move together and the square left is remembered.
   static void MovePlayerBy(int dx, int dy) {

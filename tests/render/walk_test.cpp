@@ -10,11 +10,8 @@ class WalkTest : public RenderTest {
  protected:
   void SetUp() override {
     RenderTest::SetUp();
-    Level.LevelMap.Fill(FixtureCell(NamedTiles.Floor, "Floor", true));
-    Player.PlayerX = 60;
-    Player.PlayerY = 40;
-    View.RecentreLevel = true;
-    MakePlayfield();  // player in view cell (12, 10)
+    FloorEverywhere();
+    PlaceAndCentre(60, 40);  // player in view cell (12, 10)
     World.Turn = 7;
     Input.NoKeyPending = true;
   }
