@@ -15,6 +15,7 @@
 #include "dungeon/level.h"
 #include "platform/display.h"
 #include "platform/scripted_platform.h"
+#include "startup/resets.h"
 
 namespace vx {
 namespace {

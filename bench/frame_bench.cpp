@@ -10,6 +10,8 @@
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/platform.h"
+#include "startup/resets.h"
+#include "render/status_panel.h"
 
 namespace vx {
 namespace {

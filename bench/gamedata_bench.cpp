@@ -6,6 +6,7 @@
 #include "core/gamedata_reader.h"
 #include "platform/display.h"
 #include "platform/scripted_platform.h"
+#include "startup/load_data.h"
 
 namespace {
 

@@ -15,6 +15,9 @@
 #include "platform/events.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
+#include "startup/resets.h"
+#include "render/status_panel.h"
+#include "core/timers.h"
 
 namespace vx {
 namespace {

@@ -21,6 +21,7 @@
 #include "player/player.h"
 #include "render/light.h"
 #include "render/playfield.h"
+#include "startup/resets.h"
 
 namespace vx {
 namespace {

@@ -8,10 +8,8 @@ cd "$(dirname "$0")/.."
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 jobs="$(nproc)"
 
-echo "== only the platform layer talks to SDL"
-if grep -rlE '#include *[<"]SDL' src | grep -v '^src/platform/sdl_'; then
-  echo "SDL is included outside src/platform/sdl_*.cpp (above)"; exit 1
-fi
+echo "== the layers' walls (and SDL only behind the platform seam)"
+./scripts/check_layers.sh
 
 echo "== content is up to date with its tools"
 python3 tools/check_content_fresh.py

@@ -1,5 +1,5 @@
 #include "platform/platform.h"
-#include "platform/startup.h"
+#include "startup/startup.h"
 
 int main() {
   vx::SetPlatform(vx::MakeSdlPlatform());

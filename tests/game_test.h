@@ -6,6 +6,7 @@
 
 #include "core/state.h"
 #include "platform/scripted_platform.h"
+#include "startup/resets.h"
 
 namespace vx {
 

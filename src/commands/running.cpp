@@ -1,6 +1,7 @@
 #include "commands/running.h"
 
 #include "core/state.h"
+#include "core/timers.h"
 #include "platform/keyboard.h"
 
 namespace vx {

@@ -1,13 +1,9 @@
 #include "core/gamedata_reader.h"
 
-#include "dungeon/data_checks.h"
-
 #include <charconv>
 #include <pugixml.hpp>
 #include <unordered_map>
 
-#include "platform/display.h"
-#include "platform/events.h"
 
 namespace vx {
 
@@ -310,26 +306,6 @@ GameDataLoad ParseGameDataFile(const std::string& path) {
   pugi::xml_document doc;
   if (!doc.load_file(path.c_str(), kParseFlags)) return {};
   return ParseGameData(doc);
-}
-
-void LoadGameData(bool pause) {
-  GameDataLoad load = ParseGameDataFile(MediaPath("Liste.xml"));
-  if (!load.Ok()) FatalBox(load.BoxText());
-  // A name the game looks up at run time must be there, or a sentinel row
-  // (999, or tile 0) would later be used as if it were one.
-  std::vector<std::string> problems = GameDataProblems(*load.Tables);
-  // And the level builder must be able to fill every depth, or it would
-  // draw for ever.
-  for (std::string& p : DungeonDataProblems(*load.Tables)) problems.push_back(std::move(p));
-  if (!problems.empty()) {
-    std::string text = "The game data in Liste.xml cannot be used:";
-    size_t shown = std::min<size_t>(problems.size(), 12);
-    for (size_t i = 0; i < shown; ++i) text += "\n" + problems[i];
-    if (problems.size() > shown) text += "\n... and " + std::to_string(problems.size() - shown) + " more";
-    FatalBox(text);
-  }
-  InstallGameData(std::move(*load.Tables));
-  if (pause) Wait(1000);
 }
 
 }  // namespace vx

@@ -49,9 +49,4 @@ GameDataLoad ParseGameDataFile(const std::string& path);
 // kinds (the tables are then left as they were).
 int SortItemsByLevel(GameDataTables& tables);
 
-// Start-up: reads "Liste.xml" from the media folder, installs the tables and
-// pauses a second (the benchmark skips the pause). Any fault, or data that
-// lacks a name the game looks up, shows the box and ends the program.
-void LoadGameData(bool pause = true);
-
 }  // namespace vx

@@ -4,7 +4,7 @@
 //
 // One draw is one fresh fraction of the uniform source turned into a whole
 // number by one Park-Miller step; the draw counts and their order are part of
-// the rules (tests script them, see core/scripted_random.h). Draw once per
+// the rules (tests script them, see kit/scripted_random.h). Draw once per
 // statement: C++ does not fix the order in which function arguments or the
 // operands of + are evaluated.
 //
@@ -72,7 +72,7 @@ uint64_t RandomDrawCount();
 
 // Test seams. A draw script may force the result of the next draw of the
 // functions above; a fraction script the next fraction of the uniform source.
-// See core/scripted_random.h for the RAII objects tests use.
+// See kit/scripted_random.h for the RAII objects tests use.
 class DrawScript {
  public:
   virtual ~DrawScript() = default;

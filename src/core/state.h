@@ -8,8 +8,8 @@
 
 namespace vx {
 
-// Which screens and program states are on. Wiped at start-up; the game
-// flow sets and clears them.
+// The program's mode: which screens and program states are on. Wiped by
+// ResetAll; the game flow sets and clears the flags.
 struct ScreenFlags {
   bool InventoryOpen = false;
   bool SpellsOpen = false;
@@ -24,8 +24,6 @@ struct ScreenFlags {
   bool CreatingPlayer = false;
   bool GameRunning = false;
   bool StatsRolled = false;
-  // Story screens. BriefingShown lives for the whole run: a death keeps it.
-  bool BriefingShown = false;
   bool BriefingRunning = false;
   bool FadeInRunning = false;
   bool VictoryRunning = false;
@@ -33,8 +31,15 @@ struct ScreenFlags {
   double LastScreenClose = 0;
 };
 
+// What lasts the whole run, whatever games are played in it. Wiped only at
+// start-up.
+struct RunState {
+  // The mission briefing is shown once a run: a death keeps it.
+  bool BriefingShown = false;
+};
+
 // Commands that wait for a second key, and the turn, step and run cells.
-// Wiped at start-up.
+// Wiped with the game.
 struct CommandState {
   bool DirectionReady = true;
   bool OpenMode = false, CloseMode = false, GetMode = false, TunnelMode = false, CastMode = false;
@@ -56,17 +61,7 @@ struct CommandState {
   int16_t InvRow = 1, ShopRow = 1, SpellRow = 1, BookRow = 1, SavedSpellRow = 1, SavedBookRow = 1;
 };
 
-// The keyboard as the game reads it: the 256-byte state by scan code and the
-// pending key. Wiped at start-up.
-struct InputState {
-  std::array<uint8_t, 256> KeyState{};
-  std::string DIKey;
-  bool NoKeyPending = false;
-  bool ShiftHeld = false;
-  bool Acquired = false;
-};
-
-// Depth and turn of the game in progress. Wiped at start-up and on death.
+// Depth and turn of the game in progress. Wiped with the game (and on death).
 struct WorldState {
   int16_t CurrentDepth = 0;
   int16_t PreviousDepth = 0;
@@ -76,33 +71,9 @@ struct WorldState {
   int16_t CurMonstPoint = 0;
 };
 
-// Flags of the monster-spell and detection code. Wiped at start-up.
-struct MagicFlags {
-  bool MonsterSpellCast = false;
-  bool MonsterCasting = false;
-  bool MonsterSpellTurn = false;
-  bool DetectInvisibleMode = false;
-  bool MonstersDetected = false;
-};
-
-// Pack and shop cells set at start-up.
-struct TradeFlags {
-  bool PackFull = false;
-  bool ShopConfirmPending = false;
-  int16_t RestockCounter = 0;
-  bool ShopStartUp = true;
-};
-
 extern ScreenFlags Screens;
+extern RunState Run;
 extern CommandState Cmd;
-extern InputState Input;
 extern WorldState World;
-extern MagicFlags MagicFx;
-extern TradeFlags Trade;
-
-// Start values of the game-state cells (what Init sets).
-void ResetStartValues();
-// Everything: the start values and every subsystem's records. Tests call it.
-void ResetAll();
 
 }  // namespace vx

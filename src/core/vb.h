@@ -2,6 +2,12 @@
 // banker's rounding, clamped 16-bit stores, 1-based text functions and arrays.
 #pragma once
 
+// Rounding half to even relies on the default floating-point rounding mode
+// and exact arithmetic; fast-math builds would silently round otherwise.
+#if defined(__FAST_MATH__)
+#error "Vexholm cannot be built with fast floating-point math (-ffast-math)"
+#endif
+
 #include <array>
 #include <cmath>
 #include <cstdint>

@@ -22,7 +22,6 @@ namespace vx {
 
 GenState Gen;
 
-void ResetGen() { Gen = GenState{}; }
 
 namespace {
 

@@ -72,7 +72,6 @@ struct GenState {
 };
 
 extern GenState Gen;
-void ResetGen();
 
 // Builds the level of World.CurrentDepth (0..25), reading the arrival flags
 // Cmd.WentUp, Cmd.RecentreFall and Cmd.RecallArrival. Unless RecentreFall is

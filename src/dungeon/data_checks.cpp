@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "dungeon/objects.h"
-#include "treasure/magic.h"
+#include "treasure/magic_depth.h"
 
 namespace vx {
 

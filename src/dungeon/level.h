@@ -151,6 +151,8 @@ struct LevelState {
 };
 
 extern LevelState Level;
-void ResetLevel();
+
+// An object 1..last of the level lies on (x, y).
+bool ObjectAtXY(long long x, long long y);
 
 }  // namespace vx

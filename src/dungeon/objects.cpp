@@ -8,7 +8,7 @@
 #include "core/vb.h"
 #include "dungeon/builder.h"
 #include "platform/display.h"
-#include "treasure/magic.h"
+#include "treasure/magic_depth.h"
 
 namespace vx {
 

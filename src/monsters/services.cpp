@@ -20,13 +20,6 @@ bool MonsterAtXY(long long x, long long y) {
   return false;
 }
 
-bool ObjectAtXY(long long x, long long y) {
-  const auto& list = Level.LevelObjectList;
-  for (size_t i = 1; i < list.size(); ++i)
-    if (list[i].LevelX == x && list[i].LevelY == y) return true;
-  return false;
-}
-
 bool LevelHasWinMonster() {
   const auto& list = Level.MonsterList;
   for (size_t i = 1; i < list.size(); ++i) {

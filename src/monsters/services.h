@@ -8,8 +8,6 @@ namespace vx {
 // A monster reached from the head along the links (head and tail included)
 // stands on (x, y).
 bool MonsterAtXY(long long x, long long y);
-// An object 1..last of the level lies on (x, y).
-bool ObjectAtXY(long long x, long long y);
 // A monster from element 1 to the first tail in array order carries "WTG"
 // (the one whose death wins the game), letter case ignored.
 bool LevelHasWinMonster();

@@ -3,6 +3,7 @@
 #include "core/state.h"
 #include "core/vb.h"
 #include "platform/display.h"
+#include "core/timers.h"
 #include "platform/keyboard.h"
 #include "render/playfield.h"
 

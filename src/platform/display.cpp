@@ -5,14 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/random.h"
-#include "core/state.h"
 #include "platform/events.h"
-#include "player/player.h"
-#include "render/playfield.h"
-#include "core/gamedata.h"
-#include "platform/keyboard.h"
-#include "platform/startup.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +63,13 @@ void LoadMediaPicture(const std::string& file, Surface& into) {
     FatalBox("What now ?!? Error number 53: File not found or unreadable: " + path + " (" + err + ")");
 }
 
+Surface LoadUiPicture(const std::string& file) {
+  if (Display.MediaFolder.empty()) LocateMediaFolder("essentials.bmp");
+  Surface s;
+  LoadMediaPicture("ui/" + file, s);
+  return s;
+}
+
 std::string MediaPath(const std::string& FileName) {
   fs::path folder = Display.MediaFolder.empty() ? fs::current_path() : fs::path(Display.MediaFolder);
   return FindInFolder(folder, FileName);
@@ -104,94 +104,6 @@ void LocateMediaFolder(const std::string& FileName) {
   Sys().MessageBox("Vexholm", text);
   Sys().Exit(1);
   std::abort();  // Exit does not return; this keeps the promise visible to the compiler
-}
-
-static Control& PanelLabel(Window& w, const std::string& name, int x, int y, int width, int height,
-                           const std::string& caption, Color fg, Align align = Align::Left, double size = 12) {
-  Control& c = w.Add(name, ControlKind::Label, x, y, width, height);
-  c.Caption = caption;
-  c.ForeColor = fg;
-  c.BackColor = {0, 0, 0};
-  c.BackTransparent = true;
-  c.Font = {"Courier New", size, false};
-  c.Alignment = align;
-  return c;
-}
-
-Window& ZandrekWin() {
-  if (Window* w = FindWindow("ZandrekWin")) return *w;
-  Window& w = CreateWindow("ZandrekWin");
-  w.Caption = "Vexholm";
-  w.Place = {0, 0, 1024, 768};
-  w.BackColor = {0, 0, 0};
-  const Color white{255, 255, 255}, pale{192, 192, 255}, green{0, 255, 0};
-  PanelLabel(w, "PlayerName", 24, 120, 137, 20, "", pale);
-  PanelLabel(w, "PlayerTitle", 25, 152, 137, 20, "", pale, Align::Left, 11.25);
-  PanelLabel(w, "PlayerClass", 24, 176, 137, 20, "Mage ", pale, Align::Left, 11.25);
-  PanelLabel(w, "Label5", 24, 216, 57, 25, "LEVEL", white);
-  PanelLabel(w, "PlayerLevel", 96, 216, 57, 17, "", green, Align::Right);
-  PanelLabel(w, "Label6", 24, 240, 57, 25, "EXP", white);
-  PanelLabel(w, "Exp", 96, 240, 57, 17, "", green, Align::Right);
-  const char* stats[] = {"STR :", "INT :", "WIS :", "DEX :", "CON :", "CHA :"};
-  const char* values[] = {"Str", "Int", "Wis", "Dex", "Con", "Cha"};
-  for (int i = 0; i < 6; ++i) {
-    PanelLabel(w, "Label" + std::to_string(7 + i), 24, 272 + 24 * i, 57, 25, stats[i], green);
-    PanelLabel(w, values[i], 96, 272 + 24 * i, 57, 17, "", white, Align::Right);
-  }
-  PanelLabel(w, "Label13", 24, 432, 57, 25, "AC", white);
-  PanelLabel(w, "AC", 96, 432, 57, 17, "", white, Align::Right);
-  PanelLabel(w, "Label14", 24, 456, 57, 25, "Gold", white);
-  PanelLabel(w, "Gold", 72, 456, 81, 17, "", white, Align::Right);
-  PanelLabel(w, "Label3", 25, 494, 57, 25, "HP", {255, 0, 0});
-  PanelLabel(w, "CurHP", 72, 496, 41, 17, "", white, Align::Right);
-  PanelLabel(w, "MaxHP", 120, 496, 41, 17, "", white);
-  PanelLabel(w, "Label2", 24, 520, 57, 25, "MANA", {128, 128, 255});
-  PanelLabel(w, "CurMana", 72, 520, 41, 17, "", white, Align::Right);
-  PanelLabel(w, "MaxMana", 120, 520, 41, 17, "", white);
-  PanelLabel(w, "Label15", 24, 552, 57, 25, "Depth", {192, 192, 192});
-  PanelLabel(w, "Depth", 80, 552, 73, 17, "0", white, Align::Right);
-  Control& hp = w.Add("HPBar", ControlKind::PictureBox, 56, 33, 141, 7);
-  hp.Picture = Surface(141, 7, 0);
-  Control& mana = w.Add("ManaBar", ControlKind::PictureBox, 56, 57, 141, 7);
-  mana.Picture = Surface(141, 7, 0);
-  Control& map = w.Add("Map", ControlKind::PictureBox, 27, 639, 131, 83);
-  map.Picture = Surface(131, 83, 0);
-  map.ForeColor = {255, 255, 128};
-  Control& dash = w.Add("Dashboard", ControlKind::PictureBox, 0, 0, 0, 0);
-  dash.Visible = false;
-  return w;
-}
-
-void Init() {
-  // 1-5: the random source, the start values, the list views' image lists
-  // and the inventory silhouette come with their own screens.
-  SeedRandom();
-  ResetStartValues();
-  Screens.LastScreenClose = static_cast<double>(Sys().Ticks()) / 1000.0;
-  MainTimers().Timer1.SetInterval(kTimer1Play);
-  MainTimers().Timer3.SetEnabled(false);
-
-  // 6-7: the display was opened with the first window; here it gets its surfaces.
-  std::string err;
-  if (!Display.Created) {
-    if (!Sys().OpenDisplay(err)) FatalBox("Could not start game.\n\n" + err);
-  }
-  Display.PrimarySurface = Surface(1024, 768, 0);
-  Display.BackBuffer = Surface(1024, 768, 0);
-  Display.Created = true;
-
-  // 8-12: the sheets. Our surfaces are always 32 bits, so the key is the raw
-  // pixel of pure blue.
-  LocateMediaFolder("essentials.bmp");
-  LoadMediaPicture("essentials.bmp", Display.SpriteSheet);
-  Display.ColorKey = RGBPixel(0, 0, 255);
-  LoadMediaPicture("staircases.bmp", Display.StaircaseSurface);
-
-  // 13: the clipper.
-  Display.ScreenClipper = {PlayFieldRect, MessageAreaRect};
-  ZandrekWin();
-  PresentHook = PresentScreen;
-  MarkScreenDirty();
 }
 
 void BlitPrimSurf() {
@@ -231,51 +143,6 @@ void DText(const std::string& CurText, const std::string& FontName, int16_t Font
 
 void StaircasesBlit() {
   Blit(Display.BackBuffer, {}, Display.StaircaseSurface, {});
-}
-
-void RestoreEverything() {
-  LoadMediaPicture("essentials.bmp", Display.SpriteSheet);
-  LoadMediaPicture("staircases.bmp", Display.StaircaseSurface);
-  Sys().ShowPointer(false);
-  if (Screens.BriefingRunning) {
-    ShowWindow(ZandrekWin());
-    BlitPrimSurf();
-  }
-  if (Screens.GameRunning && !Screens.BriefingRunning) {
-    ShowWindow(ZandrekWin());
-    BlitPrimSurf();
-    MakePlayfield();
-    BlitPrimSurf();
-  }
-  if (Screens.AtStartMenu) {
-    if (Window* w = FindWindow("frmStartMenu")) ShowWindow(*w);
-    Sys().ShowPointer(true);
-  }
-  if (Screens.CreatingPlayer) {
-    if (Window* w = FindWindow("frmNewPlayer")) ShowWindow(*w);
-    Sys().ShowPointer(true);
-  }
-  if (Screens.VictoryRunning) {
-    ShowWindow(ZandrekWin());
-    BlitPrimSurf();
-  }
-  if (!Screens.AtStartMenu && !Screens.CreatingPlayer) AcquireKeyboard();
-  MarkScreenDirty();
-}
-
-void BeamMeDown() {
-  int16_t frame = Player.WalkFrame;
-  const TileEntry& t = TileTable[frame];
-  for (int i = 0; i < 100; ++i) {
-    int c = RandomInt(32) - 1;
-    int x = (View.PFPlayerX - 1) * 32 + c;
-    int y = (View.PFPlayerY - 1) * 32;
-    TileBlitColorKey({t.XCoord + c, t.YCoord, t.XCoord + c + 1, t.YCoord + 32}, {x, y, x + 1, y + 32});
-    BlitPrimSurf();
-    Wait(10);
-  }
-  MakePlayfield();
-  BlitPrimSurf();
 }
 
 namespace {
@@ -319,7 +186,7 @@ void PresentScreen() {
   Surface& screen = Display.Screen;
   if (screen.w != 1024) screen = Surface(1024, 768, 0);
   // The main window under everything, redrawn only when it changed.
-  Window* main = FindWindow("ZandrekWin");
+  Window* main = FindWindow(kMainWindowName);
   uint64_t sig = main ? MainSignature(*main) : 0;
   bool mainChanged = sig != g_main_signature || g_main_layer.Empty();
   if (mainChanged) {
@@ -368,7 +235,6 @@ void ResetDisplay() {
   ReleaseDisplay();
   Display = DisplayState{};
   DestroyAllWindows();
-  ResetStartup();
   ResetEvents();
 }
 

@@ -30,10 +30,9 @@ constexpr Rect PlayFieldRect{172, 118, 972, 758};
 constexpr Rect MessageAreaRect{250, 10, 996, 89};
 constexpr Color Beige{218, 210, 195};
 
-// The main window and its status panel.
-Window& ZandrekWin();
+// The main window: drawn under everything, the display regions over it.
+inline constexpr const char* kMainWindowName = "ZandrekWin";
 
-void Init();
 void LocateMediaFolder(const std::string& FileName);
 // Where a media file is opened from: the media folder found by
 // LocateMediaFolder, falling back to a case-insensitive match.
@@ -41,6 +40,8 @@ std::string MediaPath(const std::string& FileName);
 // Loads a picture from the media folder; a missing or bad file is a
 // start-up fault that names its full path.
 void LoadMediaPicture(const std::string& file, Surface& into);
+// Loads a picture of the screens from the media folder's "ui" folder.
+Surface LoadUiPicture(const std::string& file);
 // A file in the program folder ("sound", "Save"), matched case-insensitively.
 std::string ProgramPath(const std::string& relative);
 
@@ -52,8 +53,6 @@ void WipeBMText();
 void DText(const std::string& CurText, const std::string& FontName, int16_t FontSize, bool FontBold, int16_t StartX,
            int16_t StartY, Color TColor);
 void StaircasesBlit();
-void RestoreEverything();
-void BeamMeDown();
 
 // Leaves full-screen mode, shows the box and ends the program with status 1.
 [[noreturn]] void FatalBox(const std::string& text);
@@ -64,7 +63,7 @@ void PresentScreen();
 // Drawing on the primary surface changed `r` of the screen.
 void MarkPrimaryDirty(Rect r);
 void ReleaseDisplay();
-// Forgets the display, the windows and the start-up state (tests, new run).
+// Forgets the display, the windows and the pump (tests, new run).
 void ResetDisplay();
 
 }  // namespace vx

@@ -1,6 +1,7 @@
 #include "platform/events.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vx {
 
@@ -10,8 +11,14 @@ std::vector<Timer*>& Timers() {
   static std::vector<Timer*> timers;
   return timers;
 }
-bool g_dirty = false;
-bool g_display_lost = false;
+// The pump's own state. Wiped by ResetEvents.
+struct PumpState {
+  bool Dirty = false;
+  bool DisplayLost = false;
+  int ActionDepth = 0;
+  std::vector<std::function<void()>> Unwound;
+};
+PumpState g_pump;
 }  // namespace
 
 std::function<void()> PresentHook;
@@ -59,6 +66,7 @@ bool Timer::FireIfDue(uint64_t now) {
   } scope(*this);
   // A copy: the handler may replace OnTick or destroy the timer.
   auto tick = OnTick;
+  ActionScope action;
   tick();
   return true;
 }
@@ -68,8 +76,30 @@ EventHandlers& Handlers() {
   return h;
 }
 
+ActionScope::ActionScope() { ++g_pump.ActionDepth; }
+ActionScope::~ActionScope() {
+  if (g_pump.ActionDepth > 0) --g_pump.ActionDepth;
+}
+int ActionDepth() { return g_pump.ActionDepth; }
+
+void RunWhenUnwound(std::function<void()> fn) { g_pump.Unwound.push_back(std::move(fn)); }
+
+void RunUnwound() {
+  while (g_pump.ActionDepth == 0 && !g_pump.Unwound.empty()) {
+    auto fn = std::move(g_pump.Unwound.front());
+    g_pump.Unwound.erase(g_pump.Unwound.begin());
+    ActionScope action;
+    fn();
+  }
+}
+
 void DispatchEvent(const Event& e) {
   auto& h = Handlers();
+  // Input handlers are actions; the display's own events and a quit are not.
+  bool input = e.type == EventType::KeyDown || e.type == EventType::KeyUp || e.type == EventType::MouseMove ||
+               e.type == EventType::MouseDown || e.type == EventType::MouseUp || e.type == EventType::TextInput;
+  std::optional<ActionScope> action;
+  if (input) action.emplace();
   switch (e.type) {
     case EventType::KeyDown:
     case EventType::KeyUp:
@@ -85,10 +115,10 @@ void DispatchEvent(const Event& e) {
       if (h.OnTextInput) h.OnTextInput(e);
       break;
     case EventType::DisplayLost:
-      g_display_lost = true;
+      g_pump.DisplayLost = true;
       break;
     case EventType::DisplayBack:
-      g_display_lost = false;
+      g_pump.DisplayLost = false;
       break;
     case EventType::Quit:
       if (h.OnQuit) h.OnQuit();
@@ -114,6 +144,7 @@ void DoEvents() {
   Event e;
   while (Sys().PollEvent(e)) DispatchEvent(e);
   FireDueTimers();
+  RunUnwound();
   PresentIfDirty();
 }
 
@@ -136,20 +167,35 @@ void PumpOnce() {
   DoEvents();
 }
 
-bool DisplayLost() { return g_display_lost; }
+bool DisplayLost() { return g_pump.DisplayLost; }
+
+void RunModal(const std::function<bool()>& closed) {
+  while (!closed()) PumpOnce();
+}
+
+bool RunModalFor(uint32_t ms, const std::function<bool()>& closed) {
+  uint64_t until = Sys().Ticks() + ms;
+  for (;;) {
+    if (closed && closed()) return true;
+    uint64_t now = Sys().Ticks();
+    if (now >= until) return false;
+    PresentIfDirty();
+    Sys().WaitUntil(std::min(until, NextTimerDue(until)));
+    DoEvents();
+  }
+}
 
 void ResetEvents() {
   Handlers() = EventHandlers{};
-  g_display_lost = false;
-  g_dirty = false;
+  g_pump = PumpState{};
 }
 
-void MarkScreenDirty() { g_dirty = true; }
-bool ScreenDirty() { return g_dirty; }
+void MarkScreenDirty() { g_pump.Dirty = true; }
+bool ScreenDirty() { return g_pump.Dirty; }
 
 void PresentIfDirty() {
-  if (!g_dirty) return;
-  g_dirty = false;
+  if (!g_pump.Dirty) return;
+  g_pump.Dirty = false;
   if (PresentHook) PresentHook();
 }
 

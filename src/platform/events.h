@@ -69,6 +69,28 @@ uint64_t NextTimerDue(uint64_t fallback);
 // True once the display has been lost (minimised, unfocused) and not yet
 // regained; kept by the pump from the platform's display events.
 bool DisplayLost();
+
+// Actions: every key dispatch, timer tick and click handler runs as one, and
+// they can nest (a click handler that lets events run can see a timer tick).
+// The depth tells a handler whether another action is under way.
+int ActionDepth();
+struct ActionScope {
+  ActionScope();
+  ~ActionScope();
+  ActionScope(const ActionScope&) = delete;
+  ActionScope& operator=(const ActionScope&) = delete;
+};
+// Runs `fn` once every action has unwound (the pump calls it at depth 0).
+// Used for what must not happen inside a loop: the player's death, the victory.
+void RunWhenUnwound(std::function<void()> fn);
+// Runs what RunWhenUnwound queued, when no action is under way.
+void RunUnwound();
+// A modal screen: lets events run until `closed` answers true. Each round
+// sleeps until the next event or due tick.
+void RunModal(const std::function<bool()>& closed);
+// The same, for at most `ms` (story screens' pauses); true when it closed.
+bool RunModalFor(uint32_t ms, const std::function<bool()>& closed = {});
+
 void ResetEvents();
 
 // The screen changed: the next present shows it.

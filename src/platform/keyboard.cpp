@@ -2,21 +2,14 @@
 
 #include <array>
 
-#include "commands/dispatcher.h"
-#include "commands/running.h"
-#include "core/state.h"
 #include "platform/display.h"
 #include "platform/ui.h"
-#include "render/walk.h"
 
 namespace vx {
 
-void (*KeyDispatcher)() = ProcessKey;
+InputState Input;
 
 namespace {
-
-// True while Timer1 has closed the screens and waits for the display.
-bool g_watching_display = false;
 
 constexpr int kLeftShift = 42;
 constexpr int kRightShift = 54;
@@ -147,46 +140,7 @@ void NoteKey(const Event& e) {
   Input.KeyState[static_cast<size_t>(e.code)] = e.type == EventType::KeyDown ? 0x80 : 0;
 }
 
-// Closes the first open screen of the fixed order, as far as the game's
-// state goes: the modes that screen served are dropped and Timer1 gets its
-// play interval back, as Esc would leave them.
-void CloseFirstScreen() {
-  auto hide = [](const char* name) {
-    if (Window* w = FindWindow(name)) HideWindow(*w);
-  };
-  if (Screens.InventoryOpen) {
-    Screens.InventoryOpen = false;
-    Cmd.DropMode = Cmd.QuaffMode = Cmd.ReadMode = Cmd.WieldMode = Cmd.TakeOffMode = Cmd.EatMode = false;
-    hide("frmInventory");
-    MainTimers().Timer1.SetInterval(kTimer1Play);
-  } else if (Screens.HelpOpen) {
-    Screens.HelpOpen = false;
-    hide("frmHelp");
-  } else if (Screens.AboutOpen) {
-    Screens.AboutOpen = false;
-    hide("frmAbout");
-  } else if (Screens.SpellsOpen) {
-    Screens.SpellsOpen = false;
-    Cmd.CastMode = false;
-    hide("frmSpells");
-    MainTimers().Timer1.SetInterval(kTimer1Play);
-  } else if (Screens.ShopOpen) {
-    Screens.ShopOpen = false;
-    Trade.ShopConfirmPending = false;
-    hide("frmShop");
-    MainTimers().Timer1.SetInterval(kTimer1Play);
-  } else if (Screens.KeyboardOpen) {
-    Screens.KeyboardOpen = false;
-    hide("frmKeyboard");
-  } else if (Screens.ExitOpen) {
-    Screens.ExitOpen = false;
-    hide("frmExit");
-  } else if (Screens.CreatingPlayer) {
-    // Character creation comes back whole with the display.
-    hide("frmNewPlayer");
-    hide("ZandrekWin");
-  }
-}
+}  // namespace
 
 // Blocks until the display is back. Only the display's own events, a quit
 // and the key state are taken meanwhile: no game handler runs, so no timer
@@ -213,57 +167,10 @@ void WaitForDisplay() {
   }
 }
 
-void HandleDisplayLoss() {
-  struct Watching {
-    Watching() { g_watching_display = true; }
-    ~Watching() { g_watching_display = false; }
-  } watching;
-  CloseFirstScreen();
-  if (Screens.SavingGame) {
-    if (Window* w = FindWindow("frmSaveGame")) HideWindow(*w);
-    Screens.SavingGame = false;
-  }
-  if (Screens.AtStartMenu) {
-    if (Window* w = FindWindow("frmStartMenu")) HideWindow(*w);
-  }
-  if (Screens.GameRunning) Sys().ShowPointer(true);
-  Sys().ConfinePointer({});
-  if (!Screens.AtStartMenu && !Screens.CreatingPlayer) UnacquireKeyboard();
-  WaitForDisplay();
-  RestoreEverything();
-}
-
-}  // namespace
 
 FormTimer::FormTimer(std::string name, uint32_t interval, std::function<void()> onTick)
     : Timer(std::move(name), std::move(onTick)) {
   SetInterval(interval);
-}
-
-MainWindowTimers::MainWindowTimers() : Timer1("Timer1", Timer1Tick), Timer3("Timer3", Timer3Tick), Timer4("Timer4", Timer4Tick) {}
-
-MainWindowTimers& MainTimers() {
-  static MainWindowTimers timers;
-  return timers;
-}
-
-void Timer1Tick() {
-  if (!Sys().HasDisplay()) {
-    // A loss seen in the middle of an action waits for the action to end:
-    // closing its screen under it would leave it working on a closed screen.
-    if (Cmd.ProcessingKey || g_watching_display) return;
-    HandleDisplayLoss();
-    return;
-  }
-  if (!Input.NoKeyPending && !Cmd.ProcessingKey && KeyDispatcher) KeyDispatcher();
-}
-
-void Timer3Tick() {
-  if (!Cmd.RunStopped) RunStep();
-}
-
-void Timer4Tick() {
-  if (Cmd.StepAnimating && !Cmd.ViewScrolled) AnimateStep();
 }
 
 std::string KeyName(int iNum) {
@@ -320,17 +227,6 @@ void InitDirectInput() {
   Input.Acquired = false;
 }
 
-void ResetKeyboard() {
-  auto& t = MainTimers();
-  for (Timer* timer : {&t.Timer1, &t.Timer3, &t.Timer4}) {
-    timer->SetEnabled(false);
-    timer->SetInterval(0);
-  }
-  t.Timer1.OnTick = Timer1Tick;
-  t.Timer3.OnTick = Timer3Tick;
-  t.Timer4.OnTick = Timer4Tick;
-  KeyDispatcher = ProcessKey;
-  g_watching_display = false;
-}
+void ResetKeyboard() { Input = InputState{}; }
 
 }  // namespace vx

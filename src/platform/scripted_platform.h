@@ -66,8 +66,11 @@ class ScriptedPlatform : public Platform {
   void Key(int code, bool down, uint64_t at = 0) {
     Event e; e.type = down ? EventType::KeyDown : EventType::KeyUp; e.code = code; Push(e, at);
   }
-  void Mouse(EventType t, int x, int y, uint64_t at = 0) {
-    Event e; e.type = t; e.x = x; e.y = y; Push(e, at);
+  void Mouse(EventType t, int x, int y, uint64_t at = 0, int button = 1) {
+    Event e; e.type = t; e.x = x; e.y = y; e.button = button; Push(e, at);
+  }
+  void Type(const std::string& text, uint64_t at = 0) {
+    Event e; e.type = EventType::TextInput; e.text = text; Push(e, at);
   }
   size_t Pending() const { return queue_.size(); }
 

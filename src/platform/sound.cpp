@@ -156,6 +156,5 @@ void ReleaseSound() {
   Sound.Opened = false;
 }
 
-void ResetSound() { Sound = SoundState{}; }
 
 }  // namespace vx

@@ -34,6 +34,5 @@ std::string SoundFileName(int n);
 // The buffer an event name selects: exact names, anything else the default.
 int SoundBufferFor(const std::string& EventName);
 
-void ResetSound();
 
 }  // namespace vx

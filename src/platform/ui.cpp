@@ -1,6 +1,7 @@
 #include "platform/ui.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/events.h"
 
@@ -16,8 +17,12 @@ std::vector<Window*>& ZOrder() {
   static std::vector<Window*> z;
   return z;
 }
-// The control the pointer was last over, for hover pictures.
-Control* g_hover = nullptr;
+// The pointer's state over the controls. Wiped with the windows.
+struct PointerState {
+  Control* Hover = nullptr;    // the control the pointer was last over
+  Control* Pressed = nullptr;  // the control the left button went down on
+};
+PointerState g_pointer;
 }  // namespace
 
 Control& Window::Add(std::string name, ControlKind kind, int left, int top, int width, int height) {
@@ -40,10 +45,83 @@ Control* Window::Find(const std::string& name) {
 
 Control& Window::operator[](const std::string& name) {
   if (auto* c = Find(name)) return *c;
-  // A missing control is a programming error; give a harmless hidden one.
-  auto& c = Add(name, ControlKind::Label, 0, 0, 0, 0);
-  c.Visible = false;
-  return c;
+  throw std::out_of_range("window " + Name + " has no control " + name);
+}
+
+int Control::VisibleRows() const {
+  int h = Height - (ShowHeaders ? RowHeight : 0);
+  return RowHeight > 0 ? std::max(1, h / RowHeight) : 1;
+}
+
+void Control::EnsureVisible(int row) {
+  if (row < 1) return;
+  if (row < TopRow) TopRow = row;
+  if (row >= TopRow + VisibleRows()) TopRow = row - VisibleRows() + 1;
+  if (TopRow < 1) TopRow = 1;
+}
+
+int Control::FindRowByKey(const std::string& key) const {
+  for (size_t i = 0; i < Rows.size(); ++i)
+    if (Rows[i].Key == key) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+Control& AddButton(Window& w, std::string name, int left, int top, int width, int height, std::string caption,
+                   Color back, bool isDefault) {
+  Control& b = w.Add(std::move(name), ControlKind::Button, left, top, width, height);
+  b.Caption = std::move(caption);
+  b.ForeColor = {0, 0, 0};
+  b.BackColor = back;
+  b.IsDefault = isDefault;
+  return b;
+}
+
+Control& AddPictureButton(Window& w, std::string name, int left, int top, int width, int height, Surface up,
+                          Surface over, Surface down) {
+  Control& b = w.Add(std::move(name), ControlKind::PictureBox, left, top, width, height);
+  b.PictureButton = true;
+  b.BackTransparent = true;
+  b.Picture = up;
+  b.PictureUp = std::move(up);
+  b.PictureOver = std::move(over);
+  b.PictureDown = std::move(down);
+  return b;
+}
+
+void SetFocus(Window& w, Control* box) {
+  if (w.Focus) w.Focus->CaretShown = false;
+  w.Focus = box;
+  MarkScreenDirty();
+}
+
+// Characters of a UTF-8 text (the box's limit counts characters, not bytes).
+static int CharCount(const std::string& t) {
+  int n = 0;
+  for (unsigned char ch : t)
+    if ((ch & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+void SetText(Control& box, const std::string& text) {
+  std::string t = text;
+  if (box.MaxLength > 0) {
+    int kept = 0;
+    size_t end = 0;
+    while (end < t.size()) {
+      size_t next = end + 1;
+      while (next < t.size() && (static_cast<unsigned char>(t[next]) & 0xC0) == 0x80) ++next;
+      if (++kept > box.MaxLength) break;
+      end = next;
+    }
+    t.resize(end);
+  }
+  if (t == box.Text) return;
+  box.Text = t;
+  MarkScreenDirty();
+  if (box.OnChange) {
+    auto change = box.OnChange;
+    change();
+  }
 }
 
 Window& CreateWindow(const std::string& name) {
@@ -94,6 +172,11 @@ void PlaceTopMost(Window& w, int x, int y, int width, int height) {
 void HideWindow(Window& w) {
   if (w.Visible) MarkScreenDirty();
   w.Visible = false;
+  // A press begun on this window cannot end in a click after it is gone.
+  for (auto& c : w.Controls) {
+    if (g_pointer.Pressed == c.get()) g_pointer.Pressed = nullptr;
+    if (g_pointer.Hover == c.get()) g_pointer.Hover = nullptr;
+  }
 }
 
 void UnloadWindow(Window& w) {
@@ -102,7 +185,7 @@ void UnloadWindow(Window& w) {
 }
 
 void DestroyAllWindows() {
-  g_hover = nullptr;
+  g_pointer = PointerState{};
   ZOrder().clear();
   Owned().clear();
 }
@@ -114,24 +197,53 @@ static Window* WindowAt(int x, int y) {
   return nullptr;
 }
 
+static void ShowLook(Control* c, const Surface Control::*look) {
+  if (!c || !c->PictureButton) return;
+  const Surface& pic = c->*look;
+  if (c->Picture.px.data() == pic.px.data() && c->Picture.w == pic.w) return;
+  c->Picture = pic;
+  MarkScreenDirty();
+}
+
 void RouteMouse(const Event& e) {
   Window* w = WindowAt(e.x, e.y);
-  if (!w) return;
-  int lx = e.x - w->Place.Left, ly = e.y - w->Place.Top;
   Control* hit = nullptr;
-  for (auto it = w->Controls.rbegin(); it != w->Controls.rend(); ++it) {
-    Control& c = **it;
-    if (c.Visible && c.Enabled && c.Bounds().Contains(lx, ly)) { hit = &c; break; }
+  int lx = 0, ly = 0;
+  if (w) {
+    lx = e.x - w->Place.Left;
+    ly = e.y - w->Place.Top;
+    for (auto it = w->Controls.rbegin(); it != w->Controls.rend(); ++it) {
+      Control& c = **it;
+      if (c.Visible && c.Enabled && c.Bounds().Contains(lx, ly)) { hit = &c; break; }
+    }
   }
   if (e.type == EventType::MouseMove) {
-    g_hover = hit;
+    if (g_pointer.Hover != hit) ShowLook(g_pointer.Hover, &Control::PictureUp);
+    g_pointer.Hover = hit;
+    ShowLook(hit, hit == g_pointer.Pressed ? &Control::PictureDown : &Control::PictureOver);
+    if (!w) return;
     if (hit) {
       if (hit->OnMouseMove) hit->OnMouseMove(lx - hit->Left, ly - hit->Top);
     } else if (w->OnMouseMove) {
       w->OnMouseMove(lx, ly);
     }
-  } else if (e.type == EventType::MouseUp && hit && hit->OnClick) {
-    hit->OnClick();
+    return;
+  }
+  // Only the left button clicks, and only when it goes down and comes up on
+  // the same control, as on any desktop.
+  if (e.button != 1) return;
+  if (e.type == EventType::MouseDown) {
+    g_pointer.Pressed = hit;
+    ShowLook(hit, &Control::PictureDown);
+    if (hit && hit->Kind == ControlKind::TextBox && w) SetFocus(*w, hit);
+  } else if (e.type == EventType::MouseUp) {
+    Control* pressed = g_pointer.Pressed;
+    g_pointer.Pressed = nullptr;
+    ShowLook(pressed, pressed == hit ? &Control::PictureOver : &Control::PictureUp);
+    if (hit && hit == pressed && hit->OnClick) {
+      auto click = hit->OnClick;
+      click();
+    }
   }
 }
 
@@ -151,9 +263,94 @@ bool PressDefaultButton() {
   return false;
 }
 
+static Window* TopVisibleWindow() {
+  auto& z = ZOrder();
+  for (auto it = z.rbegin(); it != z.rend(); ++it)
+    if ((*it)->Visible) return *it;
+  return nullptr;
+}
+
+static Control* FocusedBox() {
+  Window* w = TopVisibleWindow();
+  if (!w || !w->Focus || !w->Focus->Visible || !w->Focus->Enabled) return nullptr;
+  return w->Focus->Kind == ControlKind::TextBox ? w->Focus : nullptr;
+}
+
 void RouteWindowKey(const Event& e) {
+  if (e.type != EventType::KeyDown) return;
   // Return on the main keyboard and on the keypad.
-  if (e.type == EventType::KeyDown && (e.code == 28 || e.code == 156)) PressDefaultButton();
+  if (e.code == 28 || e.code == 156) {
+    PressDefaultButton();
+  } else if (e.code == 14) {
+    if (Control* box = FocusedBox(); box && !box->Text.empty()) {
+      std::string t = box->Text;
+      // One whole character, not one byte of it.
+      size_t cut = t.size() - 1;
+      while (cut > 0 && (static_cast<unsigned char>(t[cut]) & 0xC0) == 0x80) --cut;
+      t.resize(cut);
+      SetText(*box, t);
+    }
+  }
+}
+
+void RouteTextInput(const Event& e) {
+  Control* box = FocusedBox();
+  if (!box || e.text.empty()) return;
+  std::string t = box->Text + e.text;
+  // Typing past the limit is refused whole, never cut inside a character.
+  if (box->MaxLength > 0 && CharCount(t) > box->MaxLength) return;
+  SetText(*box, t);
+}
+
+static void DrawListView(Surface& screen, Rect r, Rect clip, const Control& c) {
+  if (!c.BackTransparent) Fill(screen, clip, c.BackColor.ToPixel());
+  int y = r.Top;
+  // The first column's text starts after the row's icon.
+  auto cells = [&](const std::vector<std::string>& texts, Color fg, int top, int indent) {
+    int x = r.Left;
+    for (size_t i = 0; i < c.Columns.size() && i < texts.size(); ++i) {
+      const ListColumn& col = c.Columns[i];
+      int lead = i == 0 ? indent : 0;
+      Rect cell{std::max(x, clip.Left), std::max(top, clip.Top), std::min(x + col.Width, clip.Right),
+                std::min(top + c.RowHeight, clip.Bottom)};
+      if (cell.Left < cell.Right && cell.Top < cell.Bottom) {
+        int tw = 0, th = 0;
+        Sys().MeasureText(texts[i], c.Font, tw, th);
+        int tx = x + lead + 2;
+        if (col.Alignment == Align::Right) tx = x + col.Width - tw - 2;
+        if (col.Alignment == Align::Center) tx = x + (col.Width - tw) / 2;
+        Sys().DrawText(screen, tx, top, texts[i], c.Font, fg, nullptr, &cell);
+      }
+      x += col.Width;
+    }
+  };
+  if (c.ShowHeaders) {
+    std::vector<std::string> heads;
+    for (const ListColumn& col : c.Columns) heads.push_back(col.Header);
+    cells(heads, c.ForeColor, y, 0);
+    y += c.RowHeight;
+  }
+  for (int row = std::max(1, c.TopRow); row <= static_cast<int>(c.Rows.size()) && y < r.Bottom; ++row) {
+    const ListRow& lr = c.Rows[static_cast<size_t>(row - 1)];
+    Color fg = lr.Ghosted ? Color{128, 128, 128} : c.ForeColor;
+    if (row == c.Selected) {
+      Rect sel{clip.Left, std::max(y, clip.Top), clip.Right, std::min(y + c.RowHeight, clip.Bottom)};
+      if (sel.Top < sel.Bottom) Fill(screen, sel, RGBPixel(0, 0, 128));
+      fg = {255, 255, 255};
+    }
+    std::vector<std::string> texts{lr.Text};
+    texts.insert(texts.end(), lr.SubItems.begin(), lr.SubItems.end());
+    int iconW = 0;
+    if (c.Icons && c.Icons->Has(lr.IconKey)) {
+      Rect src = c.Icons->Keys.at(lr.IconKey);
+      iconW = c.Icons->IconWidth + 2;
+      Pixel key = RGBPixel(0, 0, 255);
+      BlitClipped(screen, {r.Left + 1, y, r.Left + 1 + c.Icons->IconWidth, y + c.Icons->IconHeight}, c.Icons->Sheet, src,
+                  {clip}, &key);
+    }
+    cells(texts, fg, y, iconW);
+    y += c.RowHeight;
+  }
 }
 
 static void DrawControl(Surface& screen, const Window& w, const Control& c) {
@@ -177,6 +374,15 @@ static void DrawControl(Surface& screen, const Window& w, const Control& c) {
                      nullptr, &clip);
       break;
     }
+    case ControlKind::TextBox: {
+      Fill(screen, clip, c.BackColor.ToPixel());
+      std::string shown = c.Text + (c.CaretShown && w.Focus == &c ? "|" : "");
+      Sys().DrawText(screen, r.Left + 2, r.Top + 1, shown, c.Font, c.ForeColor, nullptr, &clip);
+      break;
+    }
+    case ControlKind::ListView:
+      DrawListView(screen, r, clip, c);
+      break;
     default: {
       if (!c.BackTransparent) Fill(screen, clip, c.BackColor.ToPixel());
       int tw = 0, th = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,33 @@ namespace vx {
 
 enum class ControlKind { Label, PictureBox, Button, TextBox, ListView, FileList };
 enum class Align { Left, Right, Center };
+
+// The blink of a text box's caret.
+constexpr uint32_t kTextCursorBlink = 500;
+
+// Small pictures by key, for the rows of list views (the item icons).
+struct ImageList {
+  Surface Sheet;
+  std::map<std::string, Rect> Keys;  // where each key's picture lies on the sheet
+  int IconWidth = 16, IconHeight = 16;
+  bool Has(const std::string& key) const { return Keys.count(key) != 0; }
+};
+
+struct ListColumn {
+  std::string Header;
+  int Width = 0;  // pixels
+  Align Alignment = Align::Left;
+};
+
+// A row of a list view: the first column's text, the other columns'
+// sub-items, the icon's key in the image list and the row's own key.
+struct ListRow {
+  std::string Text;
+  std::vector<std::string> SubItems;
+  std::string IconKey;
+  std::string Key;
+  bool Ghosted = false;  // drawn greyed (an item that cannot be used now)
+};
 
 struct Control {
   std::string Name;
@@ -32,6 +60,33 @@ struct Control {
   Surface Picture;
   std::function<void()> OnClick;
   std::function<void(int x, int y)> OnMouseMove;  // control-relative pixels
+  // Picture buttons: the looks at rest, under the pointer and pressed. The
+  // routing swaps Picture between them.
+  Surface PictureUp, PictureOver, PictureDown;
+  bool PictureButton = false;
+
+  // Text boxes. The caret blinks on the screen's own timer.
+  std::string Text;
+  int MaxLength = 0;  // 0: no limit
+  bool CaretShown = false;
+  std::function<void()> OnChange;
+
+  // List views. Rows and the selection are 1-based as the screens count
+  // them; 0 selects nothing.
+  std::vector<ListColumn> Columns;
+  std::vector<ListRow> Rows;
+  int Selected = 0;
+  int TopRow = 1;  // the first row shown
+  int RowHeight = 17;
+  bool ShowHeaders = false;
+  const ImageList* Icons = nullptr;
+
+  // Rows that fit in the control.
+  int VisibleRows() const;
+  // Scrolls so that row `row` (1-based) is shown.
+  void EnsureVisible(int row);
+  // The row with key `key`, 1-based; 0 when none.
+  int FindRowByKey(const std::string& key) const;
 
   Rect Bounds() const { return {Left, Top, Left + Width, Top + Height}; }
 };
@@ -49,11 +104,23 @@ struct Window {
   bool Loaded = false;
   std::function<void(int x, int y)> OnMouseMove;  // over the background
   std::function<void()> OnEnter;                  // Enter with no default button
+  Control* Focus = nullptr;                       // the text box that takes typing
 
   Control& Add(std::string name, ControlKind kind, int left, int top, int width, int height);
   Control* Find(const std::string& name);
-  Control& operator[](const std::string& name);  // the control must exist
+  // The control must exist: a misspelt name is a programming error, which
+  // throws std::out_of_range naming the window and the control.
+  Control& operator[](const std::string& name);
 };
+
+// A caption button with the screens' usual look (black text on grey).
+Control& AddButton(Window& w, std::string name, int left, int top, int width, int height, std::string caption,
+                   Color back = {192, 192, 192}, bool isDefault = false);
+// A picture button with its three looks; Picture starts as the one at rest.
+Control& AddPictureButton(Window& w, std::string name, int left, int top, int width, int height, Surface up,
+                          Surface over, Surface down);
+// Gives the keyboard's typing to a text box (null: to nothing).
+void SetFocus(Window& w, Control* box);
 
 // Registry of the windows, in z-order (last drawn on top).
 Window& CreateWindow(const std::string& name);
@@ -70,8 +137,13 @@ void DestroyAllWindows();
 void RouteMouse(const Event& e);
 // Presses the default button of the top-most visible window (Enter).
 bool PressDefaultButton();
-// Keys as the windows see them: Enter presses the default button.
+// Keys as the windows see them: Enter presses the default button, Backspace
+// edits the focused text box.
 void RouteWindowKey(const Event& e);
+// Typed text goes to the focused text box of the top-most visible window.
+void RouteTextInput(const Event& e);
+// Sets a text box's text within its limit and tells its change handler.
+void SetText(Control& box, const std::string& text);
 
 // Draws the windows and the display regions into the 1024x768 screen.
 // `under` is the main window's content and `regions` are the primary

@@ -4,6 +4,4 @@ namespace vx {
 
 PlayerState Player;
 
-void ResetPlayer() { Player = PlayerState{}; }
-
 }  // namespace vx

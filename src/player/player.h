@@ -21,6 +21,5 @@ struct PlayerState {
 };
 
 extern PlayerState Player;
-void ResetPlayer();
 
 }  // namespace vx

@@ -86,7 +86,6 @@ void CastRay(int X, int Y, int Radius, int AngleIndex, const Clear& clear) {
 LightTables Light = MakeTrigTables();
 SightState Sight;
 
-void ResetSight() { Sight = SightState{}; }
 
 void InitTrigTables() { Light = MakeTrigTables(); }
 

@@ -30,7 +30,6 @@ struct SightState {
   int16_t PlayerRoom = 0;
 };
 extern SightState Sight;
-void ResetSight();
 
 void InitTrigTables();
 

@@ -7,7 +7,6 @@ namespace vx {
 
 MessageState Messages;
 
-void ResetMessages() { Messages = MessageState{}; }
 
 int32_t ColorByName(const std::string& ColourName) {
   const auto value = [](int r, int g, int b) { return static_cast<int32_t>(r + 256 * g + 65536 * b); };

@@ -22,7 +22,6 @@ struct MessageState {
 };
 extern MessageState Messages;
 inline Array1<MessageLine, 5>& MessageLines = Messages.MessageLines;
-void ResetMessages();
 
 // Where line n (1..5) is drawn on the screen.
 constexpr int16_t kMessageLeft = 257;

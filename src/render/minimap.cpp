@@ -5,6 +5,7 @@
 #include "core/gamedata.h"
 #include "dungeon/level.h"
 #include "platform/display.h"
+#include "render/status_panel.h"
 #include "player/player.h"
 #include "render/playfield.h"
 

@@ -7,6 +7,7 @@
 #include "core/gamedata.h"
 #include "core/state.h"
 #include "core/vb.h"
+#include "magic/flags.h"
 #include "platform/display.h"
 #include "player/player.h"
 #include "render/light.h"
@@ -16,7 +17,6 @@ namespace vx {
 
 ViewState View;
 
-void ResetView() { View = ViewState{}; }
 
 namespace {
 

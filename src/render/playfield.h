@@ -35,7 +35,6 @@ struct ViewState {
 };
 
 extern ViewState View;
-void ResetView();
 
 // A window position with the player's cell in it: the rules below work on it
 // so they can be tried without a level.

@@ -7,6 +7,7 @@
 #include "core/vb.h"
 #include "monsters/turn.h"
 #include "platform/display.h"
+#include "core/timers.h"
 #include "platform/keyboard.h"
 #include "player/player.h"
 #include "render/playfield.h"
@@ -14,8 +15,6 @@
 namespace vx {
 
 WalkState Walk;
-
-void ResetWalk() { Walk = WalkState{}; }
 
 namespace {
 

@@ -17,7 +17,6 @@ struct WalkState {
   int16_t SpriteX = 0, SpriteY = 0;
 };
 extern WalkState Walk;
-void ResetWalk();
 
 // The unit move (dx, dy) of a direction word, x to the right and y down;
 // false for a word that is no direction.

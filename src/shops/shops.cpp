@@ -4,8 +4,14 @@ namespace vx {
 
 ShopState Shops;
 
-void ResetShops() { Shops = ShopState{}; }
+namespace {
+// How often the restock check ran; only the checks of the level builder read
+// it until the shops' stock exists.
+int32_t g_supply_calls = 0;
+}  // namespace
 
-void SupplyShop() { ++Shops.RestockChecks; }
+void SupplyShop() { ++g_supply_calls; }
+
+int32_t SupplyShopCalls() { return g_supply_calls; }
 
 }  // namespace vx

@@ -5,16 +5,17 @@
 
 namespace vx {
 
-// Wiped at start-up.
+// Wiped with the game.
 struct ShopState {
-  // Restock checks made since start-up: the level builder ends every build
-  // with one. (The stock itself arrives with the shops.)
-  int32_t RestockChecks = 0;
+  bool ShopConfirmPending = false;
+  int16_t RestockCounter = 0;
+  bool ShopStartUp = true;
 };
 extern ShopState Shops;
-void ResetShops();
 
 // The restock check that ends every level build, and the B key's purchase.
 void SupplyShop();
+// How many restock checks have run since the program started.
+int32_t SupplyShopCalls();
 
 }  // namespace vx

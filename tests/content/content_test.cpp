@@ -24,7 +24,7 @@
 
 #include "core/gamedata.h"
 #include "core/gamedata_reader.h"
-#include "core/shipped_gamedata.h"
+#include "kit/shipped_gamedata.h"
 #include "core/vb.h"
 #include "dungeon/level.h"
 #include "dungeon/village.h"

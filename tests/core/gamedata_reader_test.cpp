@@ -9,6 +9,7 @@
 
 #include "game_test.h"
 #include "platform/display.h"
+#include "startup/load_data.h"
 
 namespace vx {
 namespace {

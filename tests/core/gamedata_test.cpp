@@ -5,7 +5,7 @@
 #include <set>
 
 #include "core/gamedata_reader.h"
-#include "core/shipped_gamedata.h"
+#include "kit/shipped_gamedata.h"
 #include "game_test.h"
 
 namespace vx {

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "core/scripted_random.h"
+#include "kit/scripted_random.h"
 #include "game_test.h"
 
 namespace vx {

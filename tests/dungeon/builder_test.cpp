@@ -32,12 +32,12 @@ TEST_F(BuilderTest, EveryDepthKeepsTheLevelRules) {
       const Arrival how = ways[(seed + static_cast<uint64_t>(depth)) % 3];
       SCOPED_TRACE(testing::Message() << "depth " << depth << " seed " << seed << " arrival " << static_cast<int>(how));
       Player.PlayerX = Player.PlayerY = 3;
-      const int32_t checks = Shops.RestockChecks;
+      const int32_t checks = SupplyShopCalls();
       Build(depth, seed * 101 + static_cast<uint64_t>(depth), how);
       const auto problems = DungeonLevelProblems();
       for (const auto& p : problems) ADD_FAILURE() << p;
       if (!problems.empty()) ADD_FAILURE() << "\n" << MapAscii() << MonsterLines() << ObjectLines();
-      EXPECT_EQ(Shops.RestockChecks, checks + 1);
+      EXPECT_EQ(SupplyShopCalls(), checks + 1);
       if (how == Arrival::Fall) {
         EXPECT_EQ(Player.PlayerX, 3);
         EXPECT_EQ(Player.PlayerY, 3);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/random.h"
-#include "core/shipped_gamedata.h"
+#include "kit/shipped_gamedata.h"
 #include "core/state.h"
 #include "dungeon/builder.h"
 #include "dungeon/level.h"

@@ -12,6 +12,7 @@
 #include "dungeon/level_dump.h"
 #include "platform/display.h"
 #include "player/player.h"
+#include "startup/resets.h"
 
 namespace vx {
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/gamedata.h"
-#include "core/scripted_random.h"
+#include "kit/scripted_random.h"
 #include "dungeon/dungeon_test.h"
 #include "dungeon/objects.h"
 #include "monsters/services.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/gamedata.h"
-#include "core/scripted_random.h"
+#include "kit/scripted_random.h"
 #include "dungeon/data_checks.h"
 #include "dungeon/dungeon_test.h"
 #include "dungeon/monster_place.h"

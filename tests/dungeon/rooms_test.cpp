@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/gamedata.h"
-#include "core/scripted_random.h"
+#include "kit/scripted_random.h"
 #include "dungeon/dungeon_test.h"
 #include "dungeon/level_dump.h"
 

@@ -158,10 +158,10 @@ TEST_F(VillageBuildTest, VillageHasItsPillarsCastAndFurniture) {
   Player.DeepestDepth = 4;
   World.CurrentDepth = 0;
   SeedRandomWith(12);
-  const int32_t checks = Shops.RestockChecks;
+  const int32_t checks = SupplyShopCalls();
   BuildLevel();
 
-  EXPECT_EQ(Shops.RestockChecks, checks + 1);
+  EXPECT_EQ(SupplyShopCalls(), checks + 1);
   EXPECT_FALSE(Gen.LevelBuilding);
   EXPECT_TRUE(Gen.LevelBuilt);
   EXPECT_EQ(Level.RoomCount, 0);

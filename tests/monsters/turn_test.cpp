@@ -2,6 +2,7 @@
 
 #include "platform/keyboard.h"
 #include "render/render_test.h"
+#include "core/timers.h"
 
 namespace vx {
 namespace {

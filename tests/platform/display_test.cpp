@@ -5,6 +5,8 @@
 
 #include "game_test.h"
 #include "platform/events.h"
+#include "render/status_panel.h"
+#include "startup/main_window.h"
 
 namespace fs = std::filesystem;
 

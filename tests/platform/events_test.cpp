@@ -5,6 +5,7 @@
 
 #include "game_test.h"
 #include "platform/keyboard.h"
+#include "platform/ui.h"
 
 namespace vx {
 namespace {

@@ -170,7 +170,7 @@ TEST_F(SoundTest, TheMagicMissileIsCutFiftyMillisecondsAfterTheNextRequest) {
   };
   // Its own repeat plays the stopped buffer on.
   for (const Case& c : {Case{"MagicMissileHit", {9, 10}}, Case{"MagicMissile", {9, 9}}, Case{"Gold", {9, 63}}}) {
-    ResetSound();
+    Sound = SoundState{};
     sys->played.clear();
     sys->stopped.clear();
     sys->sleeps.clear();

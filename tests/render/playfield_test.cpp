@@ -3,6 +3,7 @@
 #include "core/gamedata.h"
 #include "render/light.h"
 #include "render_test.h"
+#include "magic/flags.h"
 
 namespace vx {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/gamedata.h"
-#include "core/shipped_gamedata.h"
+#include "kit/shipped_gamedata.h"
 #include "core/state.h"
 #include "game_test.h"
 #include "level_fixture.h"

@@ -14,6 +14,7 @@
 #include "render/light.h"
 #include "render/messages.h"
 #include "render_test.h"
+#include "render/status_panel.h"
 
 namespace vx {
 namespace {
@@ -146,7 +147,7 @@ TEST_F(SnapshotTest, GeneratedLevels) {
       ADD_FAILURE() << "the level builder gave up: " << (sys->messageBoxes.empty() ? "" : sys->messageBoxes.back());
       continue;
     }
-    ResetMessages();
+    vx::Messages = MessageState{};
     WipeBMText();
     ShowMessage(">You enter a maze of down staircases.", "Brown");
     const std::string name = "seed" + std::to_string(s.seed) + "_depth" + std::to_string(s.depth);

@@ -2,6 +2,8 @@
 
 #include "platform/keyboard.h"
 #include "render_test.h"
+#include "core/timers.h"
+#include "startup/main_window.h"
 
 namespace vx {
 namespace {

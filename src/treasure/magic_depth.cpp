@@ -1,4 +1,4 @@
-#include "treasure/magic.h"
+#include "treasure/magic_depth.h"
 
 #include "core/gamedata.h"
 #include "core/state.h"
@@ -9,7 +9,6 @@ namespace vx {
 
 TreasureMagicState TreasureMagic;
 
-void ResetTreasureMagic() { TreasureMagic = TreasureMagicState{}; }
 
 bool TooMagicForDepth(const std::string& type, int depth) {
   return (type == "Amulet" && depth < 14) || (type == "Wand" && depth < 2) || (type == "Staff" && depth < 5) ||

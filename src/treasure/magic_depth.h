@@ -12,7 +12,6 @@ struct TreasureMagicState {
   bool MagicDepthReject = false;  // the answer of CheckMagicDepth
 };
 extern TreasureMagicState TreasureMagic;
-void ResetTreasureMagic();
 
 // The depth rule on its own: an item of this type is too magic for the depth.
 bool TooMagicForDepth(const std::string& type, int depth);

@@ -1,10 +1,13 @@
-#include "platform/startup.h"
+#include "startup/startup.h"
 
 #include "core/state.h"
 #include "game_test.h"
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"
+#include "core/timers.h"
+#include "startup/main_window.h"
+#include "shops/shops.h"
 
 namespace vx {
 namespace {
@@ -98,6 +101,7 @@ TEST_F(StartupTest, LoadGameOpensSavedGamesOverTheMenu) {
 
 TEST_F(StartupTest, ExitEndsTheProgramCleanlyOnce) {
   Menu();
+  sys->Mouse(EventType::MouseDown, 1 + 400, 1 + 600);
   sys->Mouse(EventType::MouseUp, 1 + 400, 1 + 600);
   try {
     DoEvents();
@@ -186,7 +190,7 @@ TEST_F(StartupTest, WholeStartUpEndsAtTheStartMenu) {
   EXPECT_EQ(World.Turn, 1);
   EXPECT_TRUE(Cmd.DirectionReady);
   EXPECT_TRUE(Cmd.RunStopped);
-  EXPECT_TRUE(Trade.ShopStartUp);
+  EXPECT_TRUE(Shops.ShopStartUp);
   EXPECT_EQ(Cmd.SavedBookRow, 1);
   // The menu shows its own pictures.
   DoEvents();

@@ -1,28 +1,33 @@
-#include "platform/startup.h"
+#include "startup/startup.h"
 
 #include <filesystem>
 
-#include "player/new_player.h"
-#include "render/light.h"
-#include "savegame/save_screen.h"
-#include "treasure/treasure.h"
-#include "core/gamedata_reader.h"
 #include "core/random.h"
 #include "core/state.h"
+#include "core/timers.h"
 #include "core/vb.h"
+#include "core/windows.h"
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
+#include "player/new_player.h"
+#include "render/light.h"
 #include "render/playfield.h"
+#include "render/status_panel.h"
+#include "savegame/save_screen.h"
+#include "startup/load_data.h"
+#include "startup/main_window.h"
+#include "treasure/treasure.h"
 
 namespace vx {
 
 StartMenuPictures MenuPictures;
 
 namespace {
+// Set when the one shutdown has begun. Per run.
 bool g_terminating = false;
-}
+}  // namespace
 
 bool Terminated() { return g_terminating; }
 
@@ -31,15 +36,8 @@ void ResetStartup() {
   MenuPictures = StartMenuPictures{};
 }
 
-Surface LoadUiPicture(const std::string& file) {
-  if (Display.MediaFolder.empty()) LocateMediaFolder("essentials.bmp");
-  Surface s;
-  LoadMediaPicture("ui/" + file, s);
-  return s;
-}
-
 static void SetButtonPicture(const char* button, const Surface& pic) {
-  if (Window* w = FindWindow("frmStartMenu")) {
+  if (Window* w = FindWindow(kStartMenuWindow)) {
     (*w)[button].Picture = pic;
     MarkScreenDirty();
   }
@@ -57,7 +55,7 @@ static void NewGameClick() {
   Screens.StatsRolled = false;
   Screens.CreatingPlayer = true;
   ShowNewPlayer();
-  if (Window* w = FindWindow("frmStartMenu")) HideWindow(*w);
+  if (Window* w = FindWindow(kStartMenuWindow)) HideWindow(*w);
 }
 
 static void LoadGameClick() {
@@ -70,14 +68,14 @@ static void LoadGameClick() {
 }
 
 void CreateStartWindows() {
-  if (!FindWindow("frmSplash")) {
-    Window& s = CreateWindow("frmSplash");
+  if (!FindWindow(kSplashWindow)) {
+    Window& s = CreateWindow(kSplashWindow);
     s.Place = {111, 83, 111 + 802, 83 + 602};
     s.TopMost = true;
     s.Add("Title", ControlKind::PictureBox, 0, 0, 802, 602);
   }
-  if (!FindWindow("frmStartMenu")) {
-    Window& m = CreateWindow("frmStartMenu");
+  if (!FindWindow(kStartMenuWindow)) {
+    Window& m = CreateWindow(kStartMenuWindow);
     m.Caption = "Vexholm";
     m.Place = {1, 1, 1025, 769};
     m.OnMouseMove = [](int, int) { AllButtonsUp(); };
@@ -95,8 +93,8 @@ void CreateStartWindows() {
       c.OnClick = b.click;
     }
   }
-  if (!FindWindow("frmExit")) {
-    Window& x = CreateWindow("frmExit");
+  if (!FindWindow(kExitWindow)) {
+    Window& x = CreateWindow(kExitWindow);
     x.Place = {380, 250, 380 + 312, 250 + 175};
     x.BackColor = {212, 208, 200};
     FontSpec sys{"System", 9.75, true};
@@ -105,26 +103,19 @@ void CreateStartWindows() {
     l.Font = sys;
     l.ForeColor = {0, 0, 0};
     l.BackTransparent = true;
-    Control& no = x.Add("CancelButton", ControlKind::Button, 32, 120, 81, 33);
-    no.Caption = "NO";
+    Control& no = AddButton(x, "CancelButton", 32, 120, 81, 33, "NO", {212, 208, 200}, true);
     no.Font = sys;
-    no.IsDefault = true;
-    no.ForeColor = {0, 0, 0};
-    no.BackColor = {212, 208, 200};
     no.OnClick = [] {
       Input.NoKeyPending = true;
-      if (Window* w = FindWindow("frmExit")) HideWindow(*w);
+      if (Window* w = FindWindow(kExitWindow)) HideWindow(*w);
       Screens.ExitOpen = false;
       MakePlayfield();
       DoEvents();
       BlitPrimSurf();
       Sys().ShowPointer(false);
     };
-    Control& yes = x.Add("OKButton", ControlKind::Button, 192, 120, 81, 33);
-    yes.Caption = "YES";
+    Control& yes = AddButton(x, "OKButton", 192, 120, 81, 33, "YES", {192, 192, 192}, false);
     yes.Font = sys;
-    yes.ForeColor = {0, 0, 0};
-    yes.BackColor = {192, 192, 192};
     yes.OnClick = [] {
       UnacquireKeyboard();
       Form_Terminate();
@@ -138,14 +129,14 @@ void OpenQuitDialog() {
   Sys().MovePointer(512, 384);
   Sys().ConfinePointer({380, 250, 692, 425});
   Sys().ShowPointer(true);
-  PlaceTopMost(*FindWindow("frmExit"), 380, 250, 312, 175);
+  PlaceTopMost(*FindWindow(kExitWindow), 380, 250, 312, 175);
 }
 
 void Form_Load() {
   Window& main = ZandrekWin();
   HideWindow(main);
   CreateStartWindows();
-  Window& splash = *FindWindow("frmSplash");
+  Window& splash = *FindWindow(kSplashWindow);
   splash["Title"].Picture = LoadUiPicture("splash.bmp");
   ShowWindow(splash);
   SplashWait();
@@ -157,14 +148,12 @@ void SplashWait() {
   // 5.5 seconds, on a clock that never wraps at midnight.
   double t0 = RoundHalfEven(static_cast<double>(Sys().Ticks()) / 1000.0);
   uint64_t until = static_cast<uint64_t>((t0 + 5) * 1000.0);
-  while (Sys().Ticks() < until) {
-    DoEvents();
-    Sys().WaitUntil(until);
-  }
+  uint64_t now = Sys().Ticks();
+  RunModalFor(until > now ? static_cast<uint32_t>(until - now) : 0);
 }
 
 void Main() {
-  if (Window* s = FindWindow("frmSplash")) HideWindow(*s);
+  if (Window* s = FindWindow(kSplashWindow)) HideWindow(*s);
   Init();
   InitTrigTables();
   InitSound();
@@ -175,7 +164,7 @@ void Main() {
   MainTimers().Timer1.SetEnabled(true);
   InitDirectInput();
 
-  Window& menu = *FindWindow("frmStartMenu");
+  Window& menu = *FindWindow(kStartMenuWindow);
   menu.Picture = LoadUiPicture("startmenu.bmp");
   MenuPictures.NewGameUp = LoadUiPicture("newgame_up.bmp");
   MenuPictures.NewGameDown = LoadUiPicture("newgame_down.bmp");
@@ -206,8 +195,9 @@ void Form_Terminate() {
   Sys().CloseDisplay();
   ReleaseDisplay();
   ReleaseSound();
-  for (const char* name : {"ZandrekWin", "frmSplash", "frmInventory", "frmAbout", "frmHelp", "frmShop", "frmSpells",
-                           "frmKeyboard", "frmExit", "frmStartMenu", "frmSaveGame", "frmNewPlayer"})
+  for (const char* name : {kMainWindow, kSplashWindow, kInventoryWindow, kAboutWindow, kHelpWindow, kShopWindow,
+                           kSpellsWindow, kKeyboardWindow, kExitWindow, kStartMenuWindow, kSaveGameWindow,
+                           kNewPlayerWindow})
     if (Window* w = FindWindow(name)) UnloadWindow(*w);
   Sys().ConfinePointer({});
   Sys().ShowPointer(true);
@@ -219,10 +209,16 @@ static void EnsureSaveFolder() {
   std::filesystem::create_directories(std::filesystem::path(Sys().ProgramFolder()) / "Save", ec);
 }
 
-void RunGame() {
+void InstallHandlers() {
   Handlers().OnMouse = RouteMouse;
   Handlers().OnWindowKey = RouteWindowKey;
+  Handlers().OnTextInput = RouteTextInput;
   Handlers().OnQuit = Form_Terminate;
+  InstallTimerHandlers();
+}
+
+void RunGame() {
+  InstallHandlers();
   std::string err;
   if (!Sys().OpenDisplay(err)) FatalBox("Could not start game.\n\n" + err);
   EnsureSaveFolder();

@@ -23,8 +23,9 @@ void Form_Terminate();
 bool Terminated();
 // Builds the start menu, splash and quit dialog windows (idempotent).
 void CreateStartWindows();
-// Loads a picture of the screens from the media folder's "ui" folder.
-Surface LoadUiPicture(const std::string& file);
+// Installs every handler of the pump and the main window's timers: the game
+// and the tests that play the whole program both start with it.
+void InstallHandlers();
 // The whole program: start-up, then the event loop until shutdown.
 void RunGame();
 void ResetStartup();

@@ -1,0 +1,10 @@
+#include "core/timers.h"
+
+namespace vx {
+
+MainWindowTimers& MainTimers() {
+  static MainWindowTimers timers;
+  return timers;
+}
+
+}  // namespace vx

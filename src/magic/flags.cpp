@@ -1,0 +1,7 @@
+#include "magic/flags.h"
+
+namespace vx {
+
+MagicFlags MagicFx;
+
+}  // namespace vx

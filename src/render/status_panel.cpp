@@ -1,0 +1,84 @@
+#include "render/status_panel.h"
+
+#include "core/gamedata.h"
+#include "core/random.h"
+#include "core/windows.h"
+#include "platform/display.h"
+#include "platform/events.h"
+#include "player/player.h"
+#include "render/playfield.h"
+
+namespace vx {
+
+static Control& PanelLabel(Window& w, const std::string& name, int x, int y, int width, int height,
+                           const std::string& caption, Color fg, Align align = Align::Left, double size = 12) {
+  Control& c = w.Add(name, ControlKind::Label, x, y, width, height);
+  c.Caption = caption;
+  c.ForeColor = fg;
+  c.BackColor = {0, 0, 0};
+  c.BackTransparent = true;
+  c.Font = {"Courier New", size, false};
+  c.Alignment = align;
+  return c;
+}
+
+Window& ZandrekWin() {
+  if (Window* w = FindWindow(kMainWindow)) return *w;
+  Window& w = CreateWindow(kMainWindow);
+  w.Caption = "Vexholm";
+  w.Place = {0, 0, 1024, 768};
+  w.BackColor = {0, 0, 0};
+  const Color white{255, 255, 255}, pale{192, 192, 255}, green{0, 255, 0};
+  PanelLabel(w, "PlayerName", 24, 120, 137, 20, "", pale);
+  PanelLabel(w, "PlayerTitle", 25, 152, 137, 20, "", pale, Align::Left, 11.25);
+  PanelLabel(w, "PlayerClass", 24, 176, 137, 20, "Mage ", pale, Align::Left, 11.25);
+  PanelLabel(w, "Label5", 24, 216, 57, 25, "LEVEL", white);
+  PanelLabel(w, "PlayerLevel", 96, 216, 57, 17, "", green, Align::Right);
+  PanelLabel(w, "Label6", 24, 240, 57, 25, "EXP", white);
+  PanelLabel(w, "Exp", 96, 240, 57, 17, "", green, Align::Right);
+  const char* stats[] = {"STR :", "INT :", "WIS :", "DEX :", "CON :", "CHA :"};
+  const char* values[] = {"Str", "Int", "Wis", "Dex", "Con", "Cha"};
+  for (int i = 0; i < 6; ++i) {
+    PanelLabel(w, "Label" + std::to_string(7 + i), 24, 272 + 24 * i, 57, 25, stats[i], green);
+    PanelLabel(w, values[i], 96, 272 + 24 * i, 57, 17, "", white, Align::Right);
+  }
+  PanelLabel(w, "Label13", 24, 432, 57, 25, "AC", white);
+  PanelLabel(w, "AC", 96, 432, 57, 17, "", white, Align::Right);
+  PanelLabel(w, "Label14", 24, 456, 57, 25, "Gold", white);
+  PanelLabel(w, "Gold", 72, 456, 81, 17, "", white, Align::Right);
+  PanelLabel(w, "Label3", 25, 494, 57, 25, "HP", {255, 0, 0});
+  PanelLabel(w, "CurHP", 72, 496, 41, 17, "", white, Align::Right);
+  PanelLabel(w, "MaxHP", 120, 496, 41, 17, "", white);
+  PanelLabel(w, "Label2", 24, 520, 57, 25, "MANA", {128, 128, 255});
+  PanelLabel(w, "CurMana", 72, 520, 41, 17, "", white, Align::Right);
+  PanelLabel(w, "MaxMana", 120, 520, 41, 17, "", white);
+  PanelLabel(w, "Label15", 24, 552, 57, 25, "Depth", {192, 192, 192});
+  PanelLabel(w, "Depth", 80, 552, 73, 17, "0", white, Align::Right);
+  Control& hp = w.Add("HPBar", ControlKind::PictureBox, 56, 33, 141, 7);
+  hp.Picture = Surface(141, 7, 0);
+  Control& mana = w.Add("ManaBar", ControlKind::PictureBox, 56, 57, 141, 7);
+  mana.Picture = Surface(141, 7, 0);
+  Control& map = w.Add("Map", ControlKind::PictureBox, 27, 639, 131, 83);
+  map.Picture = Surface(131, 83, 0);
+  map.ForeColor = {255, 255, 128};
+  Control& dash = w.Add("Dashboard", ControlKind::PictureBox, 0, 0, 0, 0);
+  dash.Visible = false;
+  return w;
+}
+
+void BeamMeDown() {
+  int16_t frame = Player.WalkFrame;
+  const TileEntry& t = TileTable[frame];
+  for (int i = 0; i < 100; ++i) {
+    int c = RandomInt(32) - 1;
+    int x = (View.PFPlayerX - 1) * 32 + c;
+    int y = (View.PFPlayerY - 1) * 32;
+    TileBlitColorKey({t.XCoord + c, t.YCoord, t.XCoord + c + 1, t.YCoord + 32}, {x, y, x + 1, y + 32});
+    BlitPrimSurf();
+    Wait(10);
+  }
+  MakePlayfield();
+  BlitPrimSurf();
+}
+
+}  // namespace vx

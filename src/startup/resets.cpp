@@ -1,0 +1,66 @@
+#include "startup/resets.h"
+
+#include "core/gamedata.h"
+#include "core/random.h"
+#include "core/state.h"
+#include "core/timers.h"
+#include "dungeon/builder.h"
+#include "dungeon/level.h"
+#include "magic/flags.h"
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/sound.h"
+#include "player/player.h"
+#include "render/light.h"
+#include "render/messages.h"
+#include "render/playfield.h"
+#include "render/walk.h"
+#include "shops/shops.h"
+#include "startup/main_window.h"
+#include "startup/startup.h"
+#include "treasure/magic_depth.h"
+
+namespace vx {
+
+void ResetRun() {
+  Run = RunState{};
+  ResetGameData();
+  ResetRandom();
+  Sound = SoundState{};
+}
+
+void ResetGame() {
+  Player = PlayerState{};
+  Cmd = CommandState{};
+  World = WorldState{};
+  MagicFx = MagicFlags{};
+  Shops = ShopState{};
+  TreasureMagic = TreasureMagicState{};
+  Messages = MessageState{};
+}
+
+void ResetLevel() {
+  Level = LevelState{};
+  Gen = GenState{};
+  View = ViewState{};
+  Sight = SightState{};
+  Walk = WalkState{};
+}
+
+void ResetAll() {
+  Screens = ScreenFlags{};
+  ResetRun();
+  ResetGame();
+  ResetLevel();
+  ResetDisplay();
+  ResetKeyboard();
+  ResetStartup();
+  auto& t = MainTimers();
+  for (Timer* timer : {&t.Timer1, &t.Timer3, &t.Timer4}) {
+    timer->SetEnabled(false);
+    timer->SetInterval(0);
+  }
+  InstallTimerHandlers();
+}
+
+}  // namespace vx

@@ -1,0 +1,339 @@
+#include "startup/main_window.h"
+
+#include "kit/keyboard_fixture.h"
+#include "core/windows.h"
+#include "shops/shops.h"
+
+namespace vx {
+namespace {
+
+TEST_F(KeyboardTest, AHeldKeyDispatchesOncePerIdleTick) {
+  AcquireKeyboard();
+  StartTimer1();
+  uint64_t start = sys->now;
+  Press({77});
+  RunUntil(start + 10 * kTimer1Play);
+  EXPECT_EQ(dispatches.size(), 10u);
+  for (size_t i = 0; i < dispatches.size(); ++i) EXPECT_EQ(dispatches[i], start + (i + 1) * kTimer1Play);
+  Release({77});
+  RunUntil(sys->now + 10 * kTimer1Play);
+  EXPECT_EQ(dispatches.size(), 10u) << "released: nothing repeats";
+}
+
+TEST_F(KeyboardTest, NoDispatchWhileAKeyIsBeingProcessed) {
+  AcquireKeyboard();
+  StartTimer1();
+  // An action that takes 300 ms, letting window events run, and leaves its
+  // turn unfinished (as a step does until its animation ends).
+  KeyDispatcher = [] {
+    auto& t = *current;
+    t.dispatches.push_back(t.lp->now);
+    Cmd.ProcessingKey = true;
+    for (int i = 0; i < 6; ++i) {
+      t.lp->now += 50;
+      DoEvents();
+    }
+  };
+  uint64_t start = sys->now;
+  Press({72});
+  RunUntil(start + 1000);
+  EXPECT_EQ(dispatches, std::vector<uint64_t>{start + kTimer1Play});
+  Cmd.ProcessingKey = false;
+  RunUntil(sys->now + kTimer1Play);
+  EXPECT_EQ(dispatches.size(), 2u);
+}
+
+class DisplayLossTest : public KeyboardTest {
+ protected:
+  void SetUp() override {
+    KeyboardTest::SetUp();
+    Display.MediaFolder = VEXHOLM_SOURCE_DIR "/media";
+    Display.Created = true;
+    Display.PrimarySurface = Surface(1024, 768, 0);
+    Display.BackBuffer = Surface(1024, 768, 0);
+    Screens.GameRunning = true;
+    ShowWindow(ZandrekWin());
+    AcquireKeyboard();
+    sys->pointerShown = false;
+    sys->pointerClip = {172, 119, 972, 758};
+    StartTimer1();
+  }
+  Window& Open(const char* name) {
+    Window& w = CreateWindow(name);
+    w.TopMost = true;
+    ShowWindow(w);
+    return w;
+  }
+  // The display goes at the next tick and comes back `ms` later.
+  void LoseDisplayFor(uint64_t ms) {
+    lp->lostFrom = sys->now;
+    lp->backAt = sys->now + kTimer1Play + ms;
+  }
+};
+
+TEST_F(DisplayLossTest, OnlyTheFirstOpenScreenOfTheOrderCloses) {
+  using Flag = bool ScreenFlags::*;
+  struct Screen {
+    Flag flag;
+    const char* window;
+  };
+  const Screen order[] = {
+      {&ScreenFlags::InventoryOpen, "frmInventory"}, {&ScreenFlags::HelpOpen, "frmHelp"},
+      {&ScreenFlags::AboutOpen, "frmAbout"},         {&ScreenFlags::SpellsOpen, "frmSpells"},
+      {&ScreenFlags::ShopOpen, "frmShop"},           {&ScreenFlags::KeyboardOpen, "frmKeyboard"},
+      {&ScreenFlags::ExitOpen, "frmExit"},
+  };
+  // Each screen with the next one of the order open too.
+  for (size_t i = 0; i + 1 < std::size(order); ++i) {
+    const Screen& first = order[i];
+    const Screen& second = order[i + 1];
+    Screens.*first.flag = true;
+    Screens.*second.flag = true;
+    Window& w1 = Open(first.window);
+    Window& w2 = Open(second.window);
+    LoseDisplayFor(300);
+    RunUntil(lp->backAt);
+    EXPECT_FALSE(Screens.*first.flag) << first.window;
+    EXPECT_FALSE(w1.Visible) << first.window;
+    EXPECT_TRUE(Screens.*second.flag) << second.window;
+    EXPECT_TRUE(w2.Visible) << second.window;
+    Screens.*second.flag = false;
+    HideWindow(w2);
+  }
+}
+
+TEST_F(DisplayLossTest, ClosingAScreenDropsWhatItWasServing) {
+  struct Case {
+    const char* what;
+    void (*open)();
+    bool (*leftover)();
+  };
+  const Case cases[] = {
+      {"pack modes",
+       [] {
+         Screens.InventoryOpen = true;
+         Cmd.WieldMode = Cmd.DropMode = Cmd.EatMode = Cmd.QuaffMode = Cmd.ReadMode = Cmd.TakeOffMode = true;
+         MainTimers().Timer1.SetInterval(kTimer1Pack);
+       },
+       [] {
+         return Cmd.WieldMode || Cmd.DropMode || Cmd.EatMode || Cmd.QuaffMode || Cmd.ReadMode || Cmd.TakeOffMode;
+       }},
+      {"cast mode",
+       [] {
+         Screens.SpellsOpen = true;
+         Cmd.CastMode = true;
+         MainTimers().Timer1.SetInterval(kTimer1Cast);
+       },
+       [] { return Cmd.CastMode; }},
+      {"shop confirmation",
+       [] {
+         Screens.ShopOpen = true;
+         Shops.ShopConfirmPending = true;
+         MainTimers().Timer1.SetInterval(kTimer1Pack);
+       },
+       [] { return Shops.ShopConfirmPending; }},
+  };
+  for (const Case& c : cases) {
+    c.open();
+    LoseDisplayFor(100);
+    RunUntil(lp->backAt + 1);
+    EXPECT_FALSE(c.leftover()) << c.what;
+    EXPECT_EQ(MainTimers().Timer1.Interval(), kTimer1Play) << c.what;
+  }
+}
+
+TEST_F(DisplayLossTest, SaveModeClosesTooAndTheGameComesBackAfterTheDisplay) {
+  Screens.HelpOpen = true;
+  Screens.SavingGame = true;
+  Window& help = Open("frmHelp");
+  Window& save = Open("frmSaveGame");
+  std::vector<uint64_t> otherTicks;
+  Timer other("probe", [&] { otherTicks.push_back(sys->now); });
+  other.SetInterval(10);
+  other.SetEnabled(true);
+  int clicks = 0;
+  Handlers().OnMouse = [&](const Event&) { ++clicks; };
+  bool acquiredInWait = false;
+  lp->onWait = [&] { acquiredInWait = acquiredInWait || Input.Acquired; };
+
+  LoseDisplayFor(1000);
+  uint64_t lostAt = lp->lostFrom + kTimer1Play;
+  // While the game is away: a key goes down, a click lands elsewhere.
+  sys->Key(30, true, lostAt + 200);
+  sys->Mouse(EventType::MouseDown, 500, 500, lostAt + 300);
+  sys->now = lostAt;
+  DoEvents();  // Timer1's tick: returns only once the display is back
+  lp->onWait = nullptr;
+
+  EXPECT_EQ(sys->now, lp->backAt);
+  EXPECT_FALSE(Screens.HelpOpen);
+  EXPECT_FALSE(help.Visible);
+  EXPECT_FALSE(Screens.SavingGame);
+  EXPECT_FALSE(save.Visible);
+  EXPECT_EQ(sys->pointerClip, Rect{}) << "the pointer was freed";
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(acquiredInWait);
+  for (uint64_t t : otherTicks) EXPECT_FALSE(t > lostAt && t < lp->backAt) << "a game handler ran in the wait at " << t;
+  EXPECT_FALSE(otherTicks.empty());
+  // Restored: the keyboard is back, holding the key pressed meanwhile.
+  EXPECT_TRUE(Input.Acquired);
+  EXPECT_EQ(Input.KeyState[30], 0x80);
+  EXPECT_EQ(Input.DIKey, "DIK_A");
+  EXPECT_TRUE(ZandrekWin().Visible);
+  EXPECT_FALSE(sys->pointerShown);
+}
+
+TEST_F(DisplayLossTest, TheStartMenuAndCharacterCreationAreHiddenForTheWait) {
+  struct Case {
+    bool ScreenFlags::*flag;
+    const char* window;
+    bool mainHidden;
+  };
+  for (const Case& c : {Case{&ScreenFlags::AtStartMenu, "frmStartMenu", false},
+                        Case{&ScreenFlags::CreatingPlayer, "frmNewPlayer", true}}) {
+    Screens = ScreenFlags{};
+    Screens.*c.flag = true;
+    UnacquireKeyboard();
+    ShowWindow(ZandrekWin());
+    Window& w = Open(c.window);
+    bool shownInWait = false, mainShownInWait = false, pointerShownInWait = true;
+    lp->onWait = [&] {
+      if (!MainTimers().Timer1.Running()) return;  // the loop's own sleep
+      shownInWait = shownInWait || w.Visible;
+      mainShownInWait = mainShownInWait || ZandrekWin().Visible;
+      pointerShownInWait = pointerShownInWait && sys->pointerShown;
+    };
+    sys->pointerShown = false;
+    LoseDisplayFor(300);
+    RunUntil(lp->backAt);
+    lp->onWait = nullptr;
+    EXPECT_FALSE(shownInWait) << c.window;
+    EXPECT_EQ(mainShownInWait, !c.mainHidden) << c.window;
+    EXPECT_FALSE(pointerShownInWait) << "the pointer is shown only over a running game";
+    EXPECT_TRUE(Screens.*c.flag) << c.window;
+    EXPECT_TRUE(w.Visible) << c.window << " shown again on restore";
+    EXPECT_TRUE(sys->pointerShown) << c.window;
+    EXPECT_FALSE(Input.Acquired) << c.window << " reads no keys";
+  }
+}
+
+TEST_F(DisplayLossTest, ALossDuringAnActionWaitsForItsEnd) {
+  Screens.InventoryOpen = true;
+  Window& inv = Open("frmInventory");
+  Cmd.ProcessingKey = true;
+  LoseDisplayFor(5000);
+  uint64_t t0 = sys->now;
+  RunUntil(t0 + 3 * kTimer1Play);
+  EXPECT_TRUE(Screens.InventoryOpen);
+  EXPECT_TRUE(inv.Visible);
+  EXPECT_LT(sys->now, lp->backAt) << "no wait inside the action";
+  Cmd.ProcessingKey = false;
+  RunUntil(sys->now + kTimer1Play);
+  EXPECT_FALSE(Screens.InventoryOpen);
+  EXPECT_GE(sys->now, lp->backAt);
+}
+
+TEST_F(DisplayLossTest, ClosingTheWindowDuringTheWaitEndsTheProgram) {
+  bool quit = false;
+  Handlers().OnQuit = [&] {
+    quit = true;
+    throw ProgramExit(0);
+  };
+  LoseDisplayFor(100000);
+  Event q;
+  q.type = EventType::Quit;
+  sys->Push(q, sys->now + kTimer1Play + 500);
+  EXPECT_THROW(RunUntil(lp->backAt), ProgramExit);
+  EXPECT_TRUE(quit);
+  EXPECT_LT(sys->now, lp->backAt);
+}
+
+// A button whose click handler redraws the play field (which lets events
+// run) while a key is held and Timer1 falls due inside the click.
+TEST_F(KeyboardTest, NoKeyIsDispatchedInsideAClickHandler) {
+  Handlers().OnMouse = RouteMouse;
+  StartTimer1();
+  Display.Created = true;
+  Display.PrimarySurface = Surface(1024, 768, 0);
+  Display.BackBuffer = Surface(1024, 768, 0);
+  Window& w = CreateWindow(kShopWindow);
+  PlaceTopMost(w, 100, 100, 300, 200);
+  AddButton(w, "Buy", 10, 10, 80, 30, "Buy").OnClick = [&] {
+    lp->now += 2 * kTimer1Play;  // Timer1 is due while the click runs
+    BlitPrimSurf();
+  };
+  KeyDispatcher = [] {
+    auto& t = *current;
+    t.dispatches.push_back(t.lp->now);
+  };
+  Press({72});
+  dispatches.clear();
+  sys->Mouse(EventType::MouseDown, 150, 120);
+  sys->Mouse(EventType::MouseUp, 150, 120);
+  DoEvents();
+  EXPECT_TRUE(dispatches.empty()) << "ProcessKey ran inside the click handler";
+  RunUntil(sys->now + kTimer1Play);
+  EXPECT_EQ(dispatches.size(), 1u) << "the held key goes on once the click is over";
+}
+
+// The shop's Buy handler redraws while the display is lost for a moment: the
+// shop is not closed under its own handler, the loss is handled after it.
+TEST_F(DisplayLossTest, ALossSeenInsideAClickIsHandledAfterTheClickReturns) {
+  Handlers().OnMouse = RouteMouse;
+  Screens.ShopOpen = true;
+  Window& shop = Open(kShopWindow);
+  shop.Place = {100, 100, 400, 300};
+  bool shopOpenAfterRedraw = false;
+  AddButton(shop, "Buy", 10, 10, 80, 30, "Buy").OnClick = [&] {
+    LoseDisplayFor(200);
+    lp->now += kTimer1Play;  // Timer1 ticks during the redraw, with the display gone
+    BlitPrimSurf();
+    shopOpenAfterRedraw = Screens.ShopOpen && shop.Visible;
+  };
+  sys->Mouse(EventType::MouseDown, 150, 120);
+  sys->Mouse(EventType::MouseUp, 150, 120);
+  DoEvents();
+  EXPECT_TRUE(shopOpenAfterRedraw) << "the shop was closed under its running handler";
+  RunUntil(lp->backAt + kTimer1Play);
+  EXPECT_FALSE(Screens.ShopOpen) << "the loss was handled once the click returned";
+  EXPECT_FALSE(shop.Visible);
+}
+
+TEST_F(KeyboardTest, WhatWaitsForTheActionsToUnwindRunsOnceAtDepthZero) {
+  std::vector<int> seenAt;
+  Timer outer("outer");
+  outer.OnTick = [&] {
+    outer.SetEnabled(false);
+    RunWhenUnwound([&] { seenAt.push_back(ActionDepth()); });
+    // Still inside: events run here, but the queued work must wait.
+    DoEvents();
+    EXPECT_TRUE(seenAt.empty());
+  };
+  outer.SetInterval(10);
+  outer.SetEnabled(true);
+  RunUntil(sys->now + 15);
+  EXPECT_EQ(seenAt, std::vector<int>{1}) << "ran once, as an action of its own";
+  EXPECT_EQ(ActionDepth(), 0);
+}
+
+TEST_F(KeyboardTest, AModalScreenLetsEventsRunUntilItCloses) {
+  bool open = true;
+  int ticks = 0;
+  Timer t("probe", [&] {
+    if (++ticks == 3) open = false;
+  });
+  t.SetInterval(100);
+  t.SetEnabled(true);
+  uint64_t t0 = sys->now;
+  RunModal([&] { return !open; });
+  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(sys->now, t0 + 300);
+  // A bounded pause ends at its time when nothing closes it.
+  t.SetEnabled(false);
+  t0 = sys->now;
+  EXPECT_FALSE(RunModalFor(1500));
+  EXPECT_EQ(sys->now, t0 + 1500);
+}
+
+}  // namespace
+}  // namespace vx
