@@ -7,7 +7,9 @@
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
+#include "player/pack.h"
 #include "player/player.h"
+#include "player/screens.h"
 #include "render/light.h"
 #include "render/messages.h"
 #include "render/playfield.h"
@@ -49,7 +51,7 @@ void ResetAll() {
   Trade = TradeFlags{};
   ResetLevel();
   ResetGen(); ResetTreasureMagic(); ResetShops();
-  ResetPlayer();
+  ResetPlayer(); ResetPack(); ResetPlayerRun();
   ResetView();
   ResetSight(); ResetWalk(); ResetMessages();
   ResetDisplay();

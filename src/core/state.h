@@ -85,9 +85,8 @@ struct MagicFlags {
   bool MonstersDetected = false;
 };
 
-// Pack and shop cells set at start-up.
+// Shop cells set at start-up.
 struct TradeFlags {
-  bool PackFull = false;
   bool ShopConfirmPending = false;
   int16_t RestockCounter = 0;
   bool ShopStartUp = true;
