@@ -33,21 +33,15 @@ bool IsMonsterKind(long long k) { return k >= 1 && k <= MonsterTypeCount(); }
 bool IsItemKind(long long k) { return k >= 1 && k <= ItemKindCount(); }
 bool IsTile(long long t) { return t >= 1 && t <= TileCount(); }
 
-namespace {
-
-// Cuts a suffix that starts with `marker`: the marker and all after it go,
-// then trailing characters while the last two hold a blank, never looking
-// before the first character.
-std::string CutSuffix(std::string text, std::string_view marker) {
+std::string CutNameSuffix(std::string_view Name, std::string_view marker) {
+  std::string text(Name);
   long long p = InStrNoCase(text, marker);
   if (p == 0) return text;
   for (long long k = 1; p - k >= 1 && InStr(text, " ", p - k) > 0; ++k) text = Left(text, p - k);
   return text;
 }
 
-}  // namespace
-
-std::string StripQuantity(std::string_view Name) { return CutSuffix(CutSuffix(std::string(Name), "(x"), "(+"); }
+std::string StripQuantity(std::string_view Name) { return CutNameSuffix(CutNameSuffix(Name, "(x"), "(+"); }
 
 // The scans stop at the last entry of the file: the empty rows after it
 // would otherwise answer an empty name with a tile that has no picture.

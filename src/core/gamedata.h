@@ -232,6 +232,10 @@ bool IsMonsterKind(long long k);  // 1..MonsterTypeCount()
 bool IsItemKind(long long k);     // 1..ItemKindCount()
 bool IsTile(long long t);         // 1..TileCount()
 
+// Cuts a name suffix that starts with `marker` (found ignoring letter case):
+// the marker and all after it go, then trailing characters while the last two
+// hold a blank, never looking before the first character.
+std::string CutNameSuffix(std::string_view Name, std::string_view marker);
 // The name without its charges suffix " (x..)" and then its bonus suffix
 // " (+..)"; markers are found ignoring letter case.
 std::string StripQuantity(std::string_view Name);

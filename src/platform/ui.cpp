@@ -60,10 +60,22 @@ void Control::EnsureVisible(int row) {
   if (TopRow < 1) TopRow = 1;
 }
 
-int Control::FindRowByKey(const std::string& key) const {
+int Control::FindRowBySubItem(int k, const std::string& text) const {
   for (size_t i = 0; i < Rows.size(); ++i)
-    if (Rows[i].Key == key) return static_cast<int>(i) + 1;
+    if (Rows[i].SubItem(k) == text) return static_cast<int>(i) + 1;
   return 0;
+}
+
+const std::string& ListRow::SubItem(int k) const {
+  static const std::string empty;
+  if (k < 1 || k > static_cast<int>(SubItems.size())) return empty;
+  return SubItems[static_cast<size_t>(k - 1)];
+}
+
+std::string& ListRow::SubItem(int k) {
+  if (k < 1) k = 1;
+  if (k > static_cast<int>(SubItems.size())) SubItems.resize(static_cast<size_t>(k));
+  return SubItems[static_cast<size_t>(k - 1)];
 }
 
 Control& AddButton(Window& w, std::string name, int left, int top, int width, int height, std::string caption,
@@ -341,8 +353,8 @@ static void DrawListView(Surface& screen, Rect r, Rect clip, const Control& c) {
     std::vector<std::string> texts{lr.Text};
     texts.insert(texts.end(), lr.SubItems.begin(), lr.SubItems.end());
     int iconW = 0;
-    if (c.Icons && c.Icons->Has(lr.IconKey)) {
-      Rect src = c.Icons->Keys.at(lr.IconKey);
+    if (c.Icons && c.Icons->Has(lr.SmallIcon)) {
+      Rect src = c.Icons->Keys.at(lr.SmallIcon);
       iconW = c.Icons->IconWidth + 2;
       Pixel key = RGBPixel(0, 0, 255);
       BlitClipped(screen, {r.Left + 1, y, r.Left + 1 + c.Icons->IconWidth, y + c.Icons->IconHeight}, c.Icons->Sheet, src,

@@ -29,18 +29,22 @@ struct ImageList {
 
 struct ListColumn {
   std::string Header;
-  int Width = 0;  // pixels
+  int Width = 0;  // pixels; 0 hides the column
   Align Alignment = Align::Left;
 };
 
 // A row of a list view: the first column's text, the other columns'
-// sub-items, the icon's key in the image list and the row's own key.
+// sub-items and the keys of its pictures in the image list.
 struct ListRow {
-  std::string Text;
-  std::vector<std::string> SubItems;
-  std::string IconKey;
-  std::string Key;
-  bool Ghosted = false;  // drawn greyed (an item that cannot be used now)
+  std::string Text;                   // column 1
+  std::vector<std::string> SubItems;  // SubItems[k - 1] is sub-item k, shown in column k + 1
+  std::string Icon;                   // key into the image list
+  std::string SmallIcon;
+  bool Ghosted = false;               // drawn greyed (an item that cannot be used now)
+
+  // Sub-item k from 1; reading one the row lacks gives "", writing one grows the row.
+  const std::string& SubItem(int k) const;
+  std::string& SubItem(int k);
 };
 
 struct Control {
@@ -85,8 +89,8 @@ struct Control {
   int VisibleRows() const;
   // Scrolls so that row `row` (1-based) is shown.
   void EnsureVisible(int row);
-  // The row with key `key`, 1-based; 0 when none.
-  int FindRowByKey(const std::string& key) const;
+  // The first row whose sub-item k is `text`, 1-based; 0 when none.
+  int FindRowBySubItem(int k, const std::string& text) const;
 
   Rect Bounds() const { return {Left, Top, Left + Width, Top + Height}; }
 };

@@ -2,6 +2,9 @@
 
 #include "core/gamedata.h"
 #include "core/random.h"
+#include "core/vb.h"
+
+#include <algorithm>
 #include "core/windows.h"
 #include "platform/display.h"
 #include "platform/events.h"
@@ -64,6 +67,23 @@ Window& ZandrekWin() {
   Control& dash = w.Add("Dashboard", ControlKind::PictureBox, 0, 0, 0, 0);
   dash.Visible = false;
   return w;
+}
+
+void PaintBar(Control& bar, Color colour, Color highlight, double fraction) {
+  Surface& p = bar.Picture;
+  if (p.Empty()) return;
+  Fill(p, {}, 0);
+  // The bar's scale is 5 units high over its pixel rows; a point of row r
+  // lands on the pixel row r scales to, so some pixel rows stay dark.
+  const double rowScale = static_cast<double>(p.h) / 5.0;
+  const int width = static_cast<int>(RoundHalfEven(std::clamp(fraction, 0.0, 1.0) * p.w));
+  for (int r = 0; r <= 5; ++r) {
+    int y = static_cast<int>(RoundHalfEven(r * rowScale));
+    if (y < 0 || y >= p.h) continue;
+    Pixel px = (r == 1 ? highlight : colour).ToPixel();
+    for (int x = 0; x < width && x < p.w; ++x) p.At(x, y) = px;
+  }
+  MarkScreenDirty();
 }
 
 void BeamMeDown() {

@@ -9,6 +9,11 @@ namespace vx {
 // The main window, built with its status panel the first time it is asked for.
 Window& ZandrekWin();
 
+// Paints a bar picture box (HPBar, ManaBar) on its grid of 5 rows: the part
+// `fraction` (0..1) of its width in `colour`, with the second row in
+// `highlight`; the rest black.
+void PaintBar(Control& bar, Color colour, Color highlight, double fraction);
+
 // The player's sprite drawn in, one random column at a time (arrival by
 // the stairs).
 void BeamMeDown();

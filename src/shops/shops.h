@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "player/item_list.h"
+
 namespace vx {
 
 // Wiped with the game.
@@ -10,8 +12,14 @@ struct ShopState {
   bool ShopConfirmPending = false;
   int16_t RestockCounter = 0;
   bool ShopStartUp = true;
+  // The shop dialog's list, row for row what it shows (while the player
+  // sells, the pack list), and its selected row.
+  ItemList ShopList = NewItemList();
+  int16_t ShopListRow = 0;
 };
 extern ShopState Shops;
+inline ItemList& ShopList = Shops.ShopList;
+inline int16_t& ShopListRow = Shops.ShopListRow;
 
 // The restock check that ends every level build, and the B key's purchase.
 void SupplyShop();

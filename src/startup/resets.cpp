@@ -10,7 +10,10 @@
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
+#include "player/cells.h"
+#include "player/pack.h"
 #include "player/player.h"
+#include "player/screens.h"
 #include "render/light.h"
 #include "render/messages.h"
 #include "render/playfield.h"
@@ -27,10 +30,16 @@ void ResetRun() {
   ResetGameData();
   ResetRandom();
   Sound = SoundState{};
+  ItemIcons = ItemIconState{};
+  PlayerScreens = PlayerScreenHooks{};
 }
 
 void ResetGame() {
   Player = PlayerState{};
+  LearnedSpells = {};
+  Pack = PackState{};
+  Equip = EquipState{};
+  PackCells = PackCellState{};
   Cmd = CommandState{};
   World = WorldState{};
   MagicFx = MagicFlags{};

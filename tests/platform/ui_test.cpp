@@ -154,7 +154,7 @@ TEST_F(UiTest, ListViewScrollsASelectedRowIntoViewAndFindsRowsByKey) {
   Window& w = Screen();
   Control& list = w.Add("CurInv", ControlKind::ListView, 0, 0, 300, 17 * 4);
   list.Columns = {{"Item", 200}, {"GP", 100, Align::Right}};
-  for (int i = 1; i <= 10; ++i) list.Rows.push_back({"row" + std::to_string(i), {std::to_string(i)}, "", "k" + std::to_string(i)});
+  for (int i = 1; i <= 10; ++i) list.Rows.push_back({"row" + std::to_string(i), {std::to_string(i), "k" + std::to_string(i)}});
   EXPECT_EQ(list.VisibleRows(), 4);
   struct Case { int row, topBefore, topAfter; } cases[] = {
       {1, 1, 1}, {4, 1, 1}, {5, 1, 2}, {10, 1, 7}, {3, 7, 3}, {8, 7, 7}, {0, 5, 5}};
@@ -165,8 +165,8 @@ TEST_F(UiTest, ListViewScrollsASelectedRowIntoViewAndFindsRowsByKey) {
   }
   list.ShowHeaders = true;
   EXPECT_EQ(list.VisibleRows(), 3);
-  EXPECT_EQ(list.FindRowByKey("k7"), 7);
-  EXPECT_EQ(list.FindRowByKey("nope"), 0);
+  EXPECT_EQ(list.FindRowBySubItem(2, "k7"), 7);
+  EXPECT_EQ(list.FindRowBySubItem(2, "nope"), 0);
 }
 
 TEST_F(UiTest, ListViewDrawsItsRowsIconsSelectionAndGhostedRows) {
@@ -179,7 +179,7 @@ TEST_F(UiTest, ListViewDrawsItsRowsIconsSelectionAndGhostedRows) {
   list.Columns = {{"Item", 300}};
   list.Icons = &icons;
   list.BackColor = {0, 0, 0};
-  list.Rows = {{"Dagger", {}, "Dagger", "a"}, {"Book", {}, "Missing", "b"}, {"Rock", {}, "", "c", true}};
+  list.Rows = {{"Dagger", {}, "Dagger", "Dagger"}, {"Book", {}, "Missing", "Missing"}, {"Rock", {}, "", "", true}};
   list.Selected = 2;
   Surface screen(1024, 768, 0);
   DrawWindow(screen, w);

@@ -1,0 +1,7 @@
+#include "player/cells.h"
+
+namespace vx {
+
+PackCellState PackCells;
+
+}  // namespace vx
