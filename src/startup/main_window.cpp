@@ -8,6 +8,8 @@
 #include "core/windows.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
+#include "player/inventory_window.h"
+#include "player/screens.h"
 #include "render/playfield.h"
 #include "render/status_panel.h"
 #include "render/walk.h"
@@ -107,6 +109,11 @@ void Init() {
   LoadMediaPicture("essentials.bmp", Display.SpriteSheet);
   Display.ColorKey = RGBPixel(0, 0, 255);
   LoadMediaPicture("staircases.bmp", Display.StaircaseSurface);
+
+  // The item pictures every list view shows, and the inventory window with
+  // its silhouette.
+  LoadItemIcons();
+  InventoryWindow();
 
   // 13: the clipper.
   Display.ScreenClipper = {PlayFieldRect, MessageAreaRect};

@@ -11,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/sound.h"
 #include "player/cells.h"
+#include "player/new_player.h"
 #include "player/pack.h"
 #include "player/player.h"
 #include "player/screens.h"
@@ -32,6 +33,8 @@ void ResetRun() {
   Sound = SoundState{};
   ItemIcons = ItemIconState{};
   PlayerScreens = PlayerScreenHooks{};
+  NewPlayerScreen = NewPlayerScreenState{};
+  NewPlayerCursorTimer().SetEnabled(false);
 }
 
 void ResetGame() {

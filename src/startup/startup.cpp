@@ -56,6 +56,7 @@ static void NewGameClick() {
   Screens.CreatingPlayer = true;
   ShowNewPlayer();
   if (Window* w = FindWindow(kStartMenuWindow)) HideWindow(*w);
+  StartNameEntry();
 }
 
 static void LoadGameClick() {

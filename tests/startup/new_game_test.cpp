@@ -1,0 +1,82 @@
+// The whole program on the scripted platform: from the start menu through New
+// Game, a name, Roll and Start into the village.
+#include "core/state.h"
+#include "core/timers.h"
+#include "core/windows.h"
+#include "dungeon/level.h"
+#include "game_test.h"
+#include "platform/display.h"
+#include "platform/events.h"
+#include "platform/keyboard.h"
+#include "player/pack.h"
+#include "player/player.h"
+#include "render/messages.h"
+#include "render/status_panel.h"
+#include "startup/startup.h"
+
+namespace vx {
+namespace {
+
+class NewGameTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    sys->programFolder = VEXHOLM_SOURCE_DIR "/media";
+    InstallHandlers();
+    Display.Created = false;
+    Form_Load();
+    ASSERT_TRUE(sys->messageBoxes.empty()) << sys->messageBoxes[0];
+  }
+  void ClickAt(int x, int y) {
+    sys->Mouse(EventType::MouseDown, x, y);
+    sys->Mouse(EventType::MouseUp, x, y);
+    DoEvents();
+  }
+  void Click(const char* window, const char* control) {
+    Window& w = *FindWindow(window);
+    Control& c = w[control];
+    ClickAt(w.Place.Left + c.Left + c.Width / 2, w.Place.Top + c.Top + c.Height / 2);
+  }
+};
+
+TEST_F(NewGameTest, FromTheStartMenuIntoTheVillage) {
+  Click(kStartMenuWindow, "NewGame");
+  ASSERT_TRUE(Screens.CreatingPlayer);
+  sys->Type("Mirabel");
+  DoEvents();
+  Click(kNewPlayerWindow, "RollButton");
+  Click(kNewPlayerWindow, "StartGame");
+
+  EXPECT_TRUE(Screens.GameRunning);
+  EXPECT_FALSE(Screens.CreatingPlayer);
+  EXPECT_FALSE(FindWindow(kNewPlayerWindow)->Visible);
+  EXPECT_TRUE(ZandrekWin().Visible);
+  EXPECT_FALSE(sys->pointerShown);
+  EXPECT_TRUE(Input.Acquired);
+  EXPECT_EQ(World.CurrentDepth, 0);
+  // On the village's arrival square, the dagger worn and the book in the pack.
+  EXPECT_EQ(Player.PlayerX, 14);
+  EXPECT_EQ(Player.PlayerY, 30);
+  EXPECT_EQ(EquipWeapon.Name, "Dagger (Bodkin)");
+  ASSERT_EQ(CurInv.Count(), 1);
+  EXPECT_EQ(CurInv.Row(1)->Text, "Beginner's Magik");
+  EXPECT_EQ(MessageLines[1].Text, ">Another day in another world...");
+  EXPECT_EQ(MessageLines[2].Text, ">Press F1 for Help");
+  EXPECT_EQ(MessageLines[1].Colour, "Brown");
+
+  Window& panel = ZandrekWin();
+  struct Label { const char* name; const char* caption; } labels[] = {
+      {"PlayerName", "Mirabel"}, {"PlayerLevel", "1"}, {"PlayerTitle", "Novice"}, {"Gold", "20"},
+      {"CurHP", "12"},           {"MaxHP", "12/"},     {"CurMana", "3"},          {"MaxMana", "3/"},
+      {"AC", "9"},               {"Exp", "0"}};
+  for (const Label& l : labels) EXPECT_EQ(panel[l.name].Caption, l.caption) << l.name;
+  EXPECT_FALSE(panel.Picture.Empty()) << "the dashboard is the main window's picture";
+  // The health bar is painted full.
+  EXPECT_EQ(panel["HPBar"].Picture.At(140, 0), RGBPixel(255, 51, 51));
+  // The screen shows the play field with the player's sprite in the middle.
+  DoEvents();
+  EXPECT_NE(sys->lastPresented.At(173 + 12 * 32 + 16, 119 + 9 * 32 + 16), 0u);
+}
+
+}  // namespace
+}  // namespace vx
