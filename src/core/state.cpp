@@ -3,7 +3,7 @@
 namespace vx {
 
 ScreenFlags Screens;
-RunState Run;
+RunState RunCells;
 CommandState Cmd;
 WorldState World;
 

@@ -72,7 +72,7 @@ struct WorldState {
 };
 
 extern ScreenFlags Screens;
-extern RunState Run;
+extern RunState RunCells;
 extern CommandState Cmd;
 extern WorldState World;
 

@@ -169,6 +169,35 @@ void PumpOnce() {
 
 bool DisplayLost() { return g_pump.DisplayLost; }
 
+void PauseFor(uint32_t ms) {
+  PresentIfDirty();
+  const uint64_t until = Sys().Ticks() + ms;
+  for (;;) {
+    Event e;
+    while (Sys().PollEvent(e)) {
+      switch (e.type) {
+        case EventType::KeyDown:
+        case EventType::KeyUp:
+          if (Handlers().OnKey) Handlers().OnKey(e);
+          break;
+        case EventType::DisplayLost:
+        case EventType::DisplayBack:
+        case EventType::Quit:
+          DispatchEvent(e);
+          break;
+        default:
+          break;  // nothing on a story screen takes the mouse or typing
+      }
+    }
+    if (Sys().Ticks() >= until) return;
+    Sys().WaitUntil(until);
+  }
+}
+
+void RequestQuit() {
+  if (Handlers().OnQuit) Handlers().OnQuit();
+}
+
 void RunModal(const std::function<bool()>& closed) {
   while (!closed()) PumpOnce();
 }

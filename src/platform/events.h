@@ -91,6 +91,12 @@ void RunModal(const std::function<bool()>& closed);
 // The same, for at most `ms` (story screens' pauses); true when it closed.
 bool RunModalFor(uint32_t ms, const std::function<bool()>& closed = {});
 
+// A story screen's pause: blocks for `ms` running no timer, but keeps the
+// key state current and lets a close of the window end the program.
+void PauseFor(uint32_t ms);
+// Asks for the program's one orderly end, as closing the window does.
+void RequestQuit();
+
 void ResetEvents();
 
 // The screen changed: the next present shows it.

@@ -290,8 +290,9 @@ static Control* FocusedBox() {
 
 void RouteWindowKey(const Event& e) {
   if (e.type != EventType::KeyDown) return;
-  // Return on the main keyboard and on the keypad.
-  if (e.code == 28 || e.code == 156) {
+  // Return on the main keyboard and on the keypad; Space presses a dialog's
+  // button as well, unless it is being typed into a text box.
+  if (e.code == 28 || e.code == 156 || (e.code == 57 && !FocusedBox())) {
     PressDefaultButton();
   } else if (e.code == 14) {
     if (Control* box = FocusedBox(); box && !box->Text.empty()) {
@@ -312,6 +313,38 @@ void RouteTextInput(const Event& e) {
   // Typing past the limit is refused whole, never cut inside a character.
   if (box->MaxLength > 0 && CharCount(t) > box->MaxLength) return;
   SetText(*box, t);
+}
+
+// The lines a text shows in a width: its own line breaks ("\r\n" or "\n"),
+// and with `wrap` a break at the last blank that keeps a line in the width.
+static std::vector<std::string> TextLines(const std::string& text, const FontSpec& font, int width, bool wrap) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    while (wrap && !line.empty()) {
+      int tw = 0, th = 0;
+      Sys().MeasureText(line, font, tw, th);
+      if (tw <= width) break;
+      size_t cut = line.size();
+      for (;;) {
+        size_t blank = line.rfind(' ', cut - 1);
+        if (blank == std::string::npos || blank == 0) { cut = std::string::npos; break; }
+        Sys().MeasureText(line.substr(0, blank), font, tw, th);
+        cut = blank;
+        if (tw <= width) break;
+      }
+      if (cut == std::string::npos) break;
+      lines.push_back(line.substr(0, cut));
+      line = line.substr(cut + 1);
+    }
+    lines.push_back(line);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
 }
 
 static void DrawListView(Surface& screen, Rect r, Rect clip, const Control& c) {
@@ -389,7 +422,14 @@ static void DrawControl(Surface& screen, const Window& w, const Control& c) {
     case ControlKind::TextBox: {
       Fill(screen, clip, c.BackColor.ToPixel());
       std::string shown = c.Text + (c.CaretShown && w.Focus == &c ? "|" : "");
-      Sys().DrawText(screen, r.Left + 2, r.Top + 1, shown, c.Font, c.ForeColor, nullptr, &clip);
+      int y = r.Top + 1;
+      for (const std::string& line : TextLines(shown, c.Font, c.Width - 4, false)) {
+        int tw = 0, th = 0;
+        Sys().MeasureText(line.empty() ? " " : line, c.Font, tw, th);
+        Sys().DrawText(screen, r.Left + 2, y, line, c.Font, c.ForeColor, nullptr, &clip);
+        y += th;
+        if (y >= r.Bottom) break;
+      }
       break;
     }
     case ControlKind::ListView:
@@ -397,12 +437,18 @@ static void DrawControl(Surface& screen, const Window& w, const Control& c) {
       break;
     default: {
       if (!c.BackTransparent) Fill(screen, clip, c.BackColor.ToPixel());
-      int tw = 0, th = 0;
-      Sys().MeasureText(c.Caption, c.Font, tw, th);
-      int x = r.Left;
-      if (c.Alignment == Align::Right) x = r.Right - tw;
-      if (c.Alignment == Align::Center) x = r.Left + (c.Width - tw) / 2;
-      Sys().DrawText(screen, x, r.Top, c.Caption, c.Font, c.ForeColor, nullptr, &clip);
+      int y = r.Top;
+      for (const std::string& line : TextLines(c.Caption, c.Font, c.Width, c.WordWrap)) {
+        int tw = 0, th = 0;
+        Sys().MeasureText(line, c.Font, tw, th);
+        int x = r.Left;
+        if (c.Alignment == Align::Right) x = r.Right - tw;
+        if (c.Alignment == Align::Center) x = r.Left + (c.Width - tw) / 2;
+        Sys().DrawText(screen, x, y, line, c.Font, c.ForeColor, nullptr, &clip);
+        if (th <= 0) break;
+        y += th;
+        if (y >= r.Bottom) break;
+      }
       break;
     }
   }

@@ -59,7 +59,8 @@ struct Control {
   bool BackTransparent = false;
   FontSpec Font{"Courier New", 12, false};
   Align Alignment = Align::Left;
-  bool IsDefault = false;  // a button that Enter presses
+  bool WordWrap = false;   // labels: long lines break at blanks within the width
+  bool IsDefault = false;  // a button that Enter and Space press
   // Picture boxes: what they show. Drawing (points, lines, text) goes here too.
   Surface Picture;
   std::function<void()> OnClick;

@@ -27,7 +27,7 @@
 namespace vx {
 
 void ResetRun() {
-  Run = RunState{};
+  RunCells = RunState{};
   ResetGameData();
   ResetRandom();
   Sound = SoundState{};
