@@ -479,7 +479,7 @@ class SdlPlatform final : public Platform {
         std::fprintf(stderr, "Vexholm: no font file found for \"%s\"; its text is not drawn\n", spec.name.c_str());
       return nullptr;
     }
-    const int px = FontPixels(spec.size);
+    const int px = FontPixels(spec.name, spec.size);
     const bool synthBold = spec.bold && !file.boldFromFile;
     auto key = std::make_tuple(file.path, px, synthBold);
     auto it = fonts_.find(key);
