@@ -12,6 +12,7 @@
 #include <set>
 #include <tuple>
 
+#include "platform/box_text.h"
 #include "platform/platform.h"
 #include "platform/sdl_fonts.h"
 #include "platform/sdl_keys.h"
@@ -334,8 +335,9 @@ class SdlPlatform final : public Platform {
     if (videoInit_) SDL_ShowCursor(SDL_ENABLE);
     // With no screen to show it on, a box would wait for a click that never comes.
     const char* driver = videoInit_ ? SDL_GetCurrentVideoDriver() : std::getenv("SDL_VIDEODRIVER");
+    // The box does not wrap: a full path would make it wider than the screen.
     if (!IsHeadlessDriver(driver))
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_);
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), WrapBoxText(text).c_str(), window_);
     if (window_ && wasFullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (videoInit_) SDL_ShowCursor(pointerShown_ ? SDL_ENABLE : SDL_DISABLE);
     ApplyConfine();
