@@ -29,11 +29,17 @@ struct GameDataLoad {
   int ErrorNumber = 0;
   // The Name attribute of the entry the error names (empty when it has none).
   std::string EntryName;
+  // The full path of the file read (empty for a text), and what the reader
+  // found wrong: the XML parser's message and offset, or the entry and the
+  // attribute. Shown after the box's own words.
+  std::string Path;
+  std::string Detail;
   // The filled tables when Ok; null otherwise (a failed load keeps nothing).
   std::unique_ptr<GameDataTables> Tables;
 
   bool Ok() const { return Result == Outcome::Ok; }
-  // The message box text of a failure; empty when Ok.
+  // The message box text of a failure, its first line the game's own words
+  // and then the file and the reason; empty when Ok.
   std::string BoxText() const;
 };
 
