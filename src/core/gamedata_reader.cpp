@@ -198,13 +198,6 @@ std::string NodeKind(pugi::xml_node node) {
   }
 }
 
-// The reason an XML document could not be loaded, as the parser gives it.
-std::string ParserDetail(const pugi::xml_parse_result& result) {
-  std::string detail = std::string("XML parser: ") + result.description();
-  if (result.status >= pugi::status_unrecognized_tag) detail += ", at offset " + std::to_string(result.offset);
-  return detail;
-}
-
 std::string FullPath(const std::string& path) {
   std::error_code ec;
   std::filesystem::path full = std::filesystem::absolute(path, ec);
@@ -225,6 +218,13 @@ void FillNamedTiles(GameDataTables& t) {
 }
 
 }  // namespace
+
+std::string XmlParserDetail(const pugi::xml_parse_result& result) {
+  std::string detail = std::string("XML parser: ") + result.description();
+  // Below the parse errors (file not found, read error, no memory) the offset means nothing.
+  if (result.status >= pugi::status_unrecognized_tag) detail += ", at offset " + std::to_string(result.offset);
+  return detail;
+}
 
 int SortItemsByLevel(GameDataTables& t) {
   if (t.ItemKinds.Last() < kMaxItemKinds) return kErrIndex;
@@ -370,7 +370,7 @@ GameDataLoad ParseGameDataText(std::string_view xml) {
   pugi::xml_document doc;
   if (pugi::xml_parse_result r = doc.load_buffer(xml.data(), xml.size(), kParseFlags); !r) {
     GameDataLoad out;
-    out.Detail = ParserDetail(r);
+    out.Detail = XmlParserDetail(r);
     return out;
   }
   return ParseGameData(doc);
@@ -380,7 +380,7 @@ GameDataLoad ParseGameDataFile(const std::string& path) {
   pugi::xml_document doc;
   GameDataLoad out;
   if (pugi::xml_parse_result r = doc.load_file(path.c_str(), kParseFlags); !r)
-    out.Detail = ParserDetail(r);
+    out.Detail = XmlParserDetail(r);
   else
     out = ParseGameData(doc);
   out.Path = FullPath(path);

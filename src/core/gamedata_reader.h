@@ -12,6 +12,7 @@
 
 namespace pugi {
 class xml_document;
+struct xml_parse_result;
 }
 
 namespace vx {
@@ -49,6 +50,10 @@ struct GameDataLoad {
 GameDataLoad ParseGameData(const pugi::xml_document& doc);
 GameDataLoad ParseGameDataText(std::string_view xml);
 GameDataLoad ParseGameDataFile(const std::string& path);
+
+// Why an XML file could not be loaded, as the parser says it ("XML parser:
+// <message>, at offset <n>"), for the detail of an error box.
+std::string XmlParserDetail(const pugi::xml_parse_result& result);
 
 // Keeps the item kinds among the first 109 whose Level lies from 0 to 50,
 // stably sorted by Level; 0, or error 9 when there are fewer than 109 item
