@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -282,7 +283,14 @@ class SdlPlatform final : public Platform {
       error = "invalid sound number " + std::to_string(id);
       return false;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    // Opened apart from the loader, whose message for a file it cannot open says nothing of why.
+    errno = 0;
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) {
+      error = errno ? "cannot open " + path + ": " + std::strerror(errno) : std::string(SDL_GetError());
+      return false;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
     if (!chunk) {
       error = Mix_GetError();
       return false;
