@@ -33,14 +33,15 @@ namespace {
 
 struct ReadError {
   int number;
-  std::string what;  // what was wrong, for the box's detail
+  std::string what;         // what was wrong, for the box's detail
+  bool namesItself = false;  // `what` says where; otherwise it is about the entry being read
 };
 
-// A value from the file as the box quotes it: long ones are cut.
+// A value from the file as the box quotes it: on one line, long ones cut.
 std::string Quoted(std::string_view value) {
   constexpr size_t kShown = 40;
   std::string q = "\"";
-  q.append(value.substr(0, kShown));
+  for (char c : value.substr(0, kShown)) q += (c == '\n' || c == '\r' || c == '\t') ? ' ' : c;
   if (value.size() > kShown) q += "...";
   q += '"';
   return q;
@@ -263,7 +264,7 @@ GameDataLoad ParseGameData(const pugi::xml_document& doc) {
         if (node.type() != pugi::node_element) {
           std::string what = NodeKind(node) + " stands in <" + sectionNode.name() + ">";
           if (entryNode) what += " after " + EntryLabel(entryNode, entryNumber);
-          throw ReadError{kErrMissingObject, what + "; a section may hold only entries"};
+          throw ReadError{kErrMissingObject, what + "; a section may hold only entries", true};
         }
         pugi::xml_attribute nameAttr = node.attribute("Name");
         entryName = nameAttr ? nameAttr.value() : "";
@@ -326,8 +327,7 @@ GameDataLoad ParseGameData(const pugi::xml_document& doc) {
     out.Result = GameDataLoad::Outcome::Failed;
     out.ErrorNumber = err.number;
     out.EntryName = entryName;
-    // A node between entries names itself; anything else names the entry read.
-    if (err.number == kErrMissingObject && err.what.rfind("the attribute", 0) != 0)
+    if (err.namesItself)
       out.Detail = err.what + ".";
     else
       out.Detail = "In <" + std::string(sectionNode.name()) + ">, " + EntryLabel(entryNode, entryNumber) + ": " +

@@ -103,14 +103,15 @@ int ReadValue(std::string_view s, long long& value) {
   return 0;
 }
 
-// A value of the map as a box quotes it: without the blanks around it, long ones cut.
+// A value of the map as a box quotes it: on one line, without the blanks
+// around it, long ones cut.
 std::string Quoted(std::string_view s) {
   size_t a = 0, b = s.size();
   while (a < b && IsBlank(s[a])) ++a;
   while (b > a && IsBlank(s[b - 1])) --b;
   constexpr size_t kShown = 40;
   std::string q = "\"";
-  q.append(s.substr(a, std::min(b - a, kShown)));
+  for (char c : s.substr(a, std::min(b - a, kShown))) q += IsBlank(c) ? ' ' : c;
   if (b - a > kShown) q += "...";
   q += '"';
   return q;

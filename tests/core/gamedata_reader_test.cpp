@@ -391,8 +391,8 @@ TEST_F(GameDataReaderTest, FaultsNameTheEntryAndTheAttribute) {
        "In <Effects>, entry 1 <Smoke>: the attribute Passable is missing."},
       {"<Player>" + PlayerTile("A") + "<!-- note -->" + PlayerTile("B") + "</Player>", 91,
        "A comment stands in <Player> after entry 1 <Tile Name=\"A\">; a section may hold only entries."},
-      {"<Player>stray" + PlayerTile("A") + "</Player>", 91,
-       "The text \"stray\" stands in <Player>; a section may hold only entries."},
+      {"<Player>stray\ntext" + PlayerTile("A") + "</Player>", 91,
+       "The text \"stray text\" stands in <Player>; a section may hold only entries."},
   };
   for (const Case& c : cases) {
     GameDataLoad r = Load(c.body);

@@ -126,6 +126,8 @@ TEST_F(VillageBuildTest, BadValuesStopTheReading) {
   const Case cases[] = {
       {"not a number", "0;x1;", 13, "Type mismatch", "Square x 2, y 1 (value 2 in <squares>): \"x1\" is not a number."},
       {"empty value", "0;\n ;", 13, "Type mismatch", "Square x 2, y 1 (value 2 in <squares>): \"\" is not a number."},
+      {"a line break inside", "0;0;1\r\n2;", 13, "Type mismatch",
+       "Square x 3, y 1 (value 3 in <squares>): \"1  2\" is not a number."},
       {"beyond 16 bits", "0;40000;", 6, "Overflow",
        "Square x 2, y 1 (value 2 in <squares>): \"40000\" is outside -32768 to 32767."},
       {"a tile beyond 16 bits", "0;" + highest + ";", 6, "Overflow",
