@@ -1,6 +1,7 @@
 #include "core/gamedata_reader.h"
 
 #include <charconv>
+#include <filesystem>
 #include <pugixml.hpp>
 #include <unordered_map>
 
@@ -18,20 +19,33 @@ std::string ErrorDescription(int number) {
 }
 
 std::string GameDataLoad::BoxText() const {
-  switch (Result) {
-    case Outcome::Ok: return {};
-    case Outcome::NotLoaded: return "The XML file was not loaded !";
-    case Outcome::Failed: break;
-  }
-  return "Error in XML parsing. Error number : " + std::to_string(ErrorNumber) + ": " + ErrorDescription(ErrorNumber) +
-         " - " + EntryName + " - ";
+  if (Result == Outcome::Ok) return {};
+  std::string text = Result == Outcome::NotLoaded
+                         ? std::string("The XML file was not loaded !")
+                         : "Error in XML parsing. Error number : " + std::to_string(ErrorNumber) + ": " +
+                               ErrorDescription(ErrorNumber) + " - " + EntryName + " - ";
+  if (!Path.empty()) text += "\nFile: " + Path;
+  if (!Detail.empty()) text += "\n" + Detail;
+  return text;
 }
 
 namespace {
 
 struct ReadError {
   int number;
+  std::string what;         // what was wrong, for the box's detail
+  bool namesItself = false;  // `what` says where; otherwise it is about the entry being read
 };
+
+// A value from the file as the box quotes it: on one line, long ones cut.
+std::string Quoted(std::string_view value) {
+  constexpr size_t kShown = 40;
+  std::string q = "\"";
+  for (char c : value.substr(0, kShown)) q += (c == '\n' || c == '\r' || c == '\t') ? ' ' : c;
+  if (value.size() > kShown) q += "...";
+  q += '"';
+  return q;
+}
 
 enum class Section { Player, Monsters, Weapons, Armor, Objects, Potions, Spells, Terrain, Other };
 
@@ -65,20 +79,21 @@ long long WholeNumber(std::string_view text, long long lo, long long hi) {
     } else if (c == '.') {
       ++dots;
     } else {
-      throw ReadError{kErrTypeMismatch};
+      throw ReadError{kErrTypeMismatch, "is not a number"};
     }
   }
-  if (digits == 0 || dots > 1) throw ReadError{kErrTypeMismatch};
+  if (digits == 0 || dots > 1) throw ReadError{kErrTypeMismatch, "is not a number"};
   double v = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
   if (ec == std::errc::result_out_of_range) {
-    if (wholePartNonZero) throw ReadError{kErrOverflow};
+    if (wholePartNonZero) throw ReadError{kErrOverflow, "is outside " + std::to_string(lo) + " to " + std::to_string(hi)};
     v = 0;  // a fraction too small to represent
   } else if (ec != std::errc() || end != text.data() + text.size()) {
-    throw ReadError{kErrTypeMismatch};
+    throw ReadError{kErrTypeMismatch, "is not a number"};
   }
   double r = RoundHalfEven(negative ? -v : v);
-  if (!(r >= static_cast<double>(lo) && r <= static_cast<double>(hi))) throw ReadError{kErrOverflow};
+  if (!(r >= static_cast<double>(lo) && r <= static_cast<double>(hi)))
+    throw ReadError{kErrOverflow, "is outside " + std::to_string(lo) + " to " + std::to_string(hi)};
   return static_cast<long long>(r);
 }
 
@@ -87,19 +102,24 @@ class Entry {
  public:
   explicit Entry(pugi::xml_node node) : node_(node) {}
   std::string Text(const char* name) const { return Attribute(name).value(); }
-  int16_t Int16(const char* name) const {
-    return static_cast<int16_t>(WholeNumber(Attribute(name).value(), INT16_MIN, INT16_MAX));
-  }
-  int32_t Int32(const char* name) const {
-    return static_cast<int32_t>(WholeNumber(Attribute(name).value(), INT32_MIN, INT32_MAX));
-  }
+  int16_t Int16(const char* name) const { return static_cast<int16_t>(Number(name, INT16_MIN, INT16_MAX)); }
+  int32_t Int32(const char* name) const { return static_cast<int32_t>(Number(name, INT32_MIN, INT32_MAX)); }
   bool Flag(const char* name) const { return YesFlag(Attribute(name).value()); }
 
  private:
   pugi::xml_attribute Attribute(const char* name) const {
     pugi::xml_attribute a = node_.attribute(name);
-    if (!a) throw ReadError{kErrMissingObject};
+    if (!a) throw ReadError{kErrMissingObject, "the attribute " + std::string(name) + " is missing"};
     return a;
+  }
+  long long Number(const char* name, long long lo, long long hi) const {
+    pugi::xml_attribute a = Attribute(name);
+    try {
+      return WholeNumber(a.value(), lo, hi);
+    } catch (ReadError& e) {
+      e.what = "the attribute " + std::string(name) + "=" + Quoted(a.value()) + " " + e.what;
+      throw;
+    }
   }
   pugi::xml_node node_;
 };
@@ -161,6 +181,30 @@ void ReadSpell(const Entry& e, SpellInfo& s) {
   s.SpellFail = e.Int16("SpellFail");
 }
 
+// An entry as the box describes it: its number over the whole file, its
+// element and its Name.
+std::string EntryLabel(pugi::xml_node entry, int number) {
+  std::string label = "entry " + std::to_string(number) + " <" + entry.name();
+  if (pugi::xml_attribute name = entry.attribute("Name")) label += " Name=" + Quoted(name.value());
+  return label + ">";
+}
+
+std::string NodeKind(pugi::xml_node node) {
+  switch (node.type()) {
+    case pugi::node_comment: return "A comment";
+    case pugi::node_pi: return "A processing instruction";
+    case pugi::node_cdata: return "A CDATA section";
+    case pugi::node_pcdata: return "The text " + Quoted(node.value());
+    default: return "A node that is not an element";
+  }
+}
+
+std::string FullPath(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path full = std::filesystem::absolute(path, ec);
+  return ec ? path : full.lexically_normal().string();
+}
+
 // The last row of a name wins, so duplicates resolve to the later entry.
 void FillNamedTiles(GameDataTables& t) {
   static const auto fields = [] {
@@ -175,6 +219,13 @@ void FillNamedTiles(GameDataTables& t) {
 }
 
 }  // namespace
+
+std::string XmlParserDetail(const pugi::xml_parse_result& result) {
+  std::string detail = std::string("XML parser: ") + result.description();
+  // Below the parse errors (file not found, read error, no memory) the offset means nothing.
+  if (result.status >= pugi::status_unrecognized_tag) detail += ", at offset " + std::to_string(result.offset);
+  return detail;
+}
 
 int SortItemsByLevel(GameDataTables& t) {
   if (t.ItemKinds.Last() < kMaxItemKinds) return kErrIndex;
@@ -198,16 +249,27 @@ GameDataLoad ParseGameData(const pugi::xml_document& doc) {
   auto t = std::make_unique<GameDataTables>();
   // The Name attribute of the entry being read: what an error box names.
   std::string entryName;
+  // Where the reader is, for the box's detail: the entry being read (or the
+  // last one read) and its section.
+  pugi::xml_node entryNode, sectionNode;
+  int entryNumber = 0;
   int tile = 1, monsters = 0, items = 0, spells = 0;
   try {
-    for (pugi::xml_node sectionNode : root.children()) {
-      if (sectionNode.type() != pugi::node_element) continue;
+    for (pugi::xml_node child : root.children()) {
+      if (child.type() != pugi::node_element) continue;
+      sectionNode = child;
       Section section = SectionOf(sectionNode.name());
       for (pugi::xml_node node : sectionNode.children()) {
         // A comment or text between entries: the box names the entry before it.
-        if (node.type() != pugi::node_element) throw ReadError{kErrMissingObject};
+        if (node.type() != pugi::node_element) {
+          std::string what = NodeKind(node) + " stands in <" + sectionNode.name() + ">";
+          if (entryNode) what += " after " + EntryLabel(entryNode, entryNumber);
+          throw ReadError{kErrMissingObject, what + "; a section may hold only entries", true};
+        }
         pugi::xml_attribute nameAttr = node.attribute("Name");
         entryName = nameAttr ? nameAttr.value() : "";
+        entryNode = node;
+        entryNumber = tile;
         Entry e(node);
 
         TileEntry rec;
@@ -219,7 +281,8 @@ GameDataLoad ParseGameData(const pugi::xml_document& doc) {
 
         switch (section) {
           case Section::Monsters: {
-            if (++monsters > kMaxMonsterTypes) throw ReadError{kErrIndex};
+            if (++monsters > kMaxMonsterTypes)
+              throw ReadError{kErrIndex, "more than " + std::to_string(kMaxMonsterTypes) + " monsters"};
             MonsterType& m = t->MonsterTypes[monsters];
             ReadMonster(e, m);
             m.Number = static_cast<int16_t>(monsters);
@@ -241,7 +304,7 @@ GameDataLoad ParseGameData(const pugi::xml_document& doc) {
             break;
           }
           case Section::Spells: {
-            if (++spells > kMaxSpells) throw ReadError{kErrIndex};
+            if (++spells > kMaxSpells) throw ReadError{kErrIndex, "more than " + std::to_string(kMaxSpells) + " spells"};
             SpellInfo& s = t->SpellTable[spells];
             ReadSpell(e, s);
             s.Number = static_cast<int16_t>(spells);
@@ -255,7 +318,7 @@ GameDataLoad ParseGameData(const pugi::xml_document& doc) {
             break;
         }
 
-        if (tile > kMaxTiles) throw ReadError{kErrIndex};
+        if (tile > kMaxTiles) throw ReadError{kErrIndex, "more than " + std::to_string(kMaxTiles) + " entries"};
         t->TileTable[tile] = std::move(rec);
         ++tile;
       }
@@ -264,6 +327,11 @@ GameDataLoad ParseGameData(const pugi::xml_document& doc) {
     out.Result = GameDataLoad::Outcome::Failed;
     out.ErrorNumber = err.number;
     out.EntryName = entryName;
+    if (err.namesItself)
+      out.Detail = err.what + ".";
+    else
+      out.Detail = "In <" + std::string(sectionNode.name()) + ">, " + EntryLabel(entryNode, entryNumber) + ": " +
+                   err.what + ".";
     return out;
   }
 
@@ -282,6 +350,8 @@ GameDataLoad ParseGameData(const pugi::xml_document& doc) {
     out.Result = GameDataLoad::Outcome::Failed;
     out.ErrorNumber = err;
     out.EntryName = entryName;
+    out.Detail = "The file has " + std::to_string(items) + " item entries (in <Weapons>, <Armor>, <Objects> and "
+                 "<Potions>); the game needs at least " + std::to_string(kMaxItemKinds) + ".";
     return out;
   }
   out.Result = GameDataLoad::Outcome::Ok;
@@ -298,14 +368,23 @@ constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_comments | pu
 
 GameDataLoad ParseGameDataText(std::string_view xml) {
   pugi::xml_document doc;
-  if (!doc.load_buffer(xml.data(), xml.size(), kParseFlags)) return {};
+  if (pugi::xml_parse_result r = doc.load_buffer(xml.data(), xml.size(), kParseFlags); !r) {
+    GameDataLoad out;
+    out.Detail = XmlParserDetail(r);
+    return out;
+  }
   return ParseGameData(doc);
 }
 
 GameDataLoad ParseGameDataFile(const std::string& path) {
   pugi::xml_document doc;
-  if (!doc.load_file(path.c_str(), kParseFlags)) return {};
-  return ParseGameData(doc);
+  GameDataLoad out;
+  if (pugi::xml_parse_result r = doc.load_file(path.c_str(), kParseFlags); !r)
+    out.Detail = XmlParserDetail(r);
+  else
+    out = ParseGameData(doc);
+  out.Path = FullPath(path);
+  return out;
 }
 
 }  // namespace vx

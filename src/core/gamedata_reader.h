@@ -12,6 +12,7 @@
 
 namespace pugi {
 class xml_document;
+struct xml_parse_result;
 }
 
 namespace vx {
@@ -29,11 +30,17 @@ struct GameDataLoad {
   int ErrorNumber = 0;
   // The Name attribute of the entry the error names (empty when it has none).
   std::string EntryName;
+  // The full path of the file read (empty for a text), and what the reader
+  // found wrong: the XML parser's message and offset, or the entry and the
+  // attribute. Shown after the box's own words.
+  std::string Path;
+  std::string Detail;
   // The filled tables when Ok; null otherwise (a failed load keeps nothing).
   std::unique_ptr<GameDataTables> Tables;
 
   bool Ok() const { return Result == Outcome::Ok; }
-  // The message box text of a failure; empty when Ok.
+  // The message box text of a failure, its first line the game's own words
+  // and then the file and the reason; empty when Ok.
   std::string BoxText() const;
 };
 
@@ -43,6 +50,10 @@ struct GameDataLoad {
 GameDataLoad ParseGameData(const pugi::xml_document& doc);
 GameDataLoad ParseGameDataText(std::string_view xml);
 GameDataLoad ParseGameDataFile(const std::string& path);
+
+// Why an XML file could not be loaded, as the parser says it ("XML parser:
+// <message>, at offset <n>"), for the detail of an error box.
+std::string XmlParserDetail(const pugi::xml_parse_result& result);
 
 // Keeps the item kinds among the first 109 whose Level lies from 0 to 50,
 // stably sorted by Level; 0, or error 9 when there are fewer than 109 item

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cctype>
+#include <filesystem>
 #include <string>
 
 #include "core/gamedata.h"
+#include "core/gamedata_reader.h"
 #include "core/random.h"
 #include "core/state.h"
 #include "core/vb.h"
@@ -101,14 +103,18 @@ int ReadValue(std::string_view s, long long& value) {
   return 0;
 }
 
-const char* ErrorDescription(int number) {
-  switch (number) {
-    case 6: return "Overflow";
-    case 9: return "Subscript out of range";
-    case 13: return "Type mismatch";
-    case 91: return "Object variable or With block variable not set";
-    default: return "Application-defined or object-defined error";
-  }
+// A value of the map as a box quotes it: on one line, without the blanks
+// around it, long ones cut.
+std::string Quoted(std::string_view s) {
+  size_t a = 0, b = s.size();
+  while (a < b && IsBlank(s[a])) ++a;
+  while (b > a && IsBlank(s[b - 1])) --b;
+  constexpr size_t kShown = 40;
+  std::string q = "\"";
+  for (char c : s.substr(a, std::min(b - a, kShown))) q += IsBlank(c) ? ' ' : c;
+  if (b - a > kShown) q += "...";
+  q += '"';
+  return q;
 }
 
 void AppendPillar(int16_t tile, int x, int y) {
@@ -140,25 +146,26 @@ int ParseVillageSquares(std::string_view text, std::string& description) {
         c.TileID = NamedTiles.Wall;
         continue;
       }
-      if (p + 1 > 32766) {
-        description = ErrorDescription(6);
-        return 6;
-      }
-      long long v = 0;
-      if (int err = ReadValue(text.substr(pos, p - pos), v)) {
-        description = ErrorDescription(err);
+      // The description's first line is the game's; the square and the value follow.
+      const auto fail = [&](int err, const std::string& why) {
+        description = ErrorDescription(err) + "\nSquare x " + std::to_string(x) + ", y " +
+                      std::to_string(y) + " (value " + std::to_string((y - 1) * kMapWidth + x) +
+                      " in <squares>): " + why + ".";
         return err;
-      }
+      };
+      if (p + 1 > 32766)
+        return fail(6, "its \";\" stands at character " + std::to_string(p + 1) +
+                           " of the squares text, beyond the 32766 the reader can count");
+      long long v = 0;
+      if (int err = ReadValue(text.substr(pos, p - pos), v))
+        return fail(err, Quoted(text.substr(pos, p - pos)) +
+                             (err == 13 ? " is not a number" : " is outside -32768 to 32767"));
       const long long tile = wall + v;
-      if (tile < INT16_MIN || tile > INT16_MAX) {
-        description = ErrorDescription(6);
-        return 6;
-      }
+      const std::string gives = "the value " + std::to_string(v) + " gives tile " + std::to_string(tile) +
+                                " (the \"Wall\" tile " + std::to_string(wall) + " + " + std::to_string(v) + ")";
+      if (tile < INT16_MIN || tile > INT16_MAX) return fail(6, gives + ", outside 16 bits");
       // A square must show a tile the game data has.
-      if (!IsTile(tile)) {
-        description = ErrorDescription(9);
-        return 9;
-      }
+      if (!IsTile(tile)) return fail(9, gives + ", which the game data does not have");
       c.TileID = static_cast<int16_t>(tile);
       if (IsVillageFloor(c.TileID)) SetKind(c, "Floor");
       pos = p + 1;
@@ -168,26 +175,32 @@ int ParseVillageSquares(std::string_view text, std::string& description) {
 }
 
 int LoadVillageMapFrom(const std::string& path, std::string& description) {
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(path, ec);
+  const std::string file = "\nFile: " + (ec ? path : full.lexically_normal().string());
   pugi::xml_document doc;
-  if (!doc.load_file(path.c_str(), pugi::parse_default)) {
-    description = "XML map file was not loaded !";
+  if (pugi::xml_parse_result r = doc.load_file(path.c_str(), pugi::parse_default); !r) {
+    description = "XML map file was not loaded !" + file + "\n" + XmlParserDetail(r);
     return -1;
   }
   pugi::xml_node squares = doc.child("map").child("squares");
   if (!squares) {
-    description = ErrorDescription(91);
+    description = ErrorDescription(91) + file + "\nThe file has no <squares> element inside its <map> root.";
     return 91;
   }
   std::string text;
   for (pugi::xml_node n = squares.first_child(); n; n = n.next_sibling())
     if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) text += n.value();
-  return ParseVillageSquares(text, description);
+  const int err = ParseVillageSquares(text, description);
+  // The file goes after the description's first line, before the square.
+  if (err != 0) description.insert(std::min(description.find('\n'), description.size()), file);
+  return err;
 }
 
 void LoadVillageMap() {
   std::string description;
   const int err = LoadVillageMapFrom(MediaPath("VillageMap.xml"), description);
-  if (err == -1) FatalBox("XML map file was not loaded !");
+  if (err == -1) FatalBox(description);
   if (err != 0) FatalBox("Error in XML parsing. Error number : " + std::to_string(err) + ": " + description);
 }
 

@@ -22,10 +22,13 @@ std::string GetTerrainFlag(long long tile);
 
 // The squares text of a village map, parsed into LevelMap. Answers 0, or the
 // number of the error that stopped it (6 overflow, 13 not a number, 9 a tile
-// that does not exist), with its description in `description`.
+// that does not exist), with its description in `description`: the error's
+// standard description, then on the next line the square and its value.
 int ParseVillageSquares(std::string_view text, std::string& description);
 // Loads the map from a file; the same answer, plus -1 when the file could not
-// be loaded as XML and 91 when it has no "map/squares".
+// be loaded as XML (the description is then the whole box) and 91 when it has
+// no "map/squares". After the first line the description names the file's
+// full path and the reason.
 int LoadVillageMapFrom(const std::string& path, std::string& description);
 
 }  // namespace vx

@@ -60,7 +60,7 @@ void LoadMediaPicture(const std::string& file, Surface& into) {
   std::string path = MediaPath(file);
   std::string err;
   if (!LoadBmp(path, into, err))
-    FatalBox("What now ?!? Error number 53: File not found or unreadable: " + path + " (" + err + ")");
+    FatalBox("What now ?!? Error number 53: File not found or unreadable\nFile: " + path + "\nBMP reader: " + err);
 }
 
 Surface LoadUiPicture(const std::string& file) {

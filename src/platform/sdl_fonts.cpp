@@ -13,18 +13,25 @@ constexpr const char* kLiberation = "/usr/share/fonts/truetype/liberation2/";
 constexpr const char* kLiberationOld = "/usr/share/fonts/truetype/liberation/";
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/";
 
-enum class Face { Sans, Mono, Serif };
+enum class Face { Sans, Mono, Serif, System };
+
+constexpr double kPixelsPerPoint = 4.0 / 3.0;  // 96 dpi
 
 struct FamilyEntry {
   const char* name;
   Face face;
+  double pixelsPerPoint = kPixelsPerPoint;
 };
 
 // Liberation fonts share the metrics of Arial, Courier New and Times New
 // Roman; the old bitmap faces ("System", "MS Sans Serif") are sans serifs too.
+// "System" was a raster font whose 10-point cell fits the message lines, 12 px
+// apart: an outline face at 13 px is 15 px tall with its descent, so the next
+// line's background would cut off the descenders. At one pixel a point the
+// whole cell is 12 px.
 constexpr FamilyEntry kFamilies[] = {
     {"Arial", Face::Sans},          {"Courier New", Face::Mono},           {"Courier", Face::Mono},
-    {"System", Face::Sans},         {"MS Sans Serif", Face::Sans},         {"Microsoft Sans Serif", Face::Sans},
+    {"System", Face::System, 1.0},  {"MS Sans Serif", Face::Sans},         {"Microsoft Sans Serif", Face::Sans},
     {"Times New Roman", Face::Serif},
 };
 constexpr Face kDefaultFace = Face::Sans;
@@ -45,6 +52,11 @@ std::vector<Candidate> Candidates(Face f) {
       return {{kLiberation, "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"},
               {kLiberationOld, "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"},
               {kDejaVu, "DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf"}};
+    case Face::System:
+      // DejaVu's taller small letters read better at 10 px.
+      return {{kDejaVu, "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"},
+              {kLiberation, "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"},
+              {kLiberationOld, "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"}};
     case Face::Sans:
       break;
   }
@@ -66,12 +78,17 @@ bool IsFile(const std::string& p) {
   return std::filesystem::is_regular_file(p, ec);
 }
 
+const FamilyEntry* FindFamily(const std::string& family) {
+  for (const FamilyEntry& e : kFamilies)
+    if (SameName(family, e.name)) return &e;
+  return nullptr;
+}
+
 }  // namespace
 
 FontFile ResolveFont(const std::string& family, bool bold) {
-  Face face = kDefaultFace;
-  for (const FamilyEntry& e : kFamilies)
-    if (SameName(family, e.name)) face = e.face;
+  const FamilyEntry* entry = FindFamily(family);
+  const Face face = entry ? entry->face : kDefaultFace;
   for (const Candidate& c : Candidates(face)) {
     std::string folder = c.folder;
     if (bold && IsFile(folder + c.bold)) return {folder + c.bold, true};
@@ -86,9 +103,18 @@ std::vector<std::string> KnownFontFamilies() {
   return v;
 }
 
-int FontPixels(double points) {
+namespace {
+int PixelsAt(double points, double pixelsPerPoint) {
   if (!(points > 0)) return 1;
-  return std::clamp(static_cast<int>(std::lround(points * 4.0 / 3.0)), 1, 1000);
+  return std::clamp(static_cast<int>(std::lround(points * pixelsPerPoint)), 1, 1000);
+}
+}  // namespace
+
+int FontPixels(double points) { return PixelsAt(points, kPixelsPerPoint); }
+
+int FontPixels(const std::string& family, double points) {
+  const FamilyEntry* entry = FindFamily(family);
+  return PixelsAt(points, entry ? entry->pixelsPerPoint : kPixelsPerPoint);
 }
 
 }  // namespace vx

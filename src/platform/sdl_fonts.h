@@ -19,5 +19,8 @@ FontFile ResolveFont(const std::string& family, bool bold);
 std::vector<std::string> KnownFontFamilies();
 // Windows sizes are points at 96 dpi; fonts open at a pixel size.
 int FontPixels(double points);
+// The pixel size `family` opens at for `points`: 96 dpi, except where the
+// table gives a face its own scale.
+int FontPixels(const std::string& family, double points);
 
 }  // namespace vx

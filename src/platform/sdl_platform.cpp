@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <set>
 #include <tuple>
 
+#include "platform/box_text.h"
 #include "platform/platform.h"
 #include "platform/sdl_fonts.h"
 #include "platform/sdl_keys.h"
@@ -281,7 +283,14 @@ class SdlPlatform final : public Platform {
       error = "invalid sound number " + std::to_string(id);
       return false;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    // Opened apart from the loader, whose message for a file it cannot open says nothing of why.
+    errno = 0;
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) {
+      error = errno ? "cannot open " + path + ": " + std::strerror(errno) : std::string(SDL_GetError());
+      return false;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
     if (!chunk) {
       error = Mix_GetError();
       return false;
@@ -334,8 +343,9 @@ class SdlPlatform final : public Platform {
     if (videoInit_) SDL_ShowCursor(SDL_ENABLE);
     // With no screen to show it on, a box would wait for a click that never comes.
     const char* driver = videoInit_ ? SDL_GetCurrentVideoDriver() : std::getenv("SDL_VIDEODRIVER");
+    // The box does not wrap: a full path would make it wider than the screen.
     if (!IsHeadlessDriver(driver))
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_);
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), WrapBoxText(text).c_str(), window_);
     if (window_ && wasFullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (videoInit_) SDL_ShowCursor(pointerShown_ ? SDL_ENABLE : SDL_DISABLE);
     ApplyConfine();
@@ -479,7 +489,7 @@ class SdlPlatform final : public Platform {
         std::fprintf(stderr, "Vexholm: no font file found for \"%s\"; its text is not drawn\n", spec.name.c_str());
       return nullptr;
     }
-    const int px = FontPixels(spec.size);
+    const int px = FontPixels(spec.name, spec.size);
     const bool synthBold = spec.bold && !file.boldFromFile;
     auto key = std::make_tuple(file.path, px, synthBold);
     auto it = fonts_.find(key);

@@ -128,14 +128,14 @@ void InitSound() {
   Sound.LastSoundBuffer = 0;
   std::string err;
   // DSERR_NODRIVER: no device to play on.
-  if (!Sys().OpenAudio(err)) SoundFailure("-2005401480", "No sound driver is available (" + err + ")");
+  if (!Sys().OpenAudio(err)) SoundFailure("-2005401480", "No sound driver is available\nSound device: " + err);
   Sound.Opened = true;
   for (int n = 1; n <= kSoundBuffers; ++n) {
     Sound.SoundPath = ProgramPath("sound/" + SoundFileName(n));
     if (!Sys().LoadSound(n, Sound.SoundPath, err)) {
       Sys().CloseAudio();
       Sound.Opened = false;
-      SoundFailure("53", "File not found or unreadable: " + Sound.SoundPath + " (" + err + ")");
+      SoundFailure("53", "File not found or unreadable\nFile: " + Sound.SoundPath + "\nWave loader: " + err);
     }
   }
 }

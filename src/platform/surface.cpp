@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -325,7 +326,7 @@ bool DecodeBmp(const uint8_t* data, size_t size, Surface& out, std::string& erro
 bool LoadBmp(const std::string& path, Surface& out, std::string& error) {
   std::ifstream f(path, std::ios::binary);
   if (!f) {
-    error = "cannot open " + path;
+    error = "cannot open " + path + ": " + std::strerror(errno);
     return false;
   }
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());

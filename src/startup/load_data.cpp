@@ -23,7 +23,7 @@ void LoadGameData(bool pause) {
     size_t shown = std::min<size_t>(problems.size(), 12);
     for (size_t i = 0; i < shown; ++i) text += "\n" + problems[i];
     if (problems.size() > shown) text += "\n... and " + std::to_string(problems.size() - shown) + " more";
-    FatalBox(text);
+    FatalBox(text + "\nFile: " + load.Path);
   }
   InstallGameData(std::move(*load.Tables));
   if (pause) Wait(1000);

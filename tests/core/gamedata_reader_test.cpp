@@ -83,6 +83,16 @@ std::string Doc(const std::string& body) { return "<GameData>" + body + "</GameD
 // A document that loads: `body` first, then the 109 items the sort needs.
 GameDataLoad Load(const std::string& body) { return ParseGameDataText(Doc(body + Items(109))); }
 
+// A box's lines: the game's own words first, then the file and the reason.
+std::vector<std::string> BoxLines(const std::string& box) {
+  std::vector<std::string> lines;
+  size_t from = 0;
+  for (size_t nl; (nl = box.find('\n', from)) != std::string::npos; from = nl + 1) lines.push_back(box.substr(from, nl - from));
+  lines.push_back(box.substr(from));
+  return lines;
+}
+std::string FirstLine(const std::string& box) { return BoxLines(box)[0]; }
+
 class GameDataReaderTest : public GameTest {};
 
 TEST_F(GameDataReaderTest, NumbersRoundHalfToEvenThenCheckTheirRange) {
@@ -234,7 +244,9 @@ TEST_F(GameDataReaderTest, TableLimitsAreErrorNineNamingTheEntry) {
   GameDataLoad over = ParseGameDataText(Doc(Items(109) + terrain(381) + "<Player>" + PlayerTile("Extra") + "</Player>"));
   EXPECT_EQ(over.ErrorNumber, 9);
   EXPECT_EQ(over.EntryName, "Extra");
-  EXPECT_EQ(over.BoxText(), "Error in XML parsing. Error number : 9: Subscript out of range - Extra - ");
+  EXPECT_EQ(BoxLines(over.BoxText()),
+            (std::vector<std::string>{"Error in XML parsing. Error number : 9: Subscript out of range - Extra - ",
+                                      "In <Player>, entry 491 <Tile Name=\"Extra\">: more than 490 entries."}));
 
   GameDataLoad m187 = Load(monsters(187));
   ASSERT_TRUE(m187.Ok()) << m187.BoxText();
@@ -261,7 +273,8 @@ TEST_F(GameDataReaderTest, TooFewItemsFailInTheSortNamingTheLastEntry) {
   EXPECT_EQ(r.Tables, nullptr);  // nothing of a failed load is kept
   // The last entry without a Name attribute leaves the name part empty.
   GameDataLoad bare = ParseGameDataText(Doc(Items(108) + "<Effects>" + Element("Smoke", Common()) + "</Effects>"));
-  EXPECT_EQ(bare.BoxText(), "Error in XML parsing. Error number : 9: Subscript out of range -  - ");
+  EXPECT_EQ(FirstLine(bare.BoxText()), "Error in XML parsing. Error number : 9: Subscript out of range -  - ");
+  EXPECT_NE(bare.BoxText().find("\nThe file has 108 item entries"), std::string::npos) << bare.BoxText();
 }
 
 TEST_F(GameDataReaderTest, SortKeepsTheFirst109ByLevelStably) {
@@ -362,11 +375,41 @@ TEST_F(GameDataReaderTest, DuplicateNamesAndTrailingBlanks) {
   EXPECT_EQ(ItemKinds[ItemIndexByName("Chair ")].Name, "Chair ");
 }
 
+TEST_F(GameDataReaderTest, FaultsNameTheEntryAndTheAttribute) {
+  struct Case { std::string body; int error; std::string detail; };
+  const Case cases[] = {
+      {"<Terrain>" + Terrain("Wall", {{"XCoord", "oops"}, {"Name", "Stone"}}) + "</Terrain>", 13,
+       "In <Terrain>, entry 1 <Wall Name=\"Stone\">: the attribute XCoord=\"oops\" is not a number."},
+      {"<Player>" + PlayerTile("A") + "</Player><Monsters>" + Monster("Rat", {{"Level", "40000"}}) + "</Monsters>", 6,
+       "In <Monsters>, entry 2 <Monster Name=\"Rat\">: the attribute Level=\"40000\" is outside -32768 to 32767."},
+      {"<Objects>" + Item("Apple", 1, {{"Weight", std::string(50, '1')}}) + "</Objects>", 6,
+       "In <Objects>, entry 1 <Object Name=\"Apple\">: the attribute Weight=\"" + std::string(40, '1') +
+           "...\" is outside -2147483648 to 2147483647."},
+      {"<Monsters>" + Monster("Rat", {{"Intel", "-"}}) + "</Monsters>", 91,
+       "In <Monsters>, entry 1 <Monster Name=\"Rat\">: the attribute Intel is missing."},
+      {"<Effects>" + Element("Smoke", Common(), {{"Passable", "-"}}) + "</Effects>", 91,
+       "In <Effects>, entry 1 <Smoke>: the attribute Passable is missing."},
+      {"<Player>" + PlayerTile("A") + "<!-- note -->" + PlayerTile("B") + "</Player>", 91,
+       "A comment stands in <Player> after entry 1 <Tile Name=\"A\">; a section may hold only entries."},
+      {"<Player>stray\ntext" + PlayerTile("A") + "</Player>", 91,
+       "The text \"stray text\" stands in <Player>; a section may hold only entries."},
+  };
+  for (const Case& c : cases) {
+    GameDataLoad r = Load(c.body);
+    EXPECT_EQ(r.ErrorNumber, c.error) << c.body;
+    EXPECT_EQ(r.Detail, c.detail) << c.body;
+    const std::vector<std::string> lines = BoxLines(r.BoxText());
+    ASSERT_EQ(lines.size(), 2u) << r.BoxText();
+    EXPECT_EQ(lines[1], c.detail);
+  }
+}
+
 TEST_F(GameDataReaderTest, DocumentsThatCannotBeLoaded) {
   for (std::string text : {"", "<GameData>", "not xml", "<a></b>", "<?xml version=\"1.0\"?>"}) {
     GameDataLoad r = ParseGameDataText(text);
     EXPECT_EQ(r.Result, GameDataLoad::Outcome::NotLoaded) << text;
-    EXPECT_EQ(r.BoxText(), "The XML file was not loaded !") << text;
+    EXPECT_EQ(FirstLine(r.BoxText()), "The XML file was not loaded !") << text;
+    EXPECT_EQ(BoxLines(r.BoxText()).at(1).rfind("XML parser: ", 0), 0u) << r.BoxText();
   }
   EXPECT_EQ(ParseGameDataFile("/nonexistent/Liste.xml").Result, GameDataLoad::Outcome::NotLoaded);
 }
@@ -385,6 +428,26 @@ class LoadGameDataTest : public GameTest {
   void Write(const std::string& text) { std::ofstream(dir_ / "Liste.xml") << text; }
   std::filesystem::path dir_;
 };
+
+TEST_F(LoadGameDataTest, ATruncatedFileNamesItsPathAndWhereTheParserStopped) {
+  std::ifstream in(std::string(VEXHOLM_SOURCE_DIR) + "/media/Liste.xml");
+  std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Cut after a whole entry half way through, as an interrupted copy might.
+  const std::string cut = shipped.substr(0, shipped.find("/>", shipped.size() / 2) + 2);
+  Write(cut);
+  EXPECT_THROW(LoadGameData(), ProgramExit);
+  ASSERT_EQ(sys->messageBoxes.size(), 1u);
+  const std::vector<std::string> lines = BoxLines(sys->messageBoxes[0]);
+  ASSERT_EQ(lines.size(), 3u) << sys->messageBoxes[0];
+  EXPECT_EQ(lines[0], "The XML file was not loaded !");
+  EXPECT_EQ(lines[1], "File: " + (dir_ / "Liste.xml").string());
+  EXPECT_TRUE(std::filesystem::path(lines[1].substr(6)).is_absolute());
+  const std::string parser = "XML parser: Start-end tags mismatch, at offset ";
+  ASSERT_EQ(lines[2].rfind(parser, 0), 0u) << lines[2];
+  const long offset = std::stol(lines[2].substr(parser.size()));
+  EXPECT_GE(offset, static_cast<long>(cut.size()) - 2) << "the parser stopped where the file ends";
+  EXPECT_LE(offset, static_cast<long>(cut.size()));
+}
 
 TEST_F(LoadGameDataTest, ShippedDataLoadsAndPausesASecond) {
   Display.MediaFolder = std::string(VEXHOLM_SOURCE_DIR) + "/media";
@@ -419,6 +482,8 @@ TEST_F(LoadGameDataTest, FaultsShowTheBoxAndEndTheProgram) {
     }
     ASSERT_EQ(sys->messageBoxes.size(), 1u);
     EXPECT_EQ(sys->messageBoxes[0].substr(0, c.box.size()), c.box);
+    EXPECT_NE(sys->messageBoxes[0].find("\nFile: " + (dir_ / "Liste.xml").string()), std::string::npos)
+        << sys->messageBoxes[0];
     EXPECT_FALSE(sys->displayOpen);
   }
   // Every name is there, but the dungeon's first kind is too deep to fill
@@ -444,7 +509,9 @@ TEST_F(LoadGameDataTest, FaultsShowTheBoxAndEndTheProgram) {
   sys->messageBoxes.clear();
   EXPECT_THROW(LoadGameData(), ProgramExit);
   ASSERT_EQ(sys->messageBoxes.size(), 1u);
-  EXPECT_EQ(sys->messageBoxes[0], "The XML file was not loaded !");
+  EXPECT_EQ(BoxLines(sys->messageBoxes[0]),
+            (std::vector<std::string>{"The XML file was not loaded !", "File: " + (dir_ / "Liste.xml").string(),
+                                      "XML parser: File was not found"}));
   EXPECT_EQ(TileCount(), 0);  // nothing was installed
 }
 

@@ -116,23 +116,36 @@ TEST_F(VillageBuildTest, BadValuesStopTheReading) {
     const char* what;
     std::string text;
     int error;
-    const char* description;
+    const char* description;  // the game's own words
+    std::string detail;       // the line after them: the square and its value
   };
   std::string fourCharacters;
   for (int i = 0; i < 10240; ++i) fourCharacters += "-00;";
+  const std::string wall = std::to_string(NamedTiles.Wall);
+  const std::string highest = std::to_string(32767 - NamedTiles.Wall + 1);
   const Case cases[] = {
-      {"not a number", "0;x1;", 13, "Type mismatch"},
-      {"empty value", "0;;", 13, "Type mismatch"},
-      {"beyond 16 bits", "0;40000;", 6, "Overflow"},
-      {"no such tile", "0;999;", 9, "Subscript out of range"},
-      {"a \";\" beyond the 16-bit reading positions", fourCharacters, 6, "Overflow"},
+      {"not a number", "0;x1;", 13, "Type mismatch", "Square x 2, y 1 (value 2 in <squares>): \"x1\" is not a number."},
+      {"empty value", "0;\n ;", 13, "Type mismatch", "Square x 2, y 1 (value 2 in <squares>): \"\" is not a number."},
+      {"a line break inside", "0;0;1\r\n2;", 13, "Type mismatch",
+       "Square x 3, y 1 (value 3 in <squares>): \"1  2\" is not a number."},
+      {"beyond 16 bits", "0;40000;", 6, "Overflow",
+       "Square x 2, y 1 (value 2 in <squares>): \"40000\" is outside -32768 to 32767."},
+      {"a tile beyond 16 bits", "0;" + highest + ";", 6, "Overflow",
+       "Square x 2, y 1 (value 2 in <squares>): the value " + highest + " gives tile 32768 (the \"Wall\" tile " +
+           wall + " + " + highest + "), outside 16 bits."},
+      {"no such tile", "0;0;0;999;", 9, "Subscript out of range",
+       "Square x 4, y 1 (value 4 in <squares>): the value 999 gives tile " + std::to_string(NamedTiles.Wall + 999) +
+           " (the \"Wall\" tile " + wall + " + 999), which the game data does not have."},
+      {"a \";\" beyond the 16-bit reading positions", fourCharacters, 6, "Overflow",
+       "Square x 128, y 64 (value 8192 in <squares>): its \";\" stands at character 32768 of the squares text, "
+       "beyond the 32766 the reader can count."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ClearMap();
     std::string description;
     EXPECT_EQ(ParseVillageSquares(c.text, description), c.error);
-    EXPECT_EQ(description, c.description);
+    EXPECT_EQ(description, std::string(c.description) + "\n" + c.detail);
   }
   std::string description;
   EXPECT_EQ(ParseVillageSquares(" 0 ;\n+0;\r\n-0;", description), 0);
@@ -142,15 +155,38 @@ TEST_F(VillageBuildTest, FilesThatCannotBeReadEndTheProgramWithTheirBox) {
   World.CurrentDepth = 0;
   EXPECT_THROW(BuildLevel(), ProgramExit);
   ASSERT_FALSE(sys->messageBoxes.empty());
-  EXPECT_EQ(sys->messageBoxes.back(), "XML map file was not loaded !");
+  // The game's words first, then the file's full path and what was wrong.
+  const std::string file = "File: " + (folder / "VillageMap.xml").string();
+  auto lines = [](const std::string& box) {
+    std::vector<std::string> v;
+    std::istringstream in(box);
+    for (std::string line; std::getline(in, line);) v.push_back(line);
+    return v;
+  };
+  EXPECT_EQ(lines(sys->messageBoxes.back()),
+            (std::vector<std::string>{"XML map file was not loaded !", file, "XML parser: File was not found"}));
 
   std::ofstream(folder / "VillageMap.xml") << "<map><rows>0;</rows></map>";
   EXPECT_THROW(BuildLevel(), ProgramExit);
-  EXPECT_EQ(sys->messageBoxes.back(), "Error in XML parsing. Error number : 91: Object variable or With block variable not set");
+  EXPECT_EQ(lines(sys->messageBoxes.back()),
+            (std::vector<std::string>{
+                "Error in XML parsing. Error number : 91: Object variable or With block variable not set", file,
+                "The file has no <squares> element inside its <map> root."}));
 
   WriteMap("0;zero;");
   EXPECT_THROW(BuildLevel(), ProgramExit);
-  EXPECT_EQ(sys->messageBoxes.back(), "Error in XML parsing. Error number : 13: Type mismatch");
+  EXPECT_EQ(lines(sys->messageBoxes.back()),
+            (std::vector<std::string>{"Error in XML parsing. Error number : 13: Type mismatch", file,
+                                      "Square x 2, y 1 (value 2 in <squares>): \"zero\" is not a number."}));
+
+  // Cut short in the middle of the squares, as an interrupted copy leaves it:
+  // the parser stops at the last character.
+  const std::string cut = "<?xml version=\"1.0\"?>\n<map><squares>0;0;0;";
+  std::ofstream(folder / "VillageMap.xml") << cut;
+  EXPECT_THROW(BuildLevel(), ProgramExit);
+  EXPECT_EQ(lines(sys->messageBoxes.back()),
+            (std::vector<std::string>{"XML map file was not loaded !", file,
+                                      "XML parser: Start-end tags mismatch, at offset " + std::to_string(cut.size() - 1)}));
 }
 
 TEST_F(VillageBuildTest, VillageHasItsPillarsCastAndFurniture) {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "game_test.h"
 #include "platform/events.h"
@@ -172,6 +174,42 @@ TEST_F(MediaFolderTest, NowhereEndsInTheLastCandidateAndInitFails) {
   EXPECT_EQ(sys->messageBoxes[0].rfind("What now ?!? Error number ", 0), 0u) << sys->messageBoxes[0];
   EXPECT_NE(sys->messageBoxes[0].find((root / "media").string()), std::string::npos) << "names the full path";
   EXPECT_GE(sys->closeDisplayCalls, 1) << "leaves full screen before the box";
+}
+
+TEST_F(MediaFolderTest, ABadPictureNamesItsPathAndWhatIsWrongWithIt) {
+  Surface small(4, 4, RGBPixel(1, 2, 3));
+  fs::create_directories(root / "media");
+  const fs::path file = root / "media" / "essentials.bmp";
+  ASSERT_TRUE(SaveBmp(file.string(), small));
+  const auto whole = fs::file_size(file);
+  struct Case {
+    const char* what;
+    void (*spoil)(const fs::path&, uintmax_t);
+    std::string reason;  // the start of the reader's reason
+  };
+  const Case cases[] = {
+      {"cut short", [](const fs::path& f, uintmax_t size) { fs::resize_file(f, size - 20); },
+       "truncated BMP: 4x4 at 24 bits needs more pixel data than the file holds"},
+      {"not a BMP", [](const fs::path& f, uintmax_t) { std::ofstream(f) << std::string(80, 'P'); },
+       "not a BMP file (no \"BM\" signature)"},
+      {"missing", [](const fs::path& f, uintmax_t) { fs::remove(f); }, "cannot open " + file.string() + ": "},
+  };
+  Display.MediaFolder = (root / "media").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.spoil(file, whole);
+    sys->messageBoxes.clear();
+    Surface s;
+    EXPECT_THROW(LoadMediaPicture("essentials.bmp", s), ProgramExit);
+    ASSERT_EQ(sys->messageBoxes.size(), 1u);
+    std::vector<std::string> lines;
+    std::istringstream in(sys->messageBoxes[0]);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u) << sys->messageBoxes[0];
+    EXPECT_EQ(lines[0], "What now ?!? Error number 53: File not found or unreadable");
+    EXPECT_EQ(lines[1], "File: " + file.string());
+    EXPECT_EQ(lines[2].rfind("BMP reader: " + c.reason, 0), 0u) << lines[2];
+  }
 }
 
 TEST_F(MediaFolderTest, FileNamesMatchIgnoringCase) {

@@ -305,10 +305,13 @@ TEST_F(SdlPlatformTest, BadSoundFilesFailWithAReason) {
 TEST_F(SdlPlatformTest, MessageBoxWritesToStandardErrorWithoutAScreen) {
   std::string error;
   ASSERT_TRUE(p->OpenDisplay(error)) << error;
+  // The box wraps a long text; the terminal keeps it whole.
+  const std::string text = "What now ?!? Error number 53: File not found or unreadable\nFile: /" +
+                           std::string(120, 'd') + "/media/essentials.bmp\nThe picture could not be read: cannot open";
   ::testing::internal::CaptureStderr();
-  p->MessageBox("Vexholm", "What now ?!? Error number 53");
+  p->MessageBox("Vexholm", text);
   const std::string out = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(out.find("What now ?!? Error number 53"), std::string::npos) << out;
+  EXPECT_NE(out.find(text), std::string::npos) << out;
   EXPECT_TRUE(p->HasDisplay());
 }
 

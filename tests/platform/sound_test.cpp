@@ -4,7 +4,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include <unistd.h>
@@ -124,6 +126,62 @@ TEST_F(SoundTest, AMissingFileOrNoDeviceStopsStartUp) {
     if (*c.missing) {
       EXPECT_NE(sys->messageBoxes[0].find(c.missing), std::string::npos);
     }
+  }
+}
+
+// The sound device and the wave loader are SDL's; the program folder is the test's.
+class WavesBySdl : public ScriptedPlatform {
+ public:
+  bool OpenAudio(std::string& error) override { return sdl_->OpenAudio(error); }
+  bool LoadSound(int id, const std::string& path, std::string& error) override {
+    return sdl_->LoadSound(id, path, error);
+  }
+  void CloseAudio() override { sdl_->CloseAudio(); }
+
+ private:
+  std::unique_ptr<Platform> sdl_ = MakeSdlPlatform();
+};
+
+TEST_F(SoundTest, ABadWaveNamesItsPathAndWhatTheLoaderFound) {
+  const fs::path folder = ProgramFolderWith([](const std::string& f) { return f; });
+  // The shipped sounds, but for the never-played buffer 3.
+  const std::string spoilt = SoundFileName(3);
+  for (int n = 1; n <= kSoundBuffers; ++n) {
+    const fs::path to = folder / "sound" / SoundFileName(n);
+    fs::remove(to);
+    if (n != 3) fs::create_symlink(fs::path(VEXHOLM_SOURCE_DIR) / "media" / "sound" / SoundFileName(n), to);
+  }
+  struct Case {
+    const char* what;
+    std::string content;  // empty: no file at all
+    std::string reason;   // the start of the loader's reason
+  };
+  const fs::path path = folder / "sound" / spoilt;
+  const Case cases[] = {
+      {"not a wave", std::string(64, 'x'), ""},
+      {"no data", std::string("RIFF\x24\0\0\0WAVEfmt ", 16), ""},
+      {"missing", "", "cannot open " + path.string() + ": "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto p = std::make_unique<WavesBySdl>();
+    WavesBySdl& waves = *p;
+    SetPlatform(std::move(p));
+    waves.programFolder = folder.string();
+    fs::remove(path);
+    if (!c.content.empty()) std::ofstream(path, std::ios::binary) << c.content;
+    EXPECT_THROW(InitSound(), ProgramExit);
+    ASSERT_EQ(waves.messageBoxes.size(), 1u);
+    std::vector<std::string> lines;
+    std::istringstream in(waves.messageBoxes[0]);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4u) << waves.messageBoxes[0];
+    EXPECT_EQ(lines[0], "Error starting Direct Sound. You MUST have a sound card !");
+    EXPECT_EQ(lines[1], "Error number : 53: File not found or unreadable");
+    EXPECT_EQ(lines[2], "File: " + path.string());
+    const std::string loader = "Wave loader: ";
+    EXPECT_EQ(lines[3].rfind(loader + c.reason, 0), 0u) << lines[3];
+    EXPECT_GT(lines[3].size(), loader.size() + c.reason.size()) << "the loader says what was wrong";
   }
 }
 

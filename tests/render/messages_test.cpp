@@ -1,5 +1,8 @@
 #include "render/messages.h"
 
+#include <map>
+#include <utility>
+
 #include "core/state.h"
 #include "game_test.h"
 #include "platform/display.h"
@@ -116,6 +119,69 @@ TEST_F(MessagesTest, TheCallersLineMayBeOneOfTheWindowsOwn) {
   for (const char* m : {">1", ">2", ">3", ">4", ">5"}) ShowMessage(m, "Brown");
   ShowMessage(MessageLines[1].Text, MessageLines[1].Colour);
   EXPECT_EQ(Texts(), (std::vector<std::string>{">2", ">3", ">4", ">5", ">1"}));
+}
+
+// The window drawn with the real fonts: each line's glyphs must stay whole
+// when the line below is drawn with its background 12 px further down.
+class MessageFontTest : public MessagesTest {
+ protected:
+  void SetUp() override {
+    MessagesTest::SetUp();
+    sys = nullptr;  // replaced by the SDL platform, which draws text without a window
+    SetPlatform(MakeSdlPlatform());
+  }
+
+  using Ink = std::map<std::pair<int, int>, Pixel>;
+
+  // The pixels of the message area that are not background.
+  static Ink InkOf(Rect band) {
+    Ink ink;
+    for (int y = band.Top; y < band.Bottom; ++y)
+      for (int x = band.Left; x < band.Right; ++x)
+        if (Display.PrimarySurface.At(x, y) != Beige.ToPixel()) ink[{x, y}] = Display.PrimarySurface.At(x, y);
+    return ink;
+  }
+
+  // Line n drawn on its own in a wiped window.
+  static Ink LineAlone(int n, const std::string& text) {
+    Messages = MessageState{};
+    for (int above = 1; above < n; ++above) MessageLines[above] = {"-", "Brown"};  // in use, not drawn
+    WipeBMText();
+    ShowMessage(text, "Brown");
+    return InkOf(MessageAreaRect);
+  }
+};
+
+TEST_F(MessageFontTest, EveryLineKeepsItsDescendersUnderTheNextLine) {
+  for (const char* text : {"gjpqy", ">gjpqy Qy_,;|[]{}()@ Help day"}) {
+    SCOPED_TRACE(text);
+    Ink alone[6];
+    for (int n = 1; n <= 5; ++n) {
+      alone[n] = LineAlone(n, text);
+      ASSERT_FALSE(alone[n].empty()) << "line " << n << " drew nothing";
+      const int top = MessageLineTop(n);
+      int lowest = 0;
+      for (const auto& [at, pixel] : alone[n]) {
+        ASSERT_GE(at.second, top) << "line " << n << " draws above its place";
+        ASSERT_LT(at.second, top + 12) << "line " << n << " reaches into the next line at x " << at.first;
+        lowest = std::max(lowest, at.second);
+      }
+      EXPECT_GE(lowest, top + 9) << "line " << n << ": the descenders sit at the bottom of the line";
+    }
+    // Filling line by line, then a scroll that redraws every line top to bottom.
+    Messages = MessageState{};
+    WipeBMText();
+    for (int i = 0; i < 5; ++i) ShowMessage(text, "Brown");
+    for (int round = 1; round <= 2; ++round) {
+      for (int n = 1; n <= 5; ++n) {
+        const Ink now = InkOf({MessageAreaRect.Left, MessageLineTop(n), MessageAreaRect.Right, MessageLineTop(n) + 12});
+        int lost = 0;
+        for (const auto& [at, pixel] : alone[n]) lost += now.count(at) == 0 || now.at(at) != pixel;
+        EXPECT_EQ(lost, 0) << "line " << n << (round == 1 ? " after filling" : " after scrolling");
+      }
+      ShowMessage(text, "Brown");
+    }
+  }
 }
 
 }  // namespace
