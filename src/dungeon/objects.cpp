@@ -9,6 +9,7 @@
 #include "dungeon/builder.h"
 #include "platform/display.h"
 #include "treasure/magic_depth.h"
+#include "treasure/object_magic.h"
 
 namespace vx {
 

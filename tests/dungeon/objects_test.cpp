@@ -80,9 +80,17 @@ TEST_F(ObjectsTest, MagicWaitsForItsDepth) {
   struct Case {
     const char* type;
     int first;  // the first depth that keeps it
+    std::vector<long long> magic;  // the draws of its magic there
+    const char* kindPart;          // what its full name adds to the name
   };
   const int food = FirstOfType("Food");
-  for (const auto& c : {Case{"Ring", 7}, Case{"Wand", 2}, Case{"Staff", 5}, Case{"Amulet", 14}}) {
+  const Case cases[] = {
+      {"Ring", 7, {4}, " of Adornment"},                 // ring kind 4 of 1..8
+      {"Wand", 2, {142}, " of Light"},                   // slot 142
+      {"Staff", 5, {166}, " of Light"},                  // slot 166
+      {"Amulet", 14, {2}, " of Teleportation"},          // amulet kind 2 of 1..2
+  };
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     const int kind = FirstOfType(c.type);
     ASSERT_NE(kind, 0);
@@ -95,10 +103,11 @@ TEST_F(ObjectsTest, MagicWaitsForItsDepth) {
     EXPECT_EQ(Obj(1).Name, ItemKinds[food].Name);
     StartLevel(c.first);
     {
-      ScriptedRandom r{};
+      ScriptedRandom r(c.magic);
       Place(kind, 30, 30);
     }
     EXPECT_EQ(Obj(1).Name, ItemKinds[kind].Name);
+    EXPECT_EQ(Obj(1).FullName, ItemKinds[kind].Name + c.kindPart);
     EXPECT_EQ(Obj(1).Type, c.type);
     EXPECT_FALSE(Obj(1).Identified);
   }
