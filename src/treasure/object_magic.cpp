@@ -21,11 +21,19 @@ std::string PlusGroup(long long n) { return " (+" + std::to_string(n) + ")"; }
 std::string NumberGroup(long long n) { return " (" + std::to_string(n) + ")"; }
 std::string BonusGroup(long long n) { return n > 0 ? PlusGroup(n) : NumberGroup(n); }
 
-void ApplyMagic(LevelObject& o, int depth, int16_t) {
+void ApplyMagic(LevelObject& o, int depth, int16_t kindSlot) {
   const MagicChances c = ChancesForDepth(depth);
   const std::string& t = o.Type;
-  if (t == "Ring") RingMagic(o, depth, c);
+  if (t == "Armor" || t == "Shield") ArmourMagic(o, depth, c);
+  else if (t == "Sword" || t == "Hafted" || t == "Pole") WeaponMagic(o, depth, c);
+  else if (t == "Bow") BowMagic(o, depth, c);
+  else if (t == "Digging") DiggingMagic(o, depth, c);
+  else if (t == "Helm") HelmMagic(o, depth, c);
+  else if (t == "Ring") RingMagic(o, depth, c);
   else if (t == "Amulet") AmuletMagic(o, depth, c);
+  else if (t == "Wand") WandMagic(o, kindSlot);
+  else if (t == "Staff") StaffMagic(o, kindSlot);
+  else if (t == "Cloak") CloakMagic(o, depth, c);
 }
 
 void ApplyObjectMagic(int16_t index) {

@@ -29,8 +29,16 @@ void ApplyObjectMagic(int16_t index);
 void ApplyMagic(LevelObject& o, int depth, int16_t kindSlot);
 
 // The branches. Each draws in the order of its steps.
+void WeaponMagic(LevelObject& o, int depth, const MagicChances& c);   // "Sword", "Hafted", "Pole"
+void BowMagic(LevelObject& o, int depth, const MagicChances& c);
+void DiggingMagic(LevelObject& o, int depth, const MagicChances& c);
+void ArmourMagic(LevelObject& o, int depth, const MagicChances& c);   // "Armor", "Shield"
+void HelmMagic(LevelObject& o, int depth, MagicChances c);
+void CloakMagic(LevelObject& o, int depth, const MagicChances& c);
 void RingMagic(LevelObject& o, int depth, const MagicChances& c);
 void AmuletMagic(LevelObject& o, int depth, const MagicChances& c);
+void WandMagic(LevelObject& o, int16_t kindSlot);
+void StaffMagic(LevelObject& o, int16_t kindSlot);
 
 // Name groups: " (+3)" for a bonus written with its plus, " (-4)" (or
 // " (3)") for a number written as it is, and BonusGroup choosing between
