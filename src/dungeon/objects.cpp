@@ -9,6 +9,7 @@
 #include "dungeon/builder.h"
 #include "platform/display.h"
 #include "treasure/magic_depth.h"
+#include "treasure/object_magic.h"
 
 namespace vx {
 
@@ -151,6 +152,9 @@ void PlaceObject() {
       o.Type = type;
       o.Level = kind.Level;
       o.Value = Clamp16(kind.Value);
+      // The weapon's dice scale its damage bonus.
+      o.DamRoll = kind.DamRoll;
+      o.DamSides = kind.DamSides;
       o.Identified = true;
       ApplyObjectMagic(index);
     } else if (IsMagicType(type)) {

@@ -23,12 +23,14 @@
 #include "startup/main_window.h"
 #include "startup/startup.h"
 #include "treasure/magic_depth.h"
+#include "treasure/treasure.h"
 
 namespace vx {
 
 void ResetRun() {
   RunCells = RunState{};
   ResetGameData();
+  LoadTreasureList();
   ResetRandom();
   Sound = SoundState{};
   ItemIcons = ItemIconState{};

@@ -80,6 +80,14 @@ std::string ObjectLines() {
     if (o.Name.empty()) s << '[' << TileName(o.TileID) << ']'; else s << o.Name;
     s << "\" (" << o.LevelX << "," << o.LevelY << ") " << o.Type << " " << o.Passable << " w" << o.Weight;
     if (!o.TrapName.empty()) s << " trap \"" << o.TrapName << "\" " << o.TrapState;
+    if (!o.Type.empty()) {
+      s << " $" << o.Value << " L" << o.Level;
+      if (!o.Identified) s << " unknown";
+      if (o.FullName != o.Name) s << " as \"" << o.FullName << '"';
+      if (o.PTH != 0 || o.PTD != 0 || o.PAC != 0) s << " hit " << o.PTH << " dam " << o.PTD << " ac " << o.PAC;
+      if (o.Charges != 0) s << " charges " << o.Charges;
+      if (o.Cursed) s << " cursed" << (o.CurseKind.empty() ? "" : " " + o.CurseKind);
+    }
     s << "\n";
   }
   return s.str();

@@ -18,7 +18,9 @@ char SquareChar(const MapCell& c);
 // The same for a window of the map, rows joined by '\n'.
 std::string MapPicture(int left, int top, int width, int height);
 // One line per monster (index, links, name, square, hit points, state) and
-// per object (index, name or tile, square, type, trap).
+// per object (index, name or tile, square, type, trap; for items also value,
+// level, "unknown" while unidentified, the full name where it differs, the
+// bonuses, charges and curse).
 std::string MonsterLines();
 std::string ObjectLines();
 

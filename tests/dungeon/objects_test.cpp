@@ -80,9 +80,17 @@ TEST_F(ObjectsTest, MagicWaitsForItsDepth) {
   struct Case {
     const char* type;
     int first;  // the first depth that keeps it
+    std::vector<long long> magic;  // the draws of its magic there
+    const char* kindPart;          // what its full name adds to the name
   };
   const int food = FirstOfType("Food");
-  for (const auto& c : {Case{"Ring", 7}, Case{"Wand", 2}, Case{"Staff", 5}, Case{"Amulet", 14}}) {
+  const Case cases[] = {
+      {"Ring", 7, {4}, " of Adornment"},                 // ring kind 4 of 1..8
+      {"Wand", 2, {142, 5}, " of Light (x11)"},          // slot 142, then 5 + 6 charges
+      {"Staff", 5, {166, 1}, " of Light (x13)"},         // slot 166, then 1 + 12 charges
+      {"Amulet", 14, {2}, " of Teleportation"},          // amulet kind 2 of 1..2
+  };
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     const int kind = FirstOfType(c.type);
     ASSERT_NE(kind, 0);
@@ -95,22 +103,25 @@ TEST_F(ObjectsTest, MagicWaitsForItsDepth) {
     EXPECT_EQ(Obj(1).Name, ItemKinds[food].Name);
     StartLevel(c.first);
     {
-      ScriptedRandom r{};
+      ScriptedRandom r(c.magic);
       Place(kind, 30, 30);
     }
     EXPECT_EQ(Obj(1).Name, ItemKinds[kind].Name);
+    EXPECT_EQ(Obj(1).FullName, ItemKinds[kind].Name + c.kindPart);
     EXPECT_EQ(Obj(1).Type, c.type);
     EXPECT_FALSE(Obj(1).Identified);
   }
 }
 
-TEST_F(ObjectsTest, WeaponsAndArmourAreKnownAndKeepTheirKindsValues) {
+TEST_F(ObjectsTest, WeaponsAndArmourWithoutMagicAreKnownAndKeepTheirKindsValues) {
   for (const char* type : {"Sword", "Hafted", "Pole", "Armor", "Helm", "Shield", "Cloak"}) {
     SCOPED_TRACE(type);
     const int kind = FirstOfType(type);
     ASSERT_NE(kind, 0);
     StartLevel(25);
-    ScriptedRandom r{};
+    // The magic test fails; helms and cloaks then fail their curse test too.
+    const std::string t = type;
+    ScriptedRandom r(t == "Helm" || t == "Cloak" ? std::vector<long long>{100, 100} : std::vector<long long>{100});
     Place(kind, 30, 30);
     const ItemKind& k = ItemKinds[kind];
     EXPECT_EQ(Obj(1).Type, type);
@@ -121,6 +132,22 @@ TEST_F(ObjectsTest, WeaponsAndArmourAreKnownAndKeepTheirKindsValues) {
     EXPECT_EQ(Obj(1).Value, k.Value);
     EXPECT_EQ(Obj(1).Level, k.Level);
   }
+}
+
+// The dice are on the weapon when its magic is rolled: they scale the
+// damage bonus (3d5 at depth 25: RandNor(1, 60, 38)).
+TEST_F(ObjectsTest, WeaponsRollTheirDamageBonusOnTheirDice) {
+  const int rapier = ItemIndexByName("Duskglass Rapier");
+  ASSERT_TRUE(IsItemKind(rapier));
+  ASSERT_EQ(ItemKinds[rapier].DamRoll * ItemKinds[rapier].DamSides, 15);
+  StartLevel(25);
+  // 20000 / 32767 and a plus sign: RandNor(1, 40, 25) gives 4, RandNor(1, 60, 38) gives 6
+  // (without the dice it would be RandNor(1, 0, 0), always 1).
+  ScriptedRandom r{1, 20000, 2, 20000, 2, 100, 100};
+  Place(rapier, 30, 30);
+  EXPECT_EQ(Obj(1).PTH, 4);
+  EXPECT_EQ(Obj(1).PTD, 6);
+  EXPECT_EQ(Obj(1).FullName, "Duskglass Rapier (+4) (+6)");
 }
 
 struct TrapCase {
