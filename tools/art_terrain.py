@@ -93,20 +93,29 @@ def earth(rng):
 
 
 def quartz(rng):
+    """Rock shot through with milky quartz: the veins leave each edge where
+    the next square's veins come in, so a seam of quartz reads as one
+    branching network, not as the same mark repeated in every square."""
     C = earth(rng)
-    veins = (((0, 22), (8, 17), (15, 18), (22, 10), (31, 6)), ((3, 31), (10, 27), (19, 28), (31, 21)))
-    for pts in veins:
-        for a, b in zip(pts, pts[1:]):
-            C.line(a[0], a[1], b[0], b[1], (226, 214, 232), 2)
-    for _ in range(10):
-        pts = veins[rng.rand(2)]
-        a = pts[rng.rand(len(pts))]
-        x, y = a[0] + rng.range(-2, 2), a[1] + rng.range(-2, 2)
-        crystal = [(x, y - 3), (x + 2, y), (x, y + 2), (x - 2, y)]
-        C.poly(crystal, (238, 200, 236))
-        C.set(x, y - 2, (255, 255, 255))
-    for _ in range(8):
-        C.set(rng.rand(32), rng.rand(32), (255, 255, 255))
+    vein, glint = (200, 196, 206), (246, 244, 250)
+
+    def wander(points):
+        for a, b in zip(points, points[1:]):
+            C.line(a[0], a[1], b[0], b[1], vein, 1)
+
+    # across: in at the left edge at y 21, out at the right edge at y 21
+    wander([(0, 21), (6, 18), (11, 19), (16, 13), (21, 12), (26, 16), (31, 21)])
+    # down: in at the top edge at x 9, out at the bottom at x 9
+    wander([(9, 0), (11, 6), (8, 11), (12, 19), (10, 25), (9, 31)])
+    # a short branch that stops inside the square
+    wander([(21, 12), (24, 7), (28, 5)])
+    wander([(12, 19), (17, 24), (20, 29)])
+    for (x, y) in ((16, 13), (11, 6), (24, 7), (26, 16), (17, 24), (6, 18)):
+        C.set(x, y, glint)
+        C.set(x + 1, y, shade(vein, -0.1))
+    for _ in range(9):
+        x, y = rng.rand(32), rng.rand(32)
+        C.set(x, y, shade(vein, -0.25))
     return C
 
 
@@ -210,11 +219,15 @@ def slab_floor(rng, variant=0):
             C.line(a[0], a[1], b[0], b[1], (46, 44, 52))
         C.line(3, 20, 9, 27, (46, 44, 52))
     elif variant == 2:
-        for (cx, cy, r) in ((8, 24, 4), (23, 7, 3), (26, 22, 2)):
+        # lichen creeping out of the joints: soft, dull, low stains that stay
+        # part of the floor instead of reading as something lying on it
+        for (cx, cy, r) in ((15, 15, 4), (1, 26, 3), (29, 9, 3)):
             for y in range(cy - r, cy + r + 1):
                 for x in range(cx - r, cx + r + 1):
-                    if (x - cx) ** 2 + (y - cy) ** 2 <= r * r and rng.chance(0.7):
-                        C.set(x, y, rng.choice(((170, 170, 90), (140, 150, 70), (190, 180, 110))))
+                    d = ((x - cx) ** 2 + (y - cy) ** 2) / float(r * r)
+                    if d <= 1 and rng.chance(0.8 - 0.4 * d):
+                        c = C.get(x % 32, y % 32)
+                        C.set(x % 32, y % 32, mix(c, (100, 120, 80), 0.5 * (1 - d) + 0.12))
     return C
 
 

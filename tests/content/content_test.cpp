@@ -792,6 +792,91 @@ TEST_F(ListeTest, EverySpriteLiesOnTheSheetAndUsesTheKeyAsItsDrawingNeeds) {
           << Rule(33) << "\"SecretDoor\" differs from \"Wall\" at (" << xx << "," << yy << ")";
 }
 
+// A keyed 32x32 sprite as its brightness: -1 where the key shows through.
+std::vector<double> Brightness(const Bitmap& sheet, int x, int y) {
+  const std::array<uint8_t, 3> key = {0, 0, 255};
+  std::vector<double> out;
+  out.reserve(32 * 32);
+  for (int yy = y; yy < y + 32; ++yy)
+    for (int xx = x; xx < x + 32; ++xx) {
+      const auto px = sheet.Rgb(xx, yy);
+      out.push_back(px == key ? -1.0 : 0.299 * px[0] + 0.587 * px[1] + 0.114 * px[2]);
+    }
+  return out;
+}
+
+struct Likeness {
+  double Overlap = 0;     // shared opaque pixels / pixels opaque in either (1 = the same outline)
+  double Brightness = 0;  // mean brightness difference over the shared pixels, 0..1 of full scale
+};
+
+Likeness Compare(const std::vector<double>& a, const std::vector<double>& b) {
+  int both = 0, either = 0;
+  double diff = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const bool pa = a[i] >= 0, pb = b[i] >= 0;
+    if (pa || pb) ++either;
+    if (pa && pb) {
+      ++both;
+      diff += std::abs(a[i] - b[i]);
+    }
+  }
+  return {either ? static_cast<double>(both) / either : 1.0, both ? diff / both / 255.0 : 0.0};
+}
+
+// Two sprites look alike when they share (nearly) one outline and the same
+// light and dark inside it: told apart only by hue, they blur together at 1x
+// and for anyone who sees colour poorly.
+constexpr double kSameOutline = 0.90, kSameBrightness = 0.10;
+
+bool LookAlike(const Likeness& l) { return l.Overlap >= kSameOutline && l.Brightness < kSameBrightness; }
+
+TEST(LookAlikeMeasure, SeparatesRecoloursFromOtherShapes) {
+  // A filled disc, its recolour of the same brightness, a darker copy, and
+  // a bar of the same brightness.
+  std::vector<double> disc(1024, -1), recolour(1024, -1), darker(1024, -1), bar(1024, -1);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const size_t i = static_cast<size_t>(y * 32 + x);
+      if ((x - 16) * (x - 16) + (y - 16) * (y - 16) < 100) {
+        disc[i] = 150 + (x % 3);
+        recolour[i] = 152 - (x % 3);
+        darker[i] = 60;
+      }
+      if (x >= 6 && x < 26 && y >= 13 && y < 19) bar[i] = 150;
+    }
+  EXPECT_TRUE(LookAlike(Compare(disc, disc)));
+  EXPECT_TRUE(LookAlike(Compare(disc, recolour)));
+  EXPECT_FALSE(LookAlike(Compare(disc, darker)));
+  EXPECT_FALSE(LookAlike(Compare(disc, bar)));
+}
+
+TEST_F(ListeTest, NoTwoMonstersAndNoTwoItemsLookAlike) {
+  const Bitmap sheet = ReadBmp(Media() / "essentials.bmp");
+  ASSERT_EQ(sheet.Error, "") << "essentials.bmp";
+  struct Sprite {
+    std::string Name;
+    std::vector<double> Pixels;
+  };
+  std::map<std::string, std::vector<Sprite>> groups;  // "monster" and "item"
+  for (const RawEntry& e : Raw().Entries) {
+    const bool monster = e.Section == "Monsters", item = kItemSections.count(e.Section) != 0;
+    if (!monster && !item) continue;
+    const int x = std::stoi(e.Get("XCoord")), y = std::stoi(e.Get("YCoord"));
+    if (x < 0 || y < 0 || x + 32 > sheet.Width || y + 32 > sheet.Height) continue;  // reported by rule 32
+    groups[monster ? "monster" : "item"].push_back({e.TileName, Brightness(sheet, x, y)});
+  }
+  ASSERT_EQ(groups["monster"].size(), 187u);
+  for (const auto& [group, sprites] : groups)
+    for (size_t i = 0; i < sprites.size(); ++i)
+      for (size_t j = i + 1; j < sprites.size(); ++j) {
+        const Likeness l = Compare(sprites[i].Pixels, sprites[j].Pixels);
+        EXPECT_FALSE(LookAlike(l)) << "look-alike " << group << "s: \"" << sprites[i].Name << "\" and \""
+                                   << sprites[j].Name << "\" share " << l.Overlap * 100 << "% of their outline and "
+                                   << "differ in brightness by only " << l.Brightness * 100 << "%";
+      }
+}
+
 TEST_F(ContentTest, TheStaircasePictureIsAFullScreenBitmap) {
   const Bitmap b = ReadBmp(Media() / "staircases.bmp");
   ASSERT_EQ(b.Error, "") << Rule(34) << "staircases.bmp";
