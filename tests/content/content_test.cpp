@@ -998,7 +998,8 @@ TEST_F(VillageTest, TheMapTextHoldsExactlyOneSmallValuePerSquare) {
       "Wall", "Floor", "FloorBoards", "GreyFloor", "SlabFloor", "Grass", "RedCarpet", "StoneFloor", "Door",
       "OpenDoor", "StairsDown", "LimeStoneWall", "ShadedWall", "Water", "Counter", "StepsVert", "TowerGateLeft",
       "TowerGateCenter", "TowerGateRight", "ArmorySign", "ArmorSign", "GenStoreSign", "MagicSign", "InnSign",
-      "AlchemySign"};
+      "AlchemySign", "Tree", "PineTree", "Hedge", "FenceH", "FenceV", "FlowerBed", "VegetableBed", "Well",
+      "FountainNW", "FountainNE", "FountainSW", "FountainSE", "StallRed", "StallGreen", "Bed", "Hearth", "WoodPile"};
   ASSERT_TRUE(Ready());
   for (int y = 1; y <= kH; ++y)
     for (int x = 1; x <= kW; ++x) {
@@ -1100,13 +1101,19 @@ TEST_F(VillageTest, RecallHasALandingAndTheEdgeCannotBeEntered) {
 
 // A run enters any square ahead that is not one of its stop tiles, passable
 // or not; impassable squares beside walkable ones are therefore stop tiles,
-// with the shop signs and counters as the only, deliberate, exceptions.
+// with deliberate exceptions: the shop signs and counters, and the town's
+// dressing that stands free in streets, gardens and rooms (trees, hedges,
+// fences, beds of the gardens, the wells, the fountain, stalls, beds,
+// hearths and wood piles). Walls stay "Wall" everywhere.
 TEST_F(VillageTest, RunsStopAtEveryImpassableSquareBesideAWalkableOne) {
   ASSERT_TRUE(Ready());
   const std::set<std::string> stops = {"Wall", "Door", "OpenDoor", "OpenSecretDoor", "BrokenDoor", "Earth",
                                        "RockHeap", "SecretDoor"};
   const std::set<std::string> accepted = {"Counter", "ArmorySign", "ArmorSign", "GenStoreSign", "MagicSign",
-                                          "InnSign", "AlchemySign"};
+                                          "InnSign", "AlchemySign", "Tree", "PineTree", "Hedge", "FenceH", "FenceV",
+                                          "FlowerBed", "VegetableBed", "Well", "FountainNW", "FountainNE",
+                                          "FountainSW", "FountainSE", "StallRed", "StallGreen", "Bed", "Hearth",
+                                          "WoodPile"};
   const auto reach = Reachable();
   for (int y = 2; y < kH; ++y)
     for (int x = 2; x < kW; ++x) {
