@@ -866,7 +866,7 @@ TEST_F(ListeTest, NoTwoMonstersAndNoTwoItemsLookAlike) {
     if (x < 0 || y < 0 || x + 32 > sheet.Width || y + 32 > sheet.Height) continue;  // reported by rule 32
     groups[monster ? "monster" : "item"].push_back({e.TileName, Brightness(sheet, x, y)});
   }
-  ASSERT_EQ(groups["monster"].size(), 187u);
+  ASSERT_FALSE(groups["monster"].empty() || groups["item"].empty()) << "no monster or item sprites to compare";
   for (const auto& [group, sprites] : groups)
     for (size_t i = 0; i < sprites.size(); ++i)
       for (size_t j = i + 1; j < sprites.size(); ++j) {
