@@ -3,7 +3,9 @@
 #include <array>
 #include <iterator>
 
+#include "core/state.h"
 #include "player/item_names.h"
+#include "shops/shops.h"
 
 namespace vx {
 
@@ -323,6 +325,8 @@ int16_t FindKindOrAlias(std::string_view name, std::string_view type) {
 std::string KindPartOfName(std::string_view name) { return NameAfterOf(StripQuantity(name)); }
 
 int16_t GetKindValue(const std::string& KindName) {
+  // A sale prices the item offered, whatever type was looked at last.
+  if (Screens.ShopOpen) TreasureMagic.TresItemType = SaleItemType;
   const int16_t slot = FindKindOrAlias(KindName, TreasureMagic.TresItemType);
   return slot != 0 ? MagicTres[slot].Value : 0;
 }
