@@ -8,6 +8,7 @@
 #include "core/windows.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
+#include "platform/scripted_platform.h"
 #include "render/playfield.h"
 #include "render/status_panel.h"
 #include "render/walk.h"
@@ -61,6 +62,18 @@ void CloseFirstScreen() {
     // Character creation comes back whole with the display.
     Hide(kNewPlayerWindow);
     Hide(kMainWindow);
+  }
+}
+
+// Hands the pending key to the dispatcher. A command that throws must not
+// leave the keys busy for good: it is logged and the keys are taken again.
+void DispatchPendingKey() {
+  try {
+    KeyDispatcher();
+  } catch (const ProgramExit&) {
+    throw;
+  } catch (const std::exception& e) {
+    DispatchFailed(std::string("failed: ") + e.what());
   }
 }
 
@@ -156,7 +169,9 @@ void Timer1Tick() {
     HandleDisplayLoss();
     return;
   }
-  if (!Input.NoKeyPending && !otherAction && KeyDispatcher) KeyDispatcher();
+  // A key held through a step stays pending until the step's animation is
+  // over: nothing may start in the middle of a step.
+  if (!Input.NoKeyPending && !otherAction && !Cmd.StepAnimating && KeyDispatcher) DispatchPendingKey();
 }
 
 void Timer3Tick() {

@@ -1,5 +1,7 @@
 #include "startup/resets.h"
 
+#include "commands/calls.h"
+#include "commands/dispatcher.h"
 #include "core/gamedata.h"
 #include "core/random.h"
 #include "core/state.h"
@@ -10,6 +12,8 @@
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
+#include "player/cells.h"
+#include "player/pack.h"
 #include "player/player.h"
 #include "render/light.h"
 #include "render/messages.h"
@@ -37,6 +41,9 @@ void ResetGame() {
   Shops = ShopState{};
   TreasureMagic = TreasureMagicState{};
   Messages = MessageState{};
+  Pack = PackState{};
+  PackCells = PackCellState{};
+  Dispatch = DispatchRecord{};
 }
 
 void ResetLevel() {
@@ -61,6 +68,8 @@ void ResetAll() {
     timer->SetInterval(0);
   }
   InstallTimerHandlers();
+  Calls = CommandCalls{};
+  DispatchFaultObserver = nullptr;
 }
 
 }  // namespace vx
