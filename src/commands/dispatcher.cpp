@@ -91,7 +91,10 @@ void ApplyAfflictions() {
 void RunRow(const KeyRow* row) {
   if (!row) return FinishWithoutTurn();
   Dispatch.Handler = row->Handler;
-  if (KeyGuarded(row->Guard)) return FinishWithoutTurn();
+  if (KeyGuarded(row->Guard)) {
+    Dispatch.Guarded = true;
+    return FinishWithoutTurn();
+  }
   if (Cmd.TakeOffMode && row->TakeOffSlot && TakeOffWornItem(row->TakeOffSlot)) return;
   row->Run();
 }
@@ -100,8 +103,8 @@ void RunRow(const KeyRow* row) {
 
 std::span<const KeyRow> KeyTable() { return kKeyTable; }
 
-const KeyRow* FindKeyRow(std::string_view name) {
-  for (const KeyRow& row : kKeyTable)
+const KeyRow* FindKeyRow(std::string_view name, std::span<const KeyRow> table) {
+  for (const KeyRow& row : table)
     for (std::string_view n : row.Names)
       if (!n.empty() && n == name) return &row;
   return nullptr;
@@ -115,17 +118,20 @@ bool KeyGuarded(uint16_t guard) {
          ((guard & ShopConfirm) && Shops.ShopConfirmPending);
 }
 
-void ProcessKey() {
+void ProcessKey() { ProcessKeyWith(kKeyTable); }
+
+void ProcessKeyWith(std::span<const KeyRow> table) {
   if (KeysHeld()) return;
   Cmd.WentDown = false;
   Cmd.WentUp = false;
   Cmd.ProcessingKey = true;
   Dispatch.Count = Dispatch.Count < INT32_MAX ? Dispatch.Count + 1 : Dispatch.Count;
   Dispatch.Handler = "";
+  Dispatch.Guarded = false;
   Dispatch.Exit = DispatchExit::None;
   ApplyAfflictions();
   Dispatch.Key = Input.DIKey;
-  RunRow(FindKeyRow(Input.DIKey));
+  RunRow(FindKeyRow(Input.DIKey, table));
   if (Cmd.ProcessingKey) DispatchFailed("ended without finishing its action");
 }
 

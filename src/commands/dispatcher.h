@@ -47,8 +47,10 @@ struct KeyRow {
 
 // The rows in dispatch order; the first whose name equals the key wins.
 std::span<const KeyRow> KeyTable();
-// The row answering to `name`; nullptr for a key that does nothing.
-const KeyRow* FindKeyRow(std::string_view name);
+// The row of `table` answering to `name`; nullptr for a key that does nothing.
+const KeyRow* FindKeyRow(std::string_view name, std::span<const KeyRow> table = KeyTable());
+// ProcessKey on another key table (tests).
+void ProcessKeyWith(std::span<const KeyRow> table);
 // The name a paralysed or sleeping player's key becomes.
 inline constexpr const char* kInTrouble = "In Trouble";
 // True when one of the screens or states of `guard` is on.
@@ -60,6 +62,7 @@ enum class DispatchExit : uint8_t { None, NoTurn, Turn };
 struct DispatchRecord {
   std::string Key;             // the name served, after confusion or paralysis replaced it
   const char* Handler = "";    // the row's handler; "" when no row answered
+  bool Guarded = false;        // an open screen (or a step) stopped the row
   DispatchExit Exit = DispatchExit::None;
   int32_t Count = 0;           // dispatches taken since the game began
   int32_t Faults = 0;          // dispatches that ended without one of the two exits
