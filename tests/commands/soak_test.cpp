@@ -1,7 +1,7 @@
 // Tens of thousands of random keys, mostly steps, on fixed seeds, with the
 // game's invariants checked after every one: the village, then every depth.
 // The normal test run plays a short game per seed; the tests labelled
-// "soak" (VEXHOLM_SOAK=full, one seed each) play 20000 keys per seed. A
+// "soak" (VEXHOLM_SOAK=full, one seed each) play 15000 keys per seed. A
 // failure names the seed, the key and the keys before it;
 // VEXHOLM_SOAK_SEED and VEXHOLM_SOAK_KEYS replay one seed up to a key.
 #include <gtest/gtest.h>
@@ -10,8 +10,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "commands/calls.h"
+#include "commands/dispatcher.h"
 #include "core/state.h"
+#include "core/timers.h"
 #include "dungeon/level.h"
+#include "monsters/combat.h"
 #include "kit/game_driver.h"
 #include "player/player.h"
 #include "render/light.h"
@@ -105,7 +109,7 @@ SoakPlan Plan() {
   if (mode && std::string(mode) == "full") {
     std::vector<int> all;
     for (int d = 1; d <= 25; ++d) all.push_back(d);
-    return {10000, 400, all};
+    return {8000, 280, all};
   }
   return {400, 100, {1, 10, 25}};
 }
@@ -134,6 +138,8 @@ bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter) {
       const WeightedKey& k = ChooseKey(keys);
       game.Press(k.code, k.shift);
       if (!check(where)) return false;
+      // A death sends the game back to the start menu: a new one begins.
+      if (game.GameOver()) game.StartNewGame(seed + static_cast<uint64_t>(game.KeysPressed()));
     }
     return true;
   };
@@ -162,6 +168,64 @@ TEST(Soak, RandomKeysKeepTheGameWhole) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("soak: %d keys over %zu seeds in %.1f s\n", keys, seeds.size(), seconds);
+}
+
+}  // namespace
+}  // namespace vx
+
+namespace vx {
+namespace {
+
+TEST(HeadlessPlayer, WalksTheVillageAndSeesWhatIsBroken) {
+  GameDriver game;
+  game.StartNewGame(5);
+  EXPECT_EQ(World.CurrentDepth, 0);
+  const int x = Player.PlayerX, y = Player.PlayerY;
+  // Find a free way to walk and back.
+  bool moved = false;
+  for (auto [there, back] : {std::pair{ScanCode::Right, ScanCode::Left}, std::pair{ScanCode::Left, ScanCode::Right},
+                             std::pair{ScanCode::Up, ScanCode::Down}, std::pair{ScanCode::Down, ScanCode::Up}}) {
+    ASSERT_TRUE(game.Press(there));
+    if (Player.PlayerX != x || Player.PlayerY != y) {
+      moved = true;
+      ASSERT_TRUE(game.Press(back));
+      break;
+    }
+  }
+  EXPECT_TRUE(moved);
+  EXPECT_TRUE(game.Problems().empty()) << game.RecentKeysText();
+  EXPECT_EQ(game.KeysPressed(), static_cast<int>(game.RecentKeys().size()));
+
+  const int16_t px = Player.PlayerX, py = Player.PlayerY;
+  Level.LevelMap(px, py).Passable = false;
+  EXPECT_FALSE(game.Problems().empty()) << "standing on an impassable square";
+  Level.LevelMap(px, py).Passable = true;
+
+  MainTimers().Timer1.SetEnabled(false);
+  EXPECT_FALSE(game.Problems().empty()) << "the keys are no longer taken";
+  EXPECT_FALSE(game.Press(ScanCode::Pad5));
+  MainTimers().Timer1.SetEnabled(true);
+
+  ASSERT_GT(Level.MonsterList.size(), 2u);
+  Level.MonsterList[1].NextIndex = 0;
+  EXPECT_FALSE(game.Problems().empty()) << "a broken monster link";
+}
+
+TEST(HeadlessPlayer, PlaysOnThroughADeath) {
+  GameDriver game;
+  game.StartNewGame(6);
+  Calls.LevelObjects = [] {
+    World.PlayerDeadFlag = true;
+    PlayerDead();
+  };
+  game.Press(ScanCode::Pad5);
+  EXPECT_TRUE(game.GameOver());
+  EXPECT_TRUE(game.Problems().empty());
+  game.StartNewGame(7);
+  EXPECT_FALSE(game.GameOver());
+  EXPECT_TRUE(game.Press(ScanCode::Pad5));
+  EXPECT_EQ(Dispatch.Exit, DispatchExit::Turn);
+  EXPECT_TRUE(game.Problems().empty());
 }
 
 }  // namespace

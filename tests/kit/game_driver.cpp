@@ -85,9 +85,6 @@ void GameDriver::StartNewGame(uint64_t seed) {
   DispatchFaultObserver = [](const std::string& what) {
     if (g_faults) g_faults->push_back(what);
   };
-  faults_.clear();
-  recent_.clear();
-  pressed_ = 0;
   UseShippedGameData();
   InstallHandlers();
   Display.MediaFolder = VEXHOLM_SOURCE_DIR "/media";
@@ -153,14 +150,14 @@ bool GameDriver::Press(int code, bool shift) {
   const uint64_t start = sys_->now;
   if (shift) sys_->Key(ScanCode::LShift, true);
   sys_->Key(code, true);
-  while (Dispatch.Count == before && sys_->now < start + kSettleLimitMs && !World.PlayerDeadFlag) PumpOnce();
+  while (Dispatch.Count == before && sys_->now < start + kSettleLimitMs && !GameOver()) PumpOnce();
   const bool dispatched = Dispatch.Count != before;
   sys_->Key(code, false);
   if (shift) sys_->Key(ScanCode::LShift, false);
   const uint64_t released = sys_->now;
   do {
     PumpOnce();
-  } while (!Settled() && sys_->now < released + kSettleLimitMs);
+  } while (!Settled() && !GameOver() && sys_->now < released + kSettleLimitMs);
   ++pressed_;
   Note(code, shift, dispatched);
   return dispatched && Settled();
@@ -189,10 +186,13 @@ std::string GameDriver::RecentKeysText() const {
   return s;
 }
 
+bool GameDriver::GameOver() const { return !Screens.GameRunning && Screens.AtStartMenu; }
+
 std::vector<std::string> GameDriver::Problems() const {
   std::vector<std::string> p;
   for (const auto& f : faults_) p.push_back("a dispatch " + f);
   if (Cmd.ProcessingKey) p.push_back("ProcessingKey is still set between keys");
+  if (GameOver()) return p;
   if (!Settled()) p.push_back("the game does not take keys (Timer1 off, a step or a run unfinished)");
   if (Cmd.DeferredStep || Cmd.ViewScrolled) p.push_back("a step's move is left half done");
   if (MainTimers().Timer3.Enabled()) p.push_back("Timer3 ticks with no run");

@@ -33,7 +33,8 @@ class GameDriver {
 
   // A new game in the village, its random source seeded with `seed`. The
   // one place that knows how a game starts: until character creation comes
-  // it sets the new character's start values itself.
+  // it sets the new character's start values itself. The keys pressed and
+  // the faults seen count on over the driver's games.
   void StartNewGame(uint64_t seed);
   // The change of depth the stairs make: the level of `depth` built and shown.
   void GoToDepth(int depth);
@@ -44,6 +45,9 @@ class GameDriver {
   bool Press(int code, bool shift = false);
   // Lets the main loop run for `ms` of the scripted clock.
   void RunFor(uint64_t ms);
+
+  // The player died and the game went back to the start menu.
+  bool GameOver() const;
 
   // What is wrong with the game between two keys; empty when all is well.
   std::vector<std::string> Problems() const;
