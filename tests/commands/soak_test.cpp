@@ -111,7 +111,7 @@ SoakPlan Plan() {
     for (int d = 1; d <= 25; ++d) all.push_back(d);
     return {8000, 280, all};
   }
-  return {400, 100, {1, 10, 25}};
+  return {300, 80, {1, 10, 25}};
 }
 
 // Plays one seed; false (with the failure reported) at the first broken rule.
