@@ -1,5 +1,7 @@
 #include "startup/resets.h"
 
+#include "commands/calls.h"
+#include "commands/dispatcher.h"
 #include "core/gamedata.h"
 #include "core/random.h"
 #include "core/state.h"
@@ -51,6 +53,7 @@ void ResetGame() {
   Shops = ShopState{};
   TreasureMagic = TreasureMagicState{};
   Messages = MessageState{};
+  Dispatch = DispatchRecord{};
 }
 
 void ResetLevel() {
@@ -75,6 +78,8 @@ void ResetAll() {
     timer->SetInterval(0);
   }
   InstallTimerHandlers();
+  Calls = CommandCalls{};
+  DispatchFaultObserver = nullptr;
 }
 
 }  // namespace vx

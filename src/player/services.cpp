@@ -1,0 +1,34 @@
+#include "player/services.h"
+
+#include <array>
+
+#include "core/random.h"
+#include "core/state.h"
+#include "dungeon/level.h"
+
+namespace vx {
+
+std::string RandomMoveKey() {
+  static const std::array<const char*, 9> kKeys = {"DIK_NUMPAD1", "DIK_DOWN",    "DIK_NUMPAD3",
+                                                   "DIK_LEFT",    "DIK_NUMPAD5", "DIK_RIGHT",
+                                                   "DIK_NUMPAD7", "DIK_UP",      "DIK_NUMPAD9"};
+  const int16_t n = RandomInt(9);
+  return kKeys[static_cast<size_t>(n - 1)];
+}
+
+// The gold's amount, its message and sound come with the player's purse;
+// until then the gold only leaves the map, so it is not taken twice.
+void PickUpObject(int16_t index) {
+  auto& list = Level.LevelObjectList;
+  if (index < 1 || static_cast<size_t>(index) >= list.size()) return;
+  list[static_cast<size_t>(index)].LevelX = 0;
+  list[static_cast<size_t>(index)].LevelY = 0;
+}
+
+// Picking up comes with the pack; the command is used up.
+void GetInDirection(const std::string&) { Cmd.GetMode = false; }
+
+// No worn item gives a property until the worn items come.
+bool CheckWornProperty(const std::string&) { return false; }
+
+}  // namespace vx
