@@ -18,6 +18,13 @@ struct PlayerState {
   bool SeeInvisible = false;  // worn "SeeInv" items or the potion: invisible monsters show
   int16_t SenseRadius = 0;    // sum of worn sense radii: monsters marked "CSI" show within it
   int16_t BlindTurns = 0;     // turns of blindness left; no light is cast meanwhile
+  // Read by the monsters' turn: speed and its haste and slowness counters,
+  // poison, and the noise a sleeping monster hears.
+  int16_t PlayerSpeed = 11;
+  int16_t HastedTurns = 0, SlowedTurns = 0;
+  int16_t PoisonedTurns = 0;
+  int16_t Stealth = 0;
+  bool Stealthy = false, Aggravation = false;
 };
 
 extern PlayerState Player;
