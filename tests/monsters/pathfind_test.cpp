@@ -2,7 +2,12 @@
 
 #include <random>
 
+#include "core/random.h"
+#include "dungeon/builder.h"
+#include "dungeon/monster_place.h"
 #include "monster_test.h"
+#include "monsters/actions.h"
+#include "monsters/services.h"
 #include "monsters/movement.h"
 #include "monsters/square_index.h"
 #include "path_reference.h"
@@ -265,6 +270,76 @@ TEST_F(PathTest, TheFastSearchTakesTheSameFirstStepAsTheSearchReadStraightFromIt
   EXPECT_GT(found, 1000);
   EXPECT_LT(found, 2900);
   EXPECT_GT(throughStart, 0) << "no trace ran back through the start's square";
+}
+
+}  // namespace
+}  // namespace vx
+
+
+namespace vx {
+namespace {
+
+// Before every action of a crowded turn, the monster's search toward the
+// player is made both ways: the square index kept through the moves, doors
+// and digging of the monsters before it must give what the lists give.
+int compared = 0, differing = 0;
+void CompareThenAct() {
+  const Monster& m = Level.MonsterList[static_cast<size_t>(World.CurMonstPoint)];
+  PathSearch q;
+  q.StartX = q.BoxX = m.LevelX;
+  q.StartY = q.BoxY = m.LevelY;
+  q.Radius = m.DetectRadius;
+  q.GoalX = Player.PlayerX;
+  q.GoalY = Player.PlayerY;
+  q.ThroughDoor = m.ThroughDoor;
+  q.ThroughWall = m.ThroughWall;
+  q.Digs = m.Digs;
+  ReferenceSearch ref;
+  const PathStep want = ref.Run(q);
+  SquareIndexScope keep;  // as inside the turn: no rebuild for the fast search
+  const PathStep got = FindFirstStep(q);
+  ++compared;
+  if (got.X != want.X || got.Y != want.Y || got.LastAnswer != want.LastAnswer) ++differing;
+  ProcessCurState();
+}
+
+TEST_F(PathTest, ThroughACrowdedTurnTheSquareIndexAgreesWithTheLists) {
+  SeedRandomWith(147);
+  World.CurrentDepth = 10;
+  ResetDisplayFlags();
+  ASSERT_NO_THROW(BuildLevel());
+  // Every monster of the level awake and hunting, and more of them near the
+  // player, some of them breeders, diggers and door-openers.
+  for (int n = 0; n < 25; ++n) {
+    const int x = Player.PlayerX + RandomRange(-7, 7), y = Player.PlayerY + RandomRange(-7, 7);
+    if (!LevelMapGrid::IsOnMap(x, y) || !Level.LevelMap(x, y).Passable || MonsterAtXY(x, y)) continue;
+    if (x == Player.PlayerX && y == Player.PlayerY) continue;
+    Gen.PlaceX = static_cast<int16_t>(x);
+    Gen.PlaceY = static_cast<int16_t>(y);
+    Gen.NewMonsterKind = static_cast<int16_t>(RandomRange(15, 60));
+    SpawnMonster();
+  }
+  for (Monster& m : Level.MonsterList) {
+    if (m.IsHead) continue;
+    m.SleepCount = 0;
+    m.State = "Attack";
+    m.Digs = m.Digs || RandomInt(6) == 1;
+    m.ThroughDoor = m.ThroughDoor || RandomInt(3) == 1;
+    m.Multiply = m.Multiply || RandomInt(10) == 1;
+  }
+  View.RecentreLevel = true;
+  MakePlayfield();
+  std::vector<std::pair<int, int>> before;
+  for (const Monster& m : Level.MonsterList) before.push_back({m.LevelX, m.LevelY});
+  compared = differing = 0;
+  for (int turn = 0; turn < 10; ++turn) LetMonstersAct(CompareThenAct);
+  int moved = 0;
+  for (size_t i = 0; i < before.size(); ++i)
+    moved += before[i] != std::make_pair<int, int>(Level.MonsterList[i].LevelX, Level.MonsterList[i].LevelY);
+  EXPECT_GT(compared, 200);
+  EXPECT_GT(moved, 5);
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(MonsterLinksProblem(), "");
 }
 
 }  // namespace
