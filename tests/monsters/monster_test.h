@@ -23,8 +23,12 @@ class MonsterTest : public RenderTest {
     Player.HitPoints = Player.MaxHitPoints = 20;
     redraws = 0;
     RedrawAfterMonsterMove = CountRedraw;
+    briefing_ = ShowMissionBriefing;
   }
-  void TearDown() override { RedrawAfterMonsterMove = RedrawPlayfield; }
+  void TearDown() override {
+    RedrawAfterMonsterMove = RedrawPlayfield;
+    ShowMissionBriefing = briefing_;
+  }
 
   static int redraws;
   static void CountRedraw() {
@@ -52,12 +56,13 @@ class MonsterTest : public RenderTest {
   static int AddMonster(int x, int y, const std::string& kind = "Kobold") {
     const int i = AddFixtureMonster(kind, x, y);
     Monster& m = Level.MonsterList[static_cast<size_t>(i)];
-    m.State = "Attack";
-    m.MoveType = "Normal";
+    // Whole strings moved in: GCC 12 warns falsely about assigning literals here.
+    m.State = std::string("Attack");
+    m.MoveType = std::string("Normal");
     m.DetectRadius = 10;
     m.Intel = 1;
     m.Speed = 11;
-    m.Spells = "0";
+    m.Spells = std::string("0");
     m.SleepCount = 0;
     m.Sleep = 0;
     m.FullHP = m.HP = 10;
@@ -79,6 +84,8 @@ class MonsterTest : public RenderTest {
       if (line == text) return true;
     return false;
   }
+  void (*briefing_)() = nullptr;
+
   bool Played(const std::string& event) const {
     for (int id : sys->played)
       if (id == SoundBufferFor(event)) return true;

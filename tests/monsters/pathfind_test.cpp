@@ -157,17 +157,25 @@ struct RandomWorld {
   explicit RandomWorld(uint32_t seed) : rng(seed) {}
   int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
 
+  // The window the last world drew on, put back to rock before the next.
+  int lastX1 = 1, lastY1 = 1, lastX2 = kMapWidth, lastY2 = kMapHeight;
+
   PathSearch Make() {
-    Level = LevelState{};
     const int span = Pick(3, 14);
     const bool nearEdge = Pick(1, 6) == 1;
     const int cx = nearEdge ? Pick(1, 6) : Pick(20, 108), cy = nearEdge ? Pick(75, 80) : Pick(20, 60);
     const int openness = Pick(50, 95);
     const int16_t others[] = {NamedTiles.Wall,       NamedTiles.Earth, NamedTiles.DamagedWall, NamedTiles.Door,
                               NamedTiles.SecretDoor, NamedTiles.Water, NamedTiles.OpenDoor};
-    Level.LevelMap.Fill(FixtureCell(NamedTiles.Earth, "Wall", false));
-    for (int y = cy - span - 2; y <= cy + span + 2; ++y)
-      for (int x = cx - span - 2; x <= cx + span + 2; ++x) {
+    const MapCell rock = FixtureCell(NamedTiles.Earth, "Wall", false);
+    for (int y = lastY1; y <= lastY2; ++y)
+      for (int x = lastX1; x <= lastX2; ++x) Level.LevelMap(x, y) = rock;
+    lastX1 = cx - span - 2;
+    lastY1 = cy - span - 2;
+    lastX2 = cx + span + 2;
+    lastY2 = cy + span + 2;
+    for (int y = lastY1; y <= lastY2; ++y)
+      for (int x = lastX1; x <= lastX2; ++x) {
         if (!LevelMapGrid::IsOnMap(x, y)) continue;
         MapCell& c = Level.LevelMap(x, y);
         if (Pick(1, 100) <= openness) {

@@ -200,7 +200,6 @@ TEST_F(MonstersTurnTest, APlayerKilledByPoisonMeetsNoMonsterAndNoBriefingButTheV
   MainTimers().Timer1.SetEnabled(false);
   ClearPF({}, RGBPixel(1, 1, 1));
   LevelObjects();
-  ShowMissionBriefing = [] { vx::Run.BriefingShown = true; };
   EXPECT_TRUE(World.PlayerDeadFlag);
   EXPECT_TRUE(Lines().empty()) << "no attack, no \"You feel better.\"";
   EXPECT_EQ(briefings, 0);
@@ -221,13 +220,16 @@ TEST_F(MonstersTurnTest, TheBriefingStartsNearTheCastleOnceAfterTheMonstersActed
     LevelObjects();
     EXPECT_EQ(briefings, c.shown ? 1 : 0) << c.x << "," << c.y;
   }
-  World.CurrentDepth = 1;
   Player.PlayerX = 84;
   Player.PlayerY = 23;
+  vx::Run.BriefingShown = true;
   briefings = 0;
   LevelObjects();
+  EXPECT_EQ(briefings, 0) << "once a game";
+  vx::Run.BriefingShown = false;
+  World.CurrentDepth = 1;
+  LevelObjects();
   EXPECT_EQ(briefings, 0) << "only in the village";
-  ShowMissionBriefing = [] { vx::Run.BriefingShown = true; };
 }
 
 TEST_F(MonstersTurnTest, WhileACommandWaitsNoMonsterActsAndNothingTicks) {
