@@ -9,6 +9,7 @@
 #include "dungeon/builder.h"
 #include "dungeon/level.h"
 #include "magic/flags.h"
+#include "monsters/turn.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
@@ -50,6 +51,7 @@ void ResetGame() {
   Cmd = CommandState{};
   World = WorldState{};
   MagicFx = MagicFlags{};
+  MonsterTurn = MonsterTurnState{};
   Shops = ShopState{};
   TreasureMagic = TreasureMagicState{};
   Messages = MessageState{};

@@ -1,0 +1,7 @@
+#include "monsters/player_hooks.h"
+
+namespace vx {
+
+void RegeneratePlayer() {}
+
+}  // namespace vx
