@@ -7,10 +7,10 @@
 #include "core/random.h"
 #include "core/state.h"
 #include "core/timers.h"
+#include "core/windows.h"
 #include "dungeon/builder.h"
 #include "dungeon/level.h"
 #include "dungeon/level_checks.h"
-#include "kit/shipped_gamedata.h"
 #include "monsters/turn.h"
 #include "platform/display.h"
 #include "platform/events.h"
@@ -24,17 +24,6 @@
 namespace vx {
 
 namespace {
-
-const Surface& SpriteSheet() {
-  static const Surface sheet = [] {
-    Surface s;
-    std::string err;
-    if (!LoadBmp(std::string(VEXHOLM_SOURCE_DIR) + "/media/essentials.bmp", s, err))
-      ADD_FAILURE() << "essentials.bmp: " << err;
-    return s;
-  }();
-  return sheet;
-}
 
 // The driver watches for dispatches that end without one of their exits.
 std::vector<std::string>* g_faults = nullptr;
@@ -85,42 +74,33 @@ void GameDriver::StartNewGame(uint64_t seed) {
   DispatchFaultObserver = [](const std::string& what) {
     if (g_faults) g_faults->push_back(what);
   };
-  UseShippedGameData();
-  InstallHandlers();
-  Display.MediaFolder = VEXHOLM_SOURCE_DIR "/media";
-  Display.PrimarySurface = Surface(1024, 768, 0);
-  Display.BackBuffer = Surface(1024, 768, 0);
-  Display.ScreenClipper = {PlayFieldRect, MessageAreaRect};
-  Display.ColorKey = RGBPixel(0, 0, 255);
-  Display.SpriteSheet = SpriteSheet();
-  Display.Created = true;
-  ShowWindow(ZandrekWin());
-  InitDirectInput();
-  InitNormalTable();
-  SeedRandomWith(seed);
+  // The whole program from its start: splash, start menu, character
+  // creation, the village. The random source keeps the driver's seed.
+  sys_->programFolder = VEXHOLM_SOURCE_DIR "/media";
   PinRandomSeed(seed);
-
-  // The new character's start values (what character creation will set).
-  Player = PlayerState{};
-  Player.ExpLevel = 1;
-  Player.HitPoints = Player.MaxHitPoints = 12;
-  Player.PerceptionBase = 20;
-  Player.Searching = 20;
-  Player.WalkFrame = NamedTiles.WizardDown1;
-
-  World.CurrentDepth = 0;
-  ResetDisplayFlags();
-  BuildLevel();
-  Screens.AtStartMenu = false;
-  Screens.CreatingPlayer = false;
-  Screens.GameRunning = true;
-  MakePlayfield();
-  BlitPrimSurf();
-  AcquireKeyboard();
-  auto& t = MainTimers();
-  t.Timer1.SetInterval(kTimer1Play);
-  t.Timer1.SetEnabled(true);
+  InstallHandlers();
+  Display.Created = false;
+  Form_Load();
+  ClickOn(kStartMenuWindow, "NewGame");
+  sys_->Type("Soak");
+  RunFor(10);
+  ClickOn(kNewPlayerWindow, "RollButton");
+  ClickOn(kNewPlayerWindow, "StartGame");
+  if (!Screens.GameRunning) ADD_FAILURE() << "character creation did not start the game";
   RunFor(200);
+}
+
+void GameDriver::ClickOn(const char* window, const char* control) {
+  Window* w = FindWindow(window);
+  if (!w) {
+    ADD_FAILURE() << "no window " << window;
+    return;
+  }
+  Control& c = (*w)[control];
+  const int x = w->Place.Left + c.Left + c.Width / 2, y = w->Place.Top + c.Top + c.Height / 2;
+  sys_->Mouse(EventType::MouseDown, x, y);
+  sys_->Mouse(EventType::MouseUp, x, y);
+  RunFor(10);
 }
 
 void GameDriver::GoToDepth(int depth) {

@@ -31,11 +31,12 @@ class GameDriver {
   GameDriver(const GameDriver&) = delete;
   GameDriver& operator=(const GameDriver&) = delete;
 
-  // A new game in the village, its random source seeded with `seed`. The
-  // one place that knows how a game starts: until character creation comes
-  // it sets the new character's start values itself. The keys pressed and
-  // the faults seen count on over the driver's games.
+  // A new game in the village, its random source seeded with `seed`: the
+  // program starts, New Game, a name, Roll and Start, as a player would. The
+  // keys pressed and the faults seen count on over the driver's games.
   void StartNewGame(uint64_t seed);
+  // A left click in the middle of a window's control.
+  void ClickOn(const char* window, const char* control);
   // The change of depth the stairs make: the level of `depth` built and shown.
   void GoToDepth(int depth);
 
