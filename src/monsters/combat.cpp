@@ -40,7 +40,7 @@ void PlayerDead() {
   // queues nothing more.
   if (World.GameOverQueued) return;
   World.GameOverQueued = true;
-  Input.NoKeyPending = true;
+  SwallowPendingKey();
   UnacquireKeyboard();
   RunWhenUnwound(GameOverReset);
 }

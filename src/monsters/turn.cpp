@@ -158,7 +158,7 @@ std::string MonsterLinksProblem() {
 void ResetDisplayFlags() {
   View.WholeMapKnown = false;
   View.RecentreLevel = true;
-  Input.NoKeyPending = true;
+  SwallowPendingKey();
 }
 
 }  // namespace vx

@@ -177,7 +177,11 @@ void Timer1Tick() {
   }
   // A key held through a step stays pending until the step's animation is
   // over: nothing may start in the middle of a step.
-  if (!Input.NoKeyPending && !otherAction && !Cmd.StepAnimating && KeyDispatcher) DispatchPendingKey();
+  const bool keyWaiting = !Input.NoKeyPending || Input.KeyTapped;
+  if (keyWaiting && !otherAction && !Cmd.StepAnimating && KeyDispatcher) {
+    Input.KeyTapped = false;
+    DispatchPendingKey();
+  }
 }
 
 void Timer3Tick() {
