@@ -7,6 +7,7 @@
 #include "dungeon/builder.h"
 #include "dungeon/level.h"
 #include "magic/flags.h"
+#include "magic/spell_services.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
@@ -48,6 +49,7 @@ void ResetGame() {
   Cmd = CommandState{};
   World = WorldState{};
   MagicFx = MagicFlags{};
+  SpellCells = SpellCellState{};
   Shops = ShopState{};
   TreasureMagic = TreasureMagicState{};
   Messages = MessageState{};
