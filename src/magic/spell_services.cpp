@@ -9,16 +9,9 @@
 
 namespace vx {
 
-SpellCellState SpellCells;
+SpellScreenState SpellScreen;
 
 void UpdateSpellsAllowed() { Player.SpellsAllowed = Player.MaxINT < 7 ? int16_t{0} : Player.ExpLevel; }
-
-int16_t FindSpellIndex() {
-  int16_t found = 0;
-  for (int i = 1; i <= kMaxSpells; ++i)
-    if (SpellTable[i].Name == CurrentEffect) found = static_cast<int16_t>(i);
-  return found;
-}
 
 void DrawManaBar() {
   if (Player.MaxManaPoints <= 0) return;

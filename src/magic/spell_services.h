@@ -1,29 +1,24 @@
 // What the player's level gain and learning ask of the spell code: how many
-// spells the level allows, the spell table look-up by name, the mana bar,
-// the level-up sparkle and the spell screen's book list. Least bodies until
-// the spell screen and the spells are built.
+// spells the level allows, the mana bar, the level-up sparkle and the spell
+// screen's book list. Least bodies until the spell screen and the spells are
+// built.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "player/item_list.h"
 
 namespace vx {
 
 // Wiped with the game.
-struct SpellCellState {
-  std::string CurrentEffect;                // the spell or effect being applied, or looked up
+struct SpellScreenState {
   ItemList SpellBooksList = NewItemList();  // the spell screen's list of books in the pack
 };
-extern SpellCellState SpellCells;
-inline std::string& CurrentEffect = SpellCells.CurrentEffect;
-inline ItemList& SpellBooksList = SpellCells.SpellBooksList;
+extern SpellScreenState SpellScreen;
+inline ItemList& SpellBooksList = SpellScreen.SpellBooksList;
 
 // SpellsAllowed = ExpLevel, or 0 when MaxINT is below 7.
 void UpdateSpellsAllowed();
-// The last SpellTable row 1..16 named CurrentEffect; 0 when none.
-int16_t FindSpellIndex();
 // Repaints ManaBar for ManaPoints out of MaxManaPoints.
 void DrawManaBar();
 // The "Stardust" picture, keyed, on view cell (column, row) of the back buffer.

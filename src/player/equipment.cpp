@@ -12,6 +12,7 @@
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/ui.h"
+#include "player/armour_class.h"
 #include "player/cells.h"
 #include "player/item_names.h"
 #include "player/pack.h"
@@ -253,17 +254,6 @@ void RestoreWornItems() {
     // The saved sums hold the modifiers of every worn item but the ready one.
     Pack.ModifiersOn[n] = letter != 'E';
   }
-}
-
-void UpdateAC() {
-  long long ac = 9;
-  for (const EquipSlot* s : {&EquipCloak, &EquipShield, &EquipArmor, &EquipBoots, &EquipHelm, &EquipGloves})
-    ac += s->AC;
-  for (const EquipSlot* s : {&EquipCloak, &EquipShield, &EquipArmor, &EquipBoots, &EquipHelm, &EquipGloves,
-                             &EquipRing1, &EquipRing2, &EquipWeapon})
-    ac += s->PAC;
-  Store16(Player.ArmourClass, ac);
-  ShowLabels({{"AC", std::to_string(Player.ArmourClass), {}}});
 }
 
 bool TakeOffItem(char letter) {

@@ -1,7 +1,9 @@
 // The eleven worn-item slots in play: putting items on from the pack list,
-// the quick weapon swap, taking items off by their slot letters A to K, the
-// slots rebuilt after a game is loaded, and the armour class they give.
+// the quick weapon swap, taking items off by their slot letters A to K, and
+// the slots rebuilt after a game is loaded.
 #pragma once
+
+#include "player/armour_class.h"
 
 namespace vx {
 
@@ -17,10 +19,6 @@ void FastSwap();
 // slot from that item and draws it; a key naming no pack slot empties its
 // slot. The pack's Used marks and the player's fields are the save's.
 void RestoreWornItems();
-// ArmourClass = 9 + the armour's AC + the armour's, rings' and wielded item's
-// armour bonus; shown in the AC label.
-void UpdateAC();
-
 // Take-off mode's letter 'A'..'K' (either case): when TakeOffMode is on and
 // that slot holds an item, takes it off: the stone slab on its place, the
 // item back as the last CurInv row, the slot emptied, the effects updated,

@@ -6,8 +6,9 @@
 #include "core/state.h"
 #include "core/timers.h"
 #include "core/vb.h"
+#include "magic/effects.h"
 #include "magic/spell_services.h"
-#include "monsters/player_stats.h"
+#include "monsters/damage_display.h"
 #include "platform/display.h"
 #include "platform/events.h"
 #include "player/player.h"
@@ -77,7 +78,7 @@ void CheckNewSpells() {
     ++p.SpellsKnown;
     const std::string& name = LearnedSpells[p.SpellsKnown];
     if (!name.empty()) {
-      CurrentEffect = name;
+      SpellFx.CurrentEffect = name;
       const int16_t k = FindSpellIndex();
       if (k >= 1) SpellTable[k].Forgotten = false;
       ShowMessage(">Old memories come back to you !", "Brown");

@@ -6,7 +6,7 @@
 #include "core/random.h"
 #include "core/vb.h"
 #include "magic/spell_services.h"
-#include "monsters/player_stats.h"
+#include "monsters/damage_display.h"
 #include "player/player.h"
 #include "player/screens.h"
 

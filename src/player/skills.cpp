@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/vb.h"
-#include "monsters/player_stats.h"
+#include "monsters/combat.h"
 #include "player/pack.h"
 #include "player/player.h"
 #include "player/screens.h"

@@ -1,7 +1,7 @@
 #include "player/worn_effects.h"
 
 #include "core/vb.h"
-#include "monsters/player_stats.h"
+#include "monsters/stat_changes.h"
 #include "player/cells.h"
 #include "player/pack.h"
 #include "player/player.h"

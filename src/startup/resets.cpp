@@ -6,6 +6,7 @@
 #include "core/timers.h"
 #include "dungeon/builder.h"
 #include "dungeon/level.h"
+#include "magic/effects.h"
 #include "magic/flags.h"
 #include "magic/spell_services.h"
 #include "platform/display.h"
@@ -49,7 +50,8 @@ void ResetGame() {
   Cmd = CommandState{};
   World = WorldState{};
   MagicFx = MagicFlags{};
-  SpellCells = SpellCellState{};
+  SpellFx = SpellEffectState{};
+  SpellScreen = SpellScreenState{};
   Shops = ShopState{};
   TreasureMagic = TreasureMagicState{};
   Messages = MessageState{};

@@ -9,6 +9,7 @@
 #include "core/windows.h"
 #include "equip_fixture.h"
 #include "kit/scripted_random.h"
+#include "magic/effects.h"
 #include "magic/spell_services.h"
 #include "player/regeneration.h"
 
@@ -195,7 +196,7 @@ TEST_F(LevelGainTest, ForgottenSpellsComeBackBeforeNewPicks) {
   EXPECT_EQ(Player.SpellsKnown, 2);
   EXPECT_EQ(Player.SpellsToLearn, 1);
   EXPECT_EQ(Messages(), (std::vector<std::string>{">Old memories come back to you !", ">You may learn a new spell !"}));
-  EXPECT_EQ(CurrentEffect, "Phase Door");
+  EXPECT_EQ(SpellFx.CurrentEffect, "Phase Door");
 }
 
 TEST_F(LevelGainTest, SpellPicksStopAtTheSixteenthSpell) {

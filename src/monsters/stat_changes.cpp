@@ -1,4 +1,4 @@
-#include "monsters/player_stats.h"
+#include "monsters/stat_changes.h"
 
 #include <algorithm>
 #include <optional>
@@ -8,15 +8,10 @@
 #include "player/pack.h"
 #include "player/player.h"
 #include "player/screens.h"
-#include "render/status_panel.h"
 
 namespace vx {
 
 namespace {
-
-constexpr Color kRed{255, 0, 0};
-constexpr Color kDrained{240, 206, 84};
-constexpr Color kWhite{255, 255, 255};
 
 struct Stat {
   const char* Name;
@@ -50,33 +45,33 @@ void AfterStrength(const Stat& s) {
 
 }  // namespace
 
-void LowerStat(const std::string& Name, int16_t Change, const std::string& Mode) {
+void LowerStat(const std::string& Name, long long change, const std::string& Mode) {
   PlaySound("StatAttack");
   const Stat* s = FindStat(Name);
   if (!s) return;
   int16_t& cur = Player.*(s->Current);
   int16_t& perm = Player.*(s->Permanent);
-  Store16(cur, static_cast<long long>(cur) + Change);
+  Store16(cur, cur + change);
   if (cur <= 0) cur = 1;
-  if (Mode == "Perm") Store16(perm, static_cast<long long>(perm) + Change);
-  ShowStat(*s, cur < perm / 2.0 ? kRed : kDrained);
+  if (Mode == "Perm") Store16(perm, perm + change);
+  ShowStat(*s, cur < perm / 2.0 ? kStatRed : kStatNormal);
   AfterStrength(*s);
 }
 
-void RaiseStat(const std::string& Name, int16_t Change, const std::string& Mode) {
+void RaiseStat(const std::string& Name, long long change, const std::string& Mode) {
   const Stat* s = FindStat(Name);
   if (!s) return;
   int16_t& cur = Player.*(s->Current);
   int16_t& perm = Player.*(s->Permanent);
-  Store16(cur, std::min<long long>(static_cast<long long>(cur) + Change, s->Cap));
-  if (Mode == "Perm") Store16(perm, static_cast<long long>(perm) + Change);
+  Store16(cur, std::min<long long>(cur + change, s->Cap));
+  if (Mode == "Perm") Store16(perm, perm + change);
   std::optional<Color> colour;
   if (cur <= perm / 2.0)
-    colour = kRed;
+    colour = kStatRed;
   else if (cur == perm)
-    colour = kWhite;
+    colour = kStatWhite;
   else if (cur < perm)
-    colour = kDrained;
+    colour = kStatNormal;
   ShowStat(*s, colour);
   AfterStrength(*s);
 }
@@ -85,21 +80,7 @@ void RestoreStat(const std::string& Name) {
   const Stat* s = FindStat(Name);
   if (!s) return;
   Player.*(s->Current) = Player.*(s->Permanent);
-  ShowStat(*s, kWhite);
-}
-
-int16_t FightingSkill() {
-  double v = RoundHalfEven(EquipWeapon.Weight / 1000.0 + Player.STR + Player.CarriedWeight / 10.0 + EquipWeapon.PTH);
-  if (Player.WeakenedTurns > 0) v = RoundHalfEven(v / 2.0);
-  if (Player.HeroismTurns > 0) v += 12;
-  if (Player.AwesomenessTurns > 0) v += 24;
-  return Clamp16(static_cast<long long>(v) + Player.DEX + 2LL * Player.ExpLevel);
-}
-
-void DrawHPBar() {
-  if (Player.MaxHitPoints <= 0) return;
-  PaintBar(ZandrekWin()["HPBar"], {255, 51, 51}, {255, 168, 168},
-           static_cast<double>(Player.HitPoints) / Player.MaxHitPoints);
+  ShowStat(*s, kStatWhite);
 }
 
 }  // namespace vx
