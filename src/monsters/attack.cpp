@@ -3,7 +3,8 @@
 #include "core/state.h"
 #include "core/vb.h"
 #include "dungeon/level.h"
-#include "monsters/player_hooks.h"
+#include "monsters/combat.h"
+#include "player/regeneration.h"
 #include "player/player.h"
 #include "render/messages.h"
 

@@ -8,14 +8,6 @@
 
 namespace vx {
 
-std::string RandomMoveKey() {
-  static const std::array<const char*, 9> kKeys = {"DIK_NUMPAD1", "DIK_DOWN",    "DIK_NUMPAD3",
-                                                   "DIK_LEFT",    "DIK_NUMPAD5", "DIK_RIGHT",
-                                                   "DIK_NUMPAD7", "DIK_UP",      "DIK_NUMPAD9"};
-  const int16_t n = RandomInt(9);
-  return kKeys[static_cast<size_t>(n - 1)];
-}
-
 // The gold's amount, its message and sound come with the player's purse;
 // until then the gold only leaves the map, so it is not taken twice.
 void PickUpObject(int16_t index) {
@@ -27,8 +19,5 @@ void PickUpObject(int16_t index) {
 
 // Picking up comes with the pack; the command is used up.
 void GetInDirection(const std::string&) { Cmd.GetMode = false; }
-
-// No worn item gives a property until the worn items come.
-bool CheckWornProperty(const std::string&) { return false; }
 
 }  // namespace vx

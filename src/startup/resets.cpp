@@ -8,8 +8,10 @@
 #include "core/timers.h"
 #include "dungeon/builder.h"
 #include "dungeon/level.h"
+#include "magic/effects.h"
 #include "magic/flags.h"
 #include "monsters/turn.h"
+#include "magic/spell_services.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
@@ -52,6 +54,8 @@ void ResetGame() {
   World = WorldState{};
   MagicFx = MagicFlags{};
   MonsterTurn = MonsterTurnState{};
+  SpellFx = SpellEffectState{};
+  SpellScreen = SpellScreenState{};
   Shops = ShopState{};
   TreasureMagic = TreasureMagicState{};
   Messages = MessageState{};

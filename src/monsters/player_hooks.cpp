@@ -1,7 +1,0 @@
-#include "monsters/player_hooks.h"
-
-namespace vx {
-
-void RegeneratePlayer() {}
-
-}  // namespace vx
