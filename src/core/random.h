@@ -32,15 +32,15 @@ void UnpinRandomSeed();
 // only 100000 distinct values ever come out.
 int32_t RandomLong();
 // 1 to n; 1 without a draw when n <= 1.
-int16_t RandomInt(long long n);
+inline int16_t RandomInt(long long n);
 // The same with 32-bit n and result.
-int32_t RandomIntLong(long long n);
+inline int32_t RandomIntLong(long long n);
 // 0 to |n| - 1; RandomBelow(0) gives 0 (still one draw).
-int16_t RandomBelow(long long n);
+inline int16_t RandomBelow(long long n);
 // Lo to Hi when Hi >= Lo. A span below zero (Hi < Lo - 1) gives Lo to
 // Lo + |span| - 1 (gold on the first depths relies on it); Hi = Lo - 1 gives
 // Lo. Always exactly one draw.
-int16_t RandomRange(long long Lo, long long Hi);
+inline int16_t RandomRange(long long Lo, long long Hi);
 // The sum of N draws RandomInt(M); 0 without draws for N <= 0; 1 whenever
 // M is 1, whatever N.
 int16_t RollDice(long long N, long long M);
@@ -64,8 +64,9 @@ int16_t Distance(long long x1, long long y1, long long x2, long long y2);
 extern Array1<int16_t, 256> NormalTable;
 void InitNormalTable();
 
-// The generator step behind RandomLong, for a seed s of 1..100000.
-int32_t ParkMillerStep(int32_t s);
+// The generator step behind RandomLong, for a seed s of 1..100000: the
+// rounding of 16807 s - 2836 s / 127773, done in whole numbers.
+constexpr int32_t ParkMillerStep(int32_t s);
 // Draws taken since the last ResetRandom (one per RandomLong, RandomInt with
 // n > 1, RandomIntLong with n > 1, RandomBelow and RandomRange, forced or not).
 uint64_t RandomDrawCount();
@@ -94,5 +95,104 @@ FractionScript* CurrentFractionScript();
 // Tests: a fixed seed (not pinned), the draw count at 0 and NormalTable empty.
 // Installed scripts are left to their owners.
 void ResetRandom();
+
+// ---- The draw itself -------------------------------------------------------
+// Level generation makes some 200,000 draws per level, so the common path is
+// inline: a few whole-number instructions, and with a constant n the
+// remainder is a multiply. Scripts (tests only) send every draw through the
+// checked path in random.cpp, which asks them and reports each draw's range.
+
+// Per run: the uniform source, SplitMix64 (each output mixes a counter, so
+// a seed gives a full-period stream), and the draws taken. Only this module
+// touches it.
+struct RandomSourceState {
+  uint64_t Counter = 0x5eed0f7e11c0de5ULL;
+  uint64_t Draws = 0;
+  // A draw or fraction script is installed.
+  bool Scripted = false;
+};
+extern RandomSourceState RandomSource;
+
+constexpr int32_t ParkMillerStep(int32_t s) {
+  // 16807 s - 2836 s / 127773 is s * 2147477975 / 127773 exactly; 127773 is
+  // odd, so there is never a tie to break.
+  const int64_t num = int64_t{s} * 2147477975;
+  int64_t q = num / 127773, rem = num % 127773;
+  if (2 * rem >= 127773) ++q;
+  if (-2 * rem > 127773) --q;
+  return static_cast<int32_t>(q);
+}
+
+namespace random_detail {
+
+inline uint64_t NextBits() {
+  uint64_t z = (RandomSource.Counter += 0x9e3779b97f4a7c15ULL);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+// floor(100000 u) + 1 for the fraction u = (bits >> 11) / 2^53. k * 2^-53 is
+// exact, so one multiply by 100000 * 2^-53 (also exact) rounds the same
+// real number the same way (a product a hair below a whole number rounds up
+// to it in both). u < 1 keeps the result at most 100000.
+inline int32_t SeedOfBits(uint64_t bits) {
+  const auto k = static_cast<int64_t>(bits >> 11);
+  return static_cast<int32_t>(static_cast<double>(k) * (100000.0 * 0x1.0p-53)) + 1;
+}
+
+// A seed of 1..100000 only: the sum stays far inside 64 bits.
+inline uint32_t StepOfSeed(int32_t s) {
+  return static_cast<uint32_t>((static_cast<uint64_t>(s) * 4294955950u + 127773u) / 255546u);
+}
+
+inline uint32_t FastLong() {
+  ++RandomSource.Draws;
+  return StepOfSeed(SeedOfBits(NextBits()));
+}
+
+int16_t CheckedRandomInt(int16_t m);
+int32_t CheckedRandomIntLong(int32_t m);
+int16_t CheckedRandomBelow(int16_t n);
+int16_t CheckedRandomRange(int16_t lo, int16_t hi, int16_t span);
+
+}  // namespace random_detail
+
+inline int16_t RandomInt(long long n) {
+  const int16_t m = Clamp16(n);
+  if (m <= 1) return 1;
+  if (RandomSource.Scripted) [[unlikely]] return random_detail::CheckedRandomInt(m);
+  return static_cast<int16_t>(random_detail::FastLong() % static_cast<uint32_t>(m) + 1);
+}
+
+inline int32_t RandomIntLong(long long n) {
+  const int32_t m = Clamp32(n);
+  if (m <= 1) return 1;
+  if (RandomSource.Scripted) [[unlikely]] return random_detail::CheckedRandomIntLong(m);
+  return static_cast<int32_t>(random_detail::FastLong() % static_cast<uint32_t>(m) + 1);
+}
+
+// RandomLong is always positive, so its remainder by a negative divisor lies
+// from 0 to |n| - 1, as the game's gold amounts expect.
+inline int16_t RandomBelow(long long n) {
+  const int16_t m = Clamp16(n);
+  if (RandomSource.Scripted) [[unlikely]] return random_detail::CheckedRandomBelow(m);
+  const uint32_t r = random_detail::FastLong();
+  if (m == 0) return 0;
+  return static_cast<int16_t>(r % static_cast<uint32_t>(m < 0 ? -m : m));
+}
+
+inline int16_t RandomRange(long long Lo, long long Hi) {
+  const int16_t lo = Clamp16(Lo);
+  const int16_t hi = Clamp16(Hi);
+  // The span is a 16-bit value: Hi = 32767 or a span beyond 16 bits clamps
+  // instead of overflowing.
+  const int16_t span = Clamp16(static_cast<long long>(hi) + 1 - lo);
+  if (RandomSource.Scripted) [[unlikely]] return random_detail::CheckedRandomRange(lo, hi, span);
+  const uint32_t r = random_detail::FastLong();
+  if (span == 0) return lo;
+  const int32_t width = span < 0 ? -int32_t{span} : span;
+  return Clamp16(lo + static_cast<int32_t>(r % static_cast<uint32_t>(width)));
+}
 
 }  // namespace vx
