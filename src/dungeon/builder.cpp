@@ -58,21 +58,9 @@ void StartBuild() {
 }
 
 void FillWithRock() {
-  // Field by field: most squares are rock already after a rejected build,
-  // and their cell kind need not be copied again.
-  const int16_t earth = NamedTiles.Earth;
-  for (int y = 1; y <= kMapHeight; ++y) {
-    for (int x = 1; x <= kMapWidth; ++x) {
-      MapCell& c = Level.LevelMap(x, y);
-      c.TileID = earth;
-      c.Seen = 0;
-      c.Passable = false;
-      c.Locked = false;
-      c.Spikes = 0;
-      c.TrapKind = 0;
-      SetKind(c, "Wall");
-    }
-  }
+  MapCell rock;
+  rock.TileID = NamedTiles.Earth;
+  Level.LevelMap.Fill(rock);
 }
 
 bool AcceptLayout() {

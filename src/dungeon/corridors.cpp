@@ -22,7 +22,7 @@ bool IsRock(int16_t t) { return t == NamedTiles.Earth || t == NamedTiles.Quartz;
 void Pave(MapCell& c) {
   c.TileID = NamedTiles.SlabFloor;
   c.Passable = true;
-  SetKind(c, "Floor");
+  SetKind(c, CellKindCode::Floor);
 }
 // Side walls keep whatever cell kind the square had.
 void WallUp(MapCell& c) {
@@ -128,24 +128,24 @@ void PlaceDoor() {
     if (k <= 5) {
       c.TileID = NamedTiles.Door;
       c.Passable = false;
-      SetKind(c, "Door");
+      SetKind(c, CellKindCode::Door);
       if (RandomInt(10) == 1) c.Locked = true;
     } else if (k <= 7) {
       c.TileID = NamedTiles.BrokenDoor;
       c.Passable = true;
-      SetKind(c, "Door");
+      SetKind(c, CellKindCode::Door);
     } else if (k == 8) {
       c.TileID = NamedTiles.OpenDoor;
       c.Passable = true;
-      SetKind(c, "Door");
+      SetKind(c, CellKindCode::Door);
     } else if (k <= 16) {
       c.TileID = NamedTiles.SlabFloor;
       c.Passable = true;
-      SetKind(c, "Floor");
+      SetKind(c, CellKindCode::Floor);
     } else {
       c.TileID = NamedTiles.SecretDoor;
       c.Passable = false;
-      SetKind(c, "Door");
+      SetKind(c, CellKindCode::Door);
     }
   }
   if (Gen.FirstStep) {
@@ -273,7 +273,7 @@ void DigCorridor() {
         MapCell& c = At(Gen.SiteX, Gen.SiteY);
         c.TileID = NamedTiles.RockHeap;
         c.Passable = false;
-        SetKind(c, "Wall");
+        SetKind(c, CellKindCode::Wall);
       } else if (e >= 10 && e <= 36) {
         JogCorridor();
       } else if (e >= 37 && e <= 44 && Gen.CorridorSteps > 2) {

@@ -4,13 +4,26 @@
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vx {
 
 constexpr int kMapWidth = 128;
 constexpr int kMapHeight = 80;
+
+// The kind of a square, one of the game's words "Wall", "Floor", "Stairs"
+// and "Door", kept as one byte: the level builder rewrites all 10,240
+// squares for every layout it tries. It compares equal to its word
+// (c.CellKind == "Floor") and prints as it.
+enum class CellKindCode : uint8_t { Wall, Floor, Stairs, Door };
+std::string_view CellKindText(CellKindCode kind);
+// The code of one of the four words; false for any other text.
+bool CellKindOf(std::string_view word, CellKindCode& kind);
+inline bool operator==(CellKindCode kind, std::string_view word) { return CellKindText(kind) == word; }
+std::ostream& operator<<(std::ostream& out, CellKindCode kind);
 
 struct MapCell {
   int16_t TileID = 0;
@@ -19,7 +32,7 @@ struct MapCell {
   bool Locked = false;
   int16_t Spikes = 0;      // iron spikes in the door, 0..3
   int16_t TrapKind = 0;    // floor trap: 0 none, 1..16
-  std::string CellKind = "Wall";  // "Wall", "Floor", "Stairs" or "Door"
+  CellKindCode CellKind = CellKindCode::Wall;
 };
 
 // 128 columns by 80 rows, numbered from 1. A coordinate outside the map

@@ -18,7 +18,7 @@ int16_t HalfEven(int v) { return static_cast<int16_t>(RoundHalfEven(v / 2.0)); }
 void MakeWall(MapCell& c, int16_t tile) {
   c.TileID = tile;
   c.Passable = false;
-  SetKind(c, "Wall");
+  SetKind(c, CellKindCode::Wall);
 }
 
 }  // namespace
@@ -159,7 +159,7 @@ void FloorRoom() {
       }
       c.TileID = tile;
       c.Passable = true;
-      SetKind(c, "Floor");
+      SetKind(c, CellKindCode::Floor);
     }
   }
 }

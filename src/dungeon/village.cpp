@@ -160,7 +160,7 @@ int ParseVillageSquares(std::string_view text, std::string& description) {
         return 9;
       }
       c.TileID = static_cast<int16_t>(tile);
-      if (IsVillageFloor(c.TileID)) SetKind(c, "Floor");
+      if (IsVillageFloor(c.TileID)) SetKind(c, CellKindCode::Floor);
       pos = p + 1;
     }
   }
@@ -229,7 +229,7 @@ void PlaceVillageCast() {
 void MakeVillage() {
   MapCell cleared;
   cleared.TileID = NamedTiles.Earth;
-  cleared.CellKind = "Wall";
+  cleared.CellKind = CellKindCode::Wall;
   // The whole village is known from the start.
   cleared.Seen = 1;
   Level.LevelMap.Fill(cleared);
