@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 
 namespace vx {
@@ -140,11 +141,13 @@ int16_t RandNormal(long long Mean, long long StdDev) {
     int16_t extra = RandomInt(sd);
     offset = 4 * sd + extra;
   } else {
+    // The search keeps idx within rows 1..256, so it reads the rows directly.
+    const int16_t* row = &std::as_const(NormalTable)[0];
     int low = 0, idx = 128, high = 256;
     // Nine passes always suffice; the bound only guards a damaged table.
     for (int pass = 0; pass < 64; ++pass) {
-      if (high == low + 1 || NormalTable[idx] == a) break;
-      if (NormalTable[idx] > a) {
+      if (high == low + 1 || row[idx] == a) break;
+      if (row[idx] > a) {
         if (idx == 1) {
           high = 1;
         } else {
@@ -156,7 +159,7 @@ int16_t RandNormal(long long Mean, long long StdDev) {
         idx = HalfOfRoundedEven(idx + high);
       }
     }
-    if (NormalTable[idx] < a) ++idx;
+    if (row[idx] < a) ++idx;
     offset = static_cast<long long>(RoundHalfEven((static_cast<double>(sd) * idx + 32.0) / 64.0));
   }
   if (RandomInt(2) == 1) offset = -offset;

@@ -89,7 +89,8 @@ bool BuildDungeonLayout() {
     if (Gen.CorridorCount > 12) break;
     Gen.SiteX = RandomRange(5, 120);
     Gen.SiteY = RandomRange(5, 70);
-    if (FindCorridorStart()) DigCorridor();
+    // Most sites are rock: FindCorridorStart's first test, made here without a call.
+    if (Level.LevelMap(Gen.SiteX, Gen.SiteY).TileID == NamedTiles.Wall && FindCorridorStart()) DigCorridor();
     ++Gen.BuildAttempts;
   }
   return AcceptLayout();

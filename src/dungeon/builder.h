@@ -4,9 +4,21 @@
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
+#include <string_view>
 
 namespace vx {
+
+// A corridor's direction, one of the words "North", "East", "South" and
+// "West" (None before the first corridor), kept as one byte: the digger
+// reads it at every step. It compares equal to its word and prints as it.
+enum class Heading : uint8_t { None, North, East, South, West };
+std::string_view HeadingText(Heading h);
+// The heading a word names; None for any other text.
+Heading HeadingOf(std::string_view word);
+inline bool operator==(Heading h, std::string_view word) { return HeadingText(h) == word; }
+std::ostream& operator<<(std::ostream& out, Heading h);
 
 // The generator's working cells and the argument cells of the placement
 // routines. Wiped only at start-up: several of them (the site, the plan and
@@ -32,8 +44,8 @@ struct GenState {
   // NewItemKind instead of the loot's DrawnItem.
   bool LevelBuilding = false;
 
-  // The corridor being dug. Directions travel as "North", "East", "South", "West".
-  std::string CorridorDir;
+  // The corridor being dug.
+  Heading CorridorDir = Heading::None;
   int16_t DoorX = 0, DoorY = 0;
   bool CorridorDone = false, DoorWanted = false, RoomAtEnd = false, FirstStep = false, WallAhead = false;
   int16_t CorridorSteps = 0;

@@ -1,6 +1,7 @@
 #include "dungeon/corridors.h"
 
 #include <cstdlib>
+#include <ostream>
 
 #include "core/gamedata.h"
 #include "core/random.h"
@@ -36,17 +37,17 @@ void WallBeside(MapCell& c) {
   if (IsWallCell(c)) WallUp(c);
 }
 
-const char* TurnLeft(std::string_view d) {
-  if (d == "North") return "West";
-  if (d == "East") return "North";
-  if (d == "South") return "East";
-  return "South";
+Heading TurnLeft(Heading d) {
+  if (d == Heading::North) return Heading::West;
+  if (d == Heading::East) return Heading::North;
+  if (d == Heading::South) return Heading::East;
+  return Heading::South;
 }
-const char* TurnRight(std::string_view d) {
-  if (d == "North") return "East";
-  if (d == "East") return "South";
-  if (d == "South") return "West";
-  return "North";
+Heading TurnRight(Heading d) {
+  if (d == Heading::North) return Heading::East;
+  if (d == Heading::East) return Heading::South;
+  if (d == Heading::South) return Heading::West;
+  return Heading::North;
 }
 
 void SetHead(int x, int y) {
@@ -56,11 +57,33 @@ void SetHead(int x, int y) {
 
 }  // namespace
 
-StepXY DirStep(std::string_view dir) {
-  if (dir == "North") return {0, -1};
-  if (dir == "East") return {1, 0};
-  if (dir == "South") return {0, 1};
-  if (dir == "West") return {-1, 0};
+std::string_view HeadingText(Heading h) {
+  switch (h) {
+    case Heading::North: return "North";
+    case Heading::East: return "East";
+    case Heading::South: return "South";
+    case Heading::West: return "West";
+    case Heading::None: break;
+  }
+  return "";
+}
+
+Heading HeadingOf(std::string_view word) {
+  for (Heading h : {Heading::North, Heading::East, Heading::South, Heading::West})
+    if (HeadingText(h) == word) return h;
+  return Heading::None;
+}
+
+std::ostream& operator<<(std::ostream& out, Heading h) { return out << HeadingText(h); }
+
+StepXY DirStep(Heading dir) {
+  switch (dir) {
+    case Heading::North: return {0, -1};
+    case Heading::East: return {1, 0};
+    case Heading::South: return {0, 1};
+    case Heading::West: return {-1, 0};
+    case Heading::None: break;
+  }
   return {};
 }
 
@@ -101,19 +124,19 @@ bool FindCorridorStart() {
   if (TileAt(x, y) != wall) return false;
   auto floor = [](int fx, int fy) { return IsFloorCell(Level.LevelMap(fx, fy)); };
   if (floor(x - 1, y) && TileAt(x, y + 1) == wall && TileAt(x, y - 1) == wall && TileAt(x + 1, y) == earth) {
-    Gen.CorridorDir = "East";
+    Gen.CorridorDir = Heading::East;
     return true;
   }
   if (floor(x + 1, y) && TileAt(x, y + 1) == wall && TileAt(x, y - 1) == wall && TileAt(x - 1, y) == earth) {
-    Gen.CorridorDir = "West";
+    Gen.CorridorDir = Heading::West;
     return true;
   }
   if (floor(x, y - 1) && TileAt(x + 1, y) == wall && TileAt(x - 1, y) == wall && TileAt(x, y + 1) == earth) {
-    Gen.CorridorDir = "South";
+    Gen.CorridorDir = Heading::South;
     return true;
   }
   if (floor(x, y + 1) && TileAt(x + 1, y) == wall && TileAt(x - 1, y) == wall && TileAt(x, y - 1) == earth) {
-    Gen.CorridorDir = "North";
+    Gen.CorridorDir = Heading::North;
     return true;
   }
   return false;
@@ -150,10 +173,10 @@ void PlaceDoor() {
   }
   if (Gen.FirstStep) {
     // The room wall on both sides of a corridor's start door.
-    if (Gen.CorridorDir == "North" || Gen.CorridorDir == "South") {
+    if (Gen.CorridorDir == Heading::North || Gen.CorridorDir == Heading::South) {
       WallUp(At(Gen.DoorX - 1, Gen.DoorY));
       WallUp(At(Gen.DoorX + 1, Gen.DoorY));
-    } else if (Gen.CorridorDir == "East" || Gen.CorridorDir == "West") {
+    } else if (Gen.CorridorDir == Heading::East || Gen.CorridorDir == Heading::West) {
       WallUp(At(Gen.DoorX, Gen.DoorY - 1));
       WallUp(At(Gen.DoorX, Gen.DoorY + 1));
     }
@@ -163,8 +186,8 @@ void PlaceDoor() {
 
 void JogCorridor() {
   const int16_t j = RandomInt(20);
-  const std::string old = Gen.CorridorDir;
-  std::string turned;
+  const Heading old = Gen.CorridorDir;
+  Heading turned;
   if (j <= 4) {
     turned = TurnLeft(old);
   } else if (j <= 8) {
@@ -196,10 +219,10 @@ void JogCorridor() {
     Pave(At(dx, dy));
     SetHead(dx, dy);
     Gen.CorridorDir = turned;
-    if (old == "North") {
+    if (old == Heading::North) {
       Gen.JogFactorX = -1;
       Gen.JogFactorY = 1;
-    } else if (old == "East") {
+    } else if (old == Heading::East) {
       Gen.JogFactorX = -1;
       Gen.JogFactorY = -1;
     } else {

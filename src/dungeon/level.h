@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace vx {
@@ -50,7 +52,13 @@ class LevelMapGrid {
   static constexpr bool IsOnMap(long long x, long long y) {
     return x >= 1 && x <= kMapWidth && y >= 1 && y <= kMapHeight;
   }
-  void Fill(const MapCell& c) { cells_.fill(c); }
+  // Eight cells (96 bytes) at a time: wide stores instead of one field after another.
+  void Fill(const MapCell& c) {
+    std::array<MapCell, 8> block;
+    block.fill(c);
+    static_assert(std::is_trivially_copyable_v<MapCell> && kMapWidth % 8 == 0);
+    for (size_t i = 0; i < cells_.size(); i += block.size()) std::memcpy(&cells_[i], block.data(), sizeof block);
+  }
 
  private:
   std::array<MapCell, kMapWidth * kMapHeight> cells_{};

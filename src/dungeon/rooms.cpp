@@ -49,17 +49,17 @@ void CheckRoomArea() {
 
 void OffsetRoomFromCorridor() {
   const int w = Gen.PlanWidth, h = Gen.PlanHeight;
-  if (Gen.CorridorDir == "North") {
+  if (Gen.CorridorDir == Heading::North) {
     const int16_t r = RandomInt(HalfEven(w));
     Gen.SiteX = Clamp16(Gen.SiteX - (r + 1));
     Gen.SiteY = Clamp16(Gen.SiteY - h);
-  } else if (Gen.CorridorDir == "East") {
+  } else if (Gen.CorridorDir == Heading::East) {
     const int16_t r = RandomInt(HalfEven(h));
     Gen.SiteY = Clamp16(Gen.SiteY - (r + 1));
-  } else if (Gen.CorridorDir == "South") {
+  } else if (Gen.CorridorDir == Heading::South) {
     const int16_t r = RandomInt(HalfEven(w));
     Gen.SiteX = Clamp16(Gen.SiteX - (r + 1));
-  } else if (Gen.CorridorDir == "West") {
+  } else if (Gen.CorridorDir == Heading::West) {
     Gen.SiteX = Clamp16(Gen.SiteX - w);
     const int16_t r = RandomInt(HalfEven(h));
     Gen.SiteY = Clamp16(Gen.SiteY - (r + 1));
