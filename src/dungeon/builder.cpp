@@ -49,6 +49,9 @@ void StartBuild() {
   Gen.LevelBuilt = false;
   Gen.FillingGuardRoom = false;
   Gen.LevelBuilding = true;
+  Gen.WinnerKindCache = 0;
+  Gen.GuardKindCache = 0;
+  Gen.DeferredMonsterKinds.clear();
 
   EmptyList(Level.MonsterList);
   EmptyList(Level.LevelObjectList);
@@ -118,7 +121,13 @@ void BuildLevel() {
       MakeVillage();
       break;
     }
-    if (BuildDungeonLayout() && FinishDungeon()) break;
+    Gen.DeferMonsterTexts = true;
+    const bool kept = BuildDungeonLayout() && FinishDungeon();
+    Gen.DeferMonsterTexts = false;
+    if (kept) {
+      CompleteMonsterTexts();
+      break;
+    }
     if (build >= kMaxLevelBuilds) {
       Gen.LevelBuilding = false;
       FatalBox("The level at depth " + std::to_string(World.CurrentDepth) + " could not be built: " +

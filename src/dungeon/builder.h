@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vx {
 
@@ -81,6 +82,17 @@ struct GenState {
   // once per BuildLevel (0: not yet); the game data cannot change meanwhile.
   std::array<int16_t, 188> MonsterTileCache{};
   std::array<int16_t, 110> ItemTileCache{};
+  // The kinds PopulateRoom and SpawnMonster look up by name, plus one, for
+  // the build under way (0: not yet); wiped by StartBuild.
+  int16_t WinnerKindCache = 0;
+  int16_t GuardKindCache = 0;
+
+  // Set by BuildLevel while it tries a dungeon layout: SpawnMonster then
+  // leaves out the texts a monster takes from its kind and notes the kind
+  // here (by MonsterList index, -1 for none); CompleteMonsterTexts fills them
+  // in once a layout is kept. Nearly every layout is thrown away.
+  bool DeferMonsterTexts = false;
+  std::vector<int16_t> DeferredMonsterKinds;
 };
 
 extern GenState Gen;
@@ -105,5 +117,8 @@ bool FinishDungeon();
 void StartBuild();
 // The rock every dungeon level starts from.
 void FillWithRock();
+// Copies the kind's texts into every monster SpawnMonster made while
+// Gen.DeferMonsterTexts was set.
+void CompleteMonsterTexts();
 
 }  // namespace vx

@@ -49,6 +49,26 @@ bool ObjectOnPlaceSquare() {
 
 bool IsPillarName(const std::string& name) { return name == "PillarBase" || name == "PillarTop"; }
 
+// The texts a monster takes from its kind, but for Def, which the builder
+// reads while it places monsters (MHP here, WTG in LevelHasWinMonster).
+void CopyKindTexts(Monster& m, const MonsterType& t) {
+  m.Name = t.Name;
+  m.AttackTypes = t.AttackTypes;
+  m.AttackDesc = t.AttackDesc;
+  m.Carries = t.Carries;
+  m.MaxGoldObj = t.MaxGoldObj;
+  m.Spells = t.Spells;
+  m.Weapon = t.Weapon;
+  m.MoveType = t.MoveType;
+  m.ExtraText = t.ExtraText;
+}
+
+// A kind looked up by name once per build: the cache holds it plus one.
+int16_t CachedKind(int16_t& cache, std::string_view name) {
+  if (cache == 0) cache = static_cast<int16_t>(MonsterIndexByName(name) + 1);
+  return static_cast<int16_t>(cache - 1);
+}
+
 }  // namespace
 
 int16_t MonsterTileNumber(long long kind) {
@@ -75,7 +95,7 @@ void SpawnMonster() {
   if (Gen.FillingGuardRoom) {
     const std::string_view guard = GuardKindName(World.CurrentDepth);
     if (!guard.empty()) {
-      const int16_t k = MonsterIndexByName(guard);
+      const int16_t k = CachedKind(Gen.GuardKindCache, guard);
       if (IsMonsterKind(k)) Gen.NewMonsterKind = k;
     }
   }
@@ -91,28 +111,33 @@ void SpawnMonster() {
   }
 
   const size_t n = static_cast<size_t>(Level.MonstCount);
-  if (list.size() <= n) list.resize(n + 1);
+  const bool fresh = list.size() <= n;
+  if (fresh) list.resize(n + 1);
   // Linked after the real tail: the element just below may have died and
   // been taken out of the list.
   const size_t tail = TailIndex(n);
   list[tail].IsLast = false;
   list[tail].NextIndex = static_cast<int16_t>(n);
   Monster& m = list[n];
-  m = Monster{};
+  if (!fresh) m = Monster{};
   m.IsHead = false;
   m.IsLast = true;
   m.PrevIndex = static_cast<int16_t>(tail);
   m.NextIndex = 0;
 
   const int16_t kind = Gen.NewMonsterKind;
-  const MonsterType& t = MonsterTypes[IsMonsterKind(kind) ? kind : 0];
+  const int16_t row = IsMonsterKind(kind) ? kind : 0;
+  const MonsterType& t = MonsterTypes[row];
   m.TileID = MonsterTileNumber(kind);
-  m.Name = t.Name;
+  if (Gen.DeferMonsterTexts) {
+    if (Gen.DeferredMonsterKinds.size() <= n) Gen.DeferredMonsterKinds.resize(n + 1, -1);
+    Gen.DeferredMonsterKinds[n] = row;
+  } else {
+    CopyKindTexts(m, t);
+  }
   m.LevelX = Gen.PlaceX;
   m.LevelY = Gen.PlaceY;
   m.TileUnder = Level.LevelMap(Gen.PlaceX, Gen.PlaceY).TileID;
-  m.AttackTypes = t.AttackTypes;
-  m.AttackDesc = t.AttackDesc;
   m.DamRoll = t.DamRoll;
   m.DamSides = t.DamSides;
   m.Dam2Roll = t.Dam2Roll;
@@ -150,14 +175,9 @@ void SpawnMonster() {
   m.SlowWait = 0;
   m.HasteTimer = 0;
   m.SlowTimer = 0;
-  m.Carries = t.Carries;
   m.Def = t.Def;
   m.ExpForKill = t.ExpForKill;
   m.Level = t.Level;
-  m.MaxGoldObj = t.MaxGoldObj;
-  m.Spells = t.Spells;
-  m.Weapon = t.Weapon;
-  m.MoveType = t.MoveType;
   m.Invisible = t.Invisible;
   m.Multiply = t.Multiply;
   m.ThroughDoor = t.ThroughDoor;
@@ -165,7 +185,6 @@ void SpawnMonster() {
   m.ThroughCreat = t.ThroughCreat;
   m.PicksUp = t.PicksUp;
   m.Digs = t.Digs;
-  m.ExtraText = t.ExtraText;
   m.HPRoll = t.HPRoll;
   m.HPSides = t.HPSides;
   m.Intel = t.Intel;
@@ -186,6 +205,14 @@ void SpawnMonster() {
     m.SleepCount = 0;
   }
   ++Level.MonstCount;
+}
+
+void CompleteMonsterTexts() {
+  auto& list = Level.MonsterList;
+  const auto& kinds = Gen.DeferredMonsterKinds;
+  for (size_t i = 1; i < list.size() && i < kinds.size(); ++i)
+    if (kinds[i] >= 0) CopyKindTexts(list[i], MonsterTypes[kinds[i]]);
+  Gen.DeferredMonsterKinds.clear();
 }
 
 void SetMonsterDepthCap() {
@@ -232,7 +259,7 @@ void PopulateRoom() {
                                                  Level.Rooms.size() - 1)];
   // Only one final opponent per level: from depth 20 on its kind is drawn
   // again while the level already holds one.
-  const int16_t winner = depth >= 20 ? MonsterIndexByName("Preacher Troll") : kNoKind;
+  const int16_t winner = depth >= 20 ? CachedKind(Gen.WinnerKindCache, "Preacher Troll") : kNoKind;
   int retries = 0;
   for (int attempt = 0; attempt < attempts; ++attempt) {
     if (depth != 0) {
