@@ -26,13 +26,28 @@ struct RandomControl {
 };
 RandomControl Control;
 
+// The values made ahead but not drawn go back to the counter, so the next
+// value comes from the counter itself.
+void DropLongsAhead() {
+  RandomSource.Counter -= (RandomSource.Made - RandomSource.Next) * kSplitMixGamma;
+  RandomSource.Next = RandomSource.Made = 0;
+}
+
+uint64_t NextBits() {
+  uint64_t z = (RandomSource.Counter += kSplitMixGamma);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
 void UpdateScripted() { RandomSource.Scripted = Control.Draw != nullptr || Control.Fraction != nullptr; }
 
 // A fraction 0 <= u < 1 with 53 bits of resolution (2^-24 would do).
 double NextFraction() {
   double u = 0;
   if (Control.Fraction && Control.Fraction->ForceFraction(u)) return u;
-  return static_cast<double>(random_detail::NextBits() >> 11) * 0x1.0p-53;
+  DropLongsAhead();
+  return static_cast<double>(NextBits() >> 11) * 0x1.0p-53;
 }
 
 // RandomLong as the rules write it, in real numbers: the checked path's
@@ -69,6 +84,27 @@ int HalfOfRoundedEven(int t) {
 
 namespace random_detail {
 
+// The same steps as NextBits, SeedOfBits and StepOfSeed, for a whole block:
+// with no dependence between the values the compiler vectorises the loop
+// (eight values per pass where the processor has AVX-512).
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void MakeLongsAheadFrom(
+    uint64_t counter, uint32_t* __restrict out) {
+  for (uint32_t i = 0; i < kLongsAhead; ++i) {
+    uint64_t z = counter + (i + 1) * kSplitMixGamma;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    z ^= z >> 31;
+    out[i] = StepOfSeed(SeedOfBits(z));
+  }
+}
+
+void MakeLongsAhead() {
+  MakeLongsAheadFrom(RandomSource.Counter, RandomSource.Ahead.data());
+  RandomSource.Counter += kLongsAhead * kSplitMixGamma;
+  RandomSource.Next = 0;
+  RandomSource.Made = kLongsAhead;
+}
+
 int16_t CheckedRandomInt(int16_t m) {
   return static_cast<int16_t>(TakeDraw("RandomInt", 1, m, [m](int32_t r) { return r % m + 1; }));
 }
@@ -99,7 +135,10 @@ void SeedRandom() {
   SeedRandomWith(now ^ (++Control.Reseeds * 0x9e3779b97f4a7c15ULL));
 }
 
-void SeedRandomWith(uint64_t seed) { RandomSource.Counter = seed; }
+void SeedRandomWith(uint64_t seed) {
+  RandomSource.Counter = seed;
+  RandomSource.Next = RandomSource.Made = 0;
+}
 
 void PinRandomSeed(uint64_t seed) {
   Control.Pinned = true;
@@ -197,7 +236,7 @@ void SetFractionScript(FractionScript* script) {
 FractionScript* CurrentFractionScript() { return Control.Fraction; }
 
 void ResetRandom() {
-  RandomSource.Counter = kDefaultSeed;
+  SeedRandomWith(kDefaultSeed);
   RandomSource.Draws = 0;
   Control.Pinned = false;
   NormalTable.Clear();

@@ -12,6 +12,7 @@
 // a caller's overflow never ends the program.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/vb.h"
@@ -98,18 +99,29 @@ void ResetRandom();
 
 // ---- The draw itself -------------------------------------------------------
 // Level generation makes some 200,000 draws per level, so the common path is
-// inline: a few whole-number instructions, and with a constant n the
-// remainder is a multiply. Scripts (tests only) send every draw through the
-// checked path in random.cpp, which asks them and reports each draw's range.
+// inline and short: the next of 64 RandomLong values made ahead in one
+// vectorised pass, then its remainder (a multiply when n is a constant).
+// Scripts (tests only) send every draw through the checked path in
+// random.cpp, which asks them, reports each draw's range and computes the
+// rules' formula in real numbers.
+
+constexpr uint64_t kSplitMixGamma = 0x9e3779b97f4a7c15ULL;
+constexpr uint32_t kLongsAhead = 64;
 
 // Per run: the uniform source, SplitMix64 (each output mixes a counter, so
-// a seed gives a full-period stream), and the draws taken. Only this module
-// touches it.
+// a seed gives a full-period stream and values can be made ahead), and the
+// draws taken. Only this module touches it.
 struct RandomSourceState {
+  // The counter of the last value made; the next value not yet made comes
+  // from Counter + kSplitMixGamma.
   uint64_t Counter = 0x5eed0f7e11c0de5ULL;
   uint64_t Draws = 0;
+  // RandomLong values made ahead; Ahead[Next] up to Ahead[Made - 1] are the
+  // next draws, in order.
+  uint32_t Next = 0, Made = 0;
   // A draw or fraction script is installed.
   bool Scripted = false;
+  std::array<uint32_t, kLongsAhead> Ahead{};
 };
 extern RandomSourceState RandomSource;
 
@@ -125,13 +137,6 @@ constexpr int32_t ParkMillerStep(int32_t s) {
 
 namespace random_detail {
 
-inline uint64_t NextBits() {
-  uint64_t z = (RandomSource.Counter += 0x9e3779b97f4a7c15ULL);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  return z ^ (z >> 31);
-}
-
 // floor(100000 u) + 1 for the fraction u = (bits >> 11) / 2^53. k * 2^-53 is
 // exact, so one multiply by 100000 * 2^-53 (also exact) rounds the same
 // real number the same way (a product a hair below a whole number rounds up
@@ -141,14 +146,21 @@ inline int32_t SeedOfBits(uint64_t bits) {
   return static_cast<int32_t>(static_cast<double>(k) * (100000.0 * 0x1.0p-53)) + 1;
 }
 
-// A seed of 1..100000 only: the sum stays far inside 64 bits.
+// ParkMillerStep for a seed of 1..100000 in 32-bit lanes: 16807 s is whole,
+// so the rounding falls on 2836 s / 127773 alone, and 5672 s + 127773 stays
+// below 2^30.
 inline uint32_t StepOfSeed(int32_t s) {
-  return static_cast<uint32_t>((static_cast<uint64_t>(s) * 4294955950u + 127773u) / 255546u);
+  const auto u = static_cast<uint32_t>(s);
+  return 16807u * u - (5672u * u + 127773u) / 255546u;
 }
 
+// Fills RandomSource.Ahead with the next kLongsAhead values.
+void MakeLongsAhead();
+
 inline uint32_t FastLong() {
+  if (RandomSource.Next == RandomSource.Made) [[unlikely]] MakeLongsAhead();
   ++RandomSource.Draws;
-  return StepOfSeed(SeedOfBits(NextBits()));
+  return RandomSource.Ahead[RandomSource.Next++];
 }
 
 int16_t CheckedRandomInt(int16_t m);

@@ -3,6 +3,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -75,6 +76,29 @@ TEST_F(RandomTest, InlineDrawsMatchTheCheckedFormula) {
     PassThroughDraws checked;
     EXPECT_EQ(sequence(seed), fast) << "seed " << seed;
   }
+}
+
+// Values made ahead go back to the source when a script takes over mid-block,
+// so switching between the two paths never skips or repeats a value.
+TEST_F(RandomTest, SwitchingPathsMidBlockKeepsTheSequence) {
+  auto draws = [](bool checkedInMiddle) {
+    SeedRandomWith(42);
+    std::vector<int32_t> v;
+    for (int i = 0; i < 3; ++i) v.push_back(RandomLong());
+    {
+      std::unique_ptr<PassThroughDraws> checked;
+      if (checkedInMiddle) checked = std::make_unique<PassThroughDraws>();
+      for (int i = 0; i < 100; ++i) v.push_back(RandomInt(1000));
+    }
+    for (int i = 0; i < 200; ++i) v.push_back(RandomLong());
+    SeedRandomWith(43);  // a reseed drops what was made ahead
+    v.push_back(RandomLong());
+    return v;
+  };
+  const auto fast = draws(false);
+  EXPECT_EQ(draws(true), fast);
+  PassThroughDraws allChecked;
+  EXPECT_EQ(draws(false), fast);
 }
 
 // The inline path turns the source's bits into the seed s with one multiply
