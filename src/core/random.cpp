@@ -80,6 +80,36 @@ int HalfOfRoundedEven(int t) {
   return (t & 1) && (q & 1) ? q + 1 : q;
 }
 
+// RandNormal's table search for a draw a of 1..32766.
+int SearchNormalTable(int a) {
+  // The search keeps idx within rows 1..256, so it reads the rows directly.
+  const int16_t* row = &std::as_const(NormalTable)[0];
+  int low = 0, idx = 128, high = 256;
+  // Nine passes always suffice; the bound only guards a damaged table.
+  for (int pass = 0; pass < 64; ++pass) {
+    if (high == low + 1 || row[idx] == a) break;
+    if (row[idx] > a) {
+      if (idx == 1) {
+        high = 1;
+      } else {
+        high = idx;
+        idx = HalfOfRoundedEven(low + idx);
+      }
+    } else {
+      low = idx;
+      idx = HalfOfRoundedEven(idx + high);
+    }
+  }
+  if (row[idx] < a) ++idx;
+  return idx;
+}
+
+// Per run: the row the search gives for each draw (0: not searched yet).
+// The search costs nine hard-to-predict branches and depends on the draw and
+// the table alone; only InitNormalTable and ResetRandom write the table, and
+// both clear this.
+std::array<uint8_t, 32767> SearchMemo{};
+
 }  // namespace
 
 namespace random_detail {
@@ -169,6 +199,7 @@ void InitNormalTable() {
   }
   // The top rows saturate, so a draw of 32767 lies above every row.
   for (int i = 252; i <= 256; ++i) NormalTable[i] = 32766;
+  SearchMemo.fill(0);
 }
 
 int16_t RandNormal(long long Mean, long long StdDev) {
@@ -180,25 +211,13 @@ int16_t RandNormal(long long Mean, long long StdDev) {
     int16_t extra = RandomInt(sd);
     offset = 4 * sd + extra;
   } else {
-    // The search keeps idx within rows 1..256, so it reads the rows directly.
-    const int16_t* row = &std::as_const(NormalTable)[0];
-    int low = 0, idx = 128, high = 256;
-    // Nine passes always suffice; the bound only guards a damaged table.
-    for (int pass = 0; pass < 64; ++pass) {
-      if (high == low + 1 || row[idx] == a) break;
-      if (row[idx] > a) {
-        if (idx == 1) {
-          high = 1;
-        } else {
-          high = idx;
-          idx = HalfOfRoundedEven(low + idx);
-        }
-      } else {
-        low = idx;
-        idx = HalfOfRoundedEven(idx + high);
-      }
+    uint8_t& memo = SearchMemo[static_cast<size_t>(a)];
+    int idx = memo;
+    if (idx == 0) {
+      idx = SearchNormalTable(a);
+      // Rows above 255 (only a damaged table gives them) are searched every time.
+      if (idx <= 255) memo = static_cast<uint8_t>(idx);
     }
-    if (row[idx] < a) ++idx;
     offset = static_cast<long long>(RoundHalfEven((static_cast<double>(sd) * idx + 32.0) / 64.0));
   }
   if (RandomInt(2) == 1) offset = -offset;
@@ -240,6 +259,7 @@ void ResetRandom() {
   RandomSource.Draws = 0;
   Control.Pinned = false;
   NormalTable.Clear();
+  SearchMemo.fill(0);
 }
 
 }  // namespace vx

@@ -49,8 +49,7 @@ void StartBuild() {
   Gen.LevelBuilt = false;
   Gen.FillingGuardRoom = false;
   Gen.LevelBuilding = true;
-  Gen.WinnerKindCache = 0;
-  Gen.GuardKindCache = 0;
+  Gen.Lookups = GenState::KindLookups{};
   Gen.DeferredMonsterKinds.clear();
 
   EmptyList(Level.MonsterList);

@@ -82,10 +82,16 @@ struct GenState {
   // once per BuildLevel (0: not yet); the game data cannot change meanwhile.
   std::array<int16_t, 188> MonsterTileCache{};
   std::array<int16_t, 110> ItemTileCache{};
-  // The kinds PopulateRoom and SpawnMonster look up by name, plus one, for
-  // the build under way (0: not yet); wiped by StartBuild.
-  int16_t WinnerKindCache = 0;
-  int16_t GuardKindCache = 0;
+  // What the builder looks up about kinds, kept for the build under way
+  // (used only while LevelBuilding, wiped by StartBuild): neither the game
+  // data nor the depth changes meanwhile. 0 is "not looked up yet".
+  struct KindLookups {
+    int16_t WinnerKind = 0, GuardKind = 0;  // the kind plus one
+    int16_t DepthItemCount = 0;              // CountItemsUpToDepth plus one
+    std::array<int8_t, 188> MonsterMaxHP{};  // 1 when the kind's Def holds "MHP", else 2
+    std::array<int8_t, 110> ItemPlaceable{};  // 1 when PlaceObject keeps the kind, else 2
+  };
+  KindLookups Lookups;
 
   // Set by BuildLevel while it tries a dungeon layout: SpawnMonster then
   // leaves out the texts a monster takes from its kind and notes the kind

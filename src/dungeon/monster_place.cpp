@@ -47,6 +47,13 @@ bool ObjectOnPlaceSquare() {
   return Cmd.TargetObjectTile != 0;
 }
 
+int16_t DepthItemCount() {
+  if (!Gen.LevelBuilding) return CountItemsUpToDepth();
+  int16_t& known = Gen.Lookups.DepthItemCount;
+  if (known == 0) known = static_cast<int16_t>(CountItemsUpToDepth() + 1);
+  return static_cast<int16_t>(known - 1);
+}
+
 bool IsPillarName(const std::string& name) { return name == "PillarBase" || name == "PillarTop"; }
 
 // The texts a monster takes from its kind, but for Def, which the builder
@@ -65,8 +72,18 @@ void CopyKindTexts(Monster& m, const MonsterType& t) {
 
 // A kind looked up by name once per build: the cache holds it plus one.
 int16_t CachedKind(int16_t& cache, std::string_view name) {
+  if (!Gen.LevelBuilding) return MonsterIndexByName(name);
   if (cache == 0) cache = static_cast<int16_t>(MonsterIndexByName(name) + 1);
   return static_cast<int16_t>(cache - 1);
+}
+
+// Whether the kind's hit points are the maximum of its dice rather than a roll.
+bool MaxHitPoints(int16_t row, const std::string& def) {
+  if (!Gen.LevelBuilding || row < 0 || row >= static_cast<int>(Gen.Lookups.MonsterMaxHP.size()))
+    return InStrNoCase(def, "MHP") > 0;
+  int8_t& known = Gen.Lookups.MonsterMaxHP[static_cast<size_t>(row)];
+  if (known == 0) known = InStrNoCase(def, "MHP") > 0 ? 1 : 2;
+  return known == 1;
 }
 
 }  // namespace
@@ -95,7 +112,7 @@ void SpawnMonster() {
   if (Gen.FillingGuardRoom) {
     const std::string_view guard = GuardKindName(World.CurrentDepth);
     if (!guard.empty()) {
-      const int16_t k = CachedKind(Gen.GuardKindCache, guard);
+      const int16_t k = CachedKind(Gen.Lookups.GuardKind, guard);
       if (IsMonsterKind(k)) Gen.NewMonsterKind = k;
     }
   }
@@ -189,7 +206,8 @@ void SpawnMonster() {
   m.HPSides = t.HPSides;
   m.Intel = t.Intel;
 
-  if (InStrNoCase(m.Def, "MHP") > 0) {
+  // m.Def is the kind's own text here.
+  if (MaxHitPoints(row, m.Def)) {
     m.HP = Clamp16(static_cast<long long>(m.HPRoll) * m.HPSides);
   } else {
     m.HP = RollDice(m.HPRoll, m.HPSides);
@@ -250,7 +268,7 @@ void PopulateRoom() {
       const int16_t extra = Gen.SpecialRoomName == "Storage Room" ? RandomRange(5, 10) : RandomRange(10, 20);
       attempts += extra;
     }
-    Gen.DepthItemCount = CountItemsUpToDepth();
+    Gen.DepthItemCount = DepthItemCount();
   } else {
     attempts = RandomRange(12, 20);
   }
@@ -259,7 +277,7 @@ void PopulateRoom() {
                                                  Level.Rooms.size() - 1)];
   // Only one final opponent per level: from depth 20 on its kind is drawn
   // again while the level already holds one.
-  const int16_t winner = depth >= 20 ? CachedKind(Gen.WinnerKindCache, "Preacher Troll") : kNoKind;
+  const int16_t winner = depth >= 20 ? CachedKind(Gen.Lookups.WinnerKind, "Preacher Troll") : kNoKind;
   int retries = 0;
   for (int attempt = 0; attempt < attempts; ++attempt) {
     if (depth != 0) {

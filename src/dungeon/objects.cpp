@@ -31,7 +31,7 @@ int16_t ItemTile(int16_t kind) {
 
 // Whether PlaceObject keeps the kind: not one of the nine types it never
 // places, not too magic for the depth, and a row of the table at all.
-bool KindPlaceable(int16_t kind) {
+bool LookUpKindPlaceable(int16_t kind) {
   if (!IsItemKind(kind)) return false;
   if (IsNeverPlacedType(ItemKinds[kind].Type)) return false;
   const int16_t asked = Gen.NewItemKind;
@@ -39,6 +39,16 @@ bool KindPlaceable(int16_t kind) {
   const bool reject = CheckMagicDepth();
   Gen.NewItemKind = asked;
   return !reject;
+}
+
+// The same, looked up once per kind and build. CheckMagicDepth's answer for
+// the kind finally placed is set again after the choice.
+bool KindPlaceable(int16_t kind) {
+  auto& known = Gen.Lookups.ItemPlaceable;
+  if (!Gen.LevelBuilding || kind < 0 || kind >= static_cast<int>(known.size())) return LookUpKindPlaceable(kind);
+  int8_t& k = known[static_cast<size_t>(kind)];
+  if (k == 0) k = LookUpKindPlaceable(kind) ? 1 : 2;
+  return k == 1;
 }
 
 bool IsArmourType(const std::string& t) { return t == "Helm" || t == "Armor" || t == "Shield" || t == "Cloak"; }
