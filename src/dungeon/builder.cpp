@@ -49,7 +49,7 @@ void StartBuild() {
   Gen.LevelBuilt = false;
   Gen.FillingGuardRoom = false;
   Gen.LevelBuilding = true;
-  Gen.Lookups = GenState::KindLookups{};
+  if (!Gen.KeepLookups) Gen.Lookups = GenState::KindLookups{};
   Gen.DeferredMonsterKinds.clear();
 
   EmptyList(Level.MonsterList);
@@ -110,6 +110,8 @@ void BuildLevel() {
   World.CurrentDepth = std::clamp<int16_t>(World.CurrentDepth, 0, 25);
   Gen.MonsterTileCache.fill(0);
   Gen.ItemTileCache.fill(0);
+  Gen.Lookups = GenState::KindLookups{};
+  Gen.KeepLookups = true;
 
   // A rejected level is built again from scratch, with the draws going on
   // where they stopped; the first build that passes is the level.
@@ -129,6 +131,7 @@ void BuildLevel() {
     }
     if (build >= kMaxLevelBuilds) {
       Gen.LevelBuilding = false;
+      Gen.KeepLookups = false;
       FatalBox("The level at depth " + std::to_string(World.CurrentDepth) + " could not be built: " +
                std::to_string(kMaxLevelBuilds) +
                " attempts were all rejected (too few rooms, monsters, staircases or chests). The game data "
@@ -138,6 +141,7 @@ void BuildLevel() {
 
   Gen.LevelBuilt = true;
   Gen.LevelBuilding = false;
+  Gen.KeepLookups = false;
   SupplyShop();
 }
 

@@ -82,9 +82,10 @@ struct GenState {
   // once per BuildLevel (0: not yet); the game data cannot change meanwhile.
   std::array<int16_t, 188> MonsterTileCache{};
   std::array<int16_t, 110> ItemTileCache{};
-  // What the builder looks up about kinds, kept for the build under way
-  // (used only while LevelBuilding, wiped by StartBuild): neither the game
-  // data nor the depth changes meanwhile. 0 is "not looked up yet".
+  // What the builder looks up about kinds, kept for the level under way
+  // (used only while LevelBuilding; wiped by BuildLevel, and by StartBuild
+  // outside BuildLevel): neither the game data nor the depth changes
+  // meanwhile. 0 is "not looked up yet".
   struct KindLookups {
     int16_t WinnerKind = 0, GuardKind = 0;  // the kind plus one
     int16_t DepthItemCount = 0;              // CountItemsUpToDepth plus one
@@ -92,6 +93,7 @@ struct GenState {
     std::array<int8_t, 110> ItemPlaceable{};  // 1 when PlaceObject keeps the kind, else 2
   };
   KindLookups Lookups;
+  bool KeepLookups = false;  // BuildLevel's builds share the look-ups
 
   // Set by BuildLevel while it tries a dungeon layout: SpawnMonster then
   // leaves out the texts a monster takes from its kind and notes the kind
