@@ -30,6 +30,7 @@ RandomControl Control;
 // value comes from the counter itself.
 void DropLongsAhead() {
   RandomSource.Counter -= (RandomSource.Made - RandomSource.Next) * kSplitMixGamma;
+  RandomSource.Draws += RandomSource.Next;
   RandomSource.Next = RandomSource.Made = 0;
 }
 
@@ -40,7 +41,11 @@ uint64_t NextBits() {
   return z ^ (z >> 31);
 }
 
-void UpdateScripted() { RandomSource.Scripted = Control.Draw != nullptr || Control.Fraction != nullptr; }
+void UpdateScripted() {
+  RandomSource.Scripted = Control.Draw != nullptr || Control.Fraction != nullptr;
+  // While scripted every draw takes the slow path.
+  if (RandomSource.Scripted) DropLongsAhead();
+}
 
 // A fraction 0 <= u < 1 with 53 bits of resolution (2^-24 would do).
 double NextFraction() {
@@ -129,26 +134,42 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void MakeLon
 }
 
 void MakeLongsAhead() {
+  DropLongsAhead();
   MakeLongsAheadFrom(RandomSource.Counter, RandomSource.Ahead.data());
   RandomSource.Counter += kLongsAhead * kSplitMixGamma;
-  RandomSource.Next = 0;
   RandomSource.Made = kLongsAhead;
 }
 
-int16_t CheckedRandomInt(int16_t m) {
+int16_t SlowRandomInt(int16_t m) {
+  if (!RandomSource.Scripted) {
+    MakeLongsAhead();
+    return IntOfLong(m, TakeLong());
+  }
   return static_cast<int16_t>(TakeDraw("RandomInt", 1, m, [m](int32_t r) { return r % m + 1; }));
 }
 
-int32_t CheckedRandomIntLong(int32_t m) {
+int32_t SlowRandomIntLong(int32_t m) {
+  if (!RandomSource.Scripted) {
+    MakeLongsAhead();
+    return IntLongOfLong(m, TakeLong());
+  }
   return static_cast<int32_t>(TakeDraw("RandomIntLong", 1, m, [m](int32_t r) { return r % m + 1; }));
 }
 
-int16_t CheckedRandomBelow(int16_t n) {
+int16_t SlowRandomBelow(int16_t n) {
+  if (!RandomSource.Scripted) {
+    MakeLongsAhead();
+    return BelowOfLong(n, TakeLong());
+  }
   long long top = n == 0 ? 0 : std::llabs(n) - 1;
   return static_cast<int16_t>(TakeDraw("RandomBelow", 0, top, [n](int32_t r) { return n == 0 ? 0 : r % n; }));
 }
 
-int16_t CheckedRandomRange(int16_t lo, int16_t, int16_t span) {
+int16_t SlowRandomRange(int16_t lo, int16_t span) {
+  if (!RandomSource.Scripted) {
+    MakeLongsAhead();
+    return RangeOfLong(lo, span, TakeLong());
+  }
   long long top = span == 0 ? lo : std::min<long long>(static_cast<long long>(lo) + std::llabs(span) - 1, INT16_MAX);
   return Clamp16(TakeDraw("RandomRange", lo, top, [lo, span](int32_t r) { return lo + (span == 0 ? 0 : r % span); }));
 }
@@ -166,8 +187,8 @@ void SeedRandom() {
 }
 
 void SeedRandomWith(uint64_t seed) {
+  DropLongsAhead();
   RandomSource.Counter = seed;
-  RandomSource.Next = RandomSource.Made = 0;
 }
 
 void PinRandomSeed(uint64_t seed) {
@@ -181,7 +202,8 @@ int32_t RandomLong() {
   if (RandomSource.Scripted)
     return static_cast<int32_t>(TakeDraw("RandomLong", ParkMillerStep(1), ParkMillerStep(100000),
                                          [](int32_t r) { return r; }));
-  return static_cast<int32_t>(random_detail::FastLong());
+  if (!random_detail::LongReady()) random_detail::MakeLongsAhead();
+  return static_cast<int32_t>(random_detail::TakeLong());
 }
 
 int16_t RollDice(long long N, long long M) {
@@ -241,7 +263,7 @@ int16_t Distance(long long x1, long long y1, long long x2, long long y2) {
   return Clamp16(twice / 2);
 }
 
-uint64_t RandomDrawCount() { return RandomSource.Draws; }
+uint64_t RandomDrawCount() { return RandomSource.Draws + RandomSource.Next; }
 
 void SetDrawScript(DrawScript* script) {
   Control.Draw = script;
@@ -257,6 +279,7 @@ FractionScript* CurrentFractionScript() { return Control.Fraction; }
 void ResetRandom() {
   SeedRandomWith(kDefaultSeed);
   RandomSource.Draws = 0;
+  RandomSource.Next = RandomSource.Made = 0;
   Control.Pinned = false;
   NormalTable.Clear();
   SearchMemo.fill(0);

@@ -115,10 +115,12 @@ struct RandomSourceState {
   // The counter of the last value made; the next value not yet made comes
   // from Counter + kSplitMixGamma.
   uint64_t Counter = 0x5eed0f7e11c0de5ULL;
-  uint64_t Draws = 0;
   // RandomLong values made ahead; Ahead[Next] up to Ahead[Made - 1] are the
-  // next draws, in order.
+  // next draws, in order. Next == Made sends a draw to the slow path, which
+  // makes more or, while a script is installed (Next = Made = 0 then), asks it.
   uint32_t Next = 0, Made = 0;
+  // Draws taken, but for the Next taken from Ahead.
+  uint64_t Draws = 0;
   // A draw or fraction script is installed.
   bool Scripted = false;
   std::array<uint32_t, kLongsAhead> Ahead{};
@@ -157,41 +159,50 @@ inline uint32_t StepOfSeed(int32_t s) {
 // Fills RandomSource.Ahead with the next kLongsAhead values.
 void MakeLongsAhead();
 
-inline uint32_t FastLong() {
-  if (RandomSource.Next == RandomSource.Made) [[unlikely]] MakeLongsAhead();
-  ++RandomSource.Draws;
-  return RandomSource.Ahead[RandomSource.Next++];
+inline bool LongReady() { return RandomSource.Next != RandomSource.Made; }
+// Only when LongReady().
+inline uint32_t TakeLong() { return RandomSource.Ahead[RandomSource.Next++]; }
+
+// A RandomLong reduced to each function's range.
+inline int16_t IntOfLong(int16_t m, uint32_t r) { return static_cast<int16_t>(r % static_cast<uint32_t>(m) + 1); }
+inline int32_t IntLongOfLong(int32_t m, uint32_t r) { return static_cast<int32_t>(r % static_cast<uint32_t>(m) + 1); }
+inline int16_t BelowOfLong(int16_t m, uint32_t r) {
+  return m == 0 ? 0 : static_cast<int16_t>(r % static_cast<uint32_t>(m < 0 ? -m : m));
+}
+inline int16_t RangeOfLong(int16_t lo, int16_t span, uint32_t r) {
+  if (span == 0) return lo;
+  const int32_t width = span < 0 ? -int32_t{span} : span;
+  return Clamp16(lo + static_cast<int32_t>(r % static_cast<uint32_t>(width)));
 }
 
-int16_t CheckedRandomInt(int16_t m);
-int32_t CheckedRandomIntLong(int32_t m);
-int16_t CheckedRandomBelow(int16_t n);
-int16_t CheckedRandomRange(int16_t lo, int16_t hi, int16_t span);
+// The slow path of each draw: more values made ahead, or the script asked.
+int16_t SlowRandomInt(int16_t m);
+int32_t SlowRandomIntLong(int32_t m);
+int16_t SlowRandomBelow(int16_t n);
+int16_t SlowRandomRange(int16_t lo, int16_t span);
 
 }  // namespace random_detail
 
 inline int16_t RandomInt(long long n) {
   const int16_t m = Clamp16(n);
   if (m <= 1) return 1;
-  if (RandomSource.Scripted) [[unlikely]] return random_detail::CheckedRandomInt(m);
-  return static_cast<int16_t>(random_detail::FastLong() % static_cast<uint32_t>(m) + 1);
+  if (!random_detail::LongReady()) [[unlikely]] return random_detail::SlowRandomInt(m);
+  return random_detail::IntOfLong(m, random_detail::TakeLong());
 }
 
 inline int32_t RandomIntLong(long long n) {
   const int32_t m = Clamp32(n);
   if (m <= 1) return 1;
-  if (RandomSource.Scripted) [[unlikely]] return random_detail::CheckedRandomIntLong(m);
-  return static_cast<int32_t>(random_detail::FastLong() % static_cast<uint32_t>(m) + 1);
+  if (!random_detail::LongReady()) [[unlikely]] return random_detail::SlowRandomIntLong(m);
+  return random_detail::IntLongOfLong(m, random_detail::TakeLong());
 }
 
 // RandomLong is always positive, so its remainder by a negative divisor lies
 // from 0 to |n| - 1, as the game's gold amounts expect.
 inline int16_t RandomBelow(long long n) {
   const int16_t m = Clamp16(n);
-  if (RandomSource.Scripted) [[unlikely]] return random_detail::CheckedRandomBelow(m);
-  const uint32_t r = random_detail::FastLong();
-  if (m == 0) return 0;
-  return static_cast<int16_t>(r % static_cast<uint32_t>(m < 0 ? -m : m));
+  if (!random_detail::LongReady()) [[unlikely]] return random_detail::SlowRandomBelow(m);
+  return random_detail::BelowOfLong(m, random_detail::TakeLong());
 }
 
 inline int16_t RandomRange(long long Lo, long long Hi) {
@@ -200,11 +211,8 @@ inline int16_t RandomRange(long long Lo, long long Hi) {
   // The span is a 16-bit value: Hi = 32767 or a span beyond 16 bits clamps
   // instead of overflowing.
   const int16_t span = Clamp16(static_cast<long long>(hi) + 1 - lo);
-  if (RandomSource.Scripted) [[unlikely]] return random_detail::CheckedRandomRange(lo, hi, span);
-  const uint32_t r = random_detail::FastLong();
-  if (span == 0) return lo;
-  const int32_t width = span < 0 ? -int32_t{span} : span;
-  return Clamp16(lo + static_cast<int32_t>(r % static_cast<uint32_t>(width)));
+  if (!random_detail::LongReady()) [[unlikely]] return random_detail::SlowRandomRange(lo, span);
+  return random_detail::RangeOfLong(lo, span, random_detail::TakeLong());
 }
 
 }  // namespace vx
