@@ -90,7 +90,7 @@ struct GenState {
     int16_t WinnerKind = 0, GuardKind = 0;  // the kind plus one
     int16_t DepthItemCount = 0;              // CountItemsUpToDepth plus one
     std::array<int8_t, 188> MonsterMaxHP{};  // 1 when the kind's Def holds "MHP", else 2
-    std::array<int8_t, 110> ItemPlaceable{};  // 1 when PlaceObject keeps the kind, else 2
+    std::array<uint8_t, 110> ItemFacts{};     // see ItemFactsOf in objects.cpp
   };
   KindLookups Lookups;
   bool KeepLookups = false;  // BuildLevel's builds share the look-ups

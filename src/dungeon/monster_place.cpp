@@ -54,8 +54,6 @@ int16_t DepthItemCount() {
   return static_cast<int16_t>(known - 1);
 }
 
-bool IsPillarName(const std::string& name) { return name == "PillarBase" || name == "PillarTop"; }
-
 // The texts a monster takes from its kind, but for Def, which the builder
 // reads while it places monsters (MHP here, WTG in LevelHasWinMonster).
 void CopyKindTexts(Monster& m, const MonsterType& t) {
@@ -129,7 +127,11 @@ void SpawnMonster() {
 
   const size_t n = static_cast<size_t>(Level.MonstCount);
   const bool fresh = list.size() <= n;
-  if (fresh) list.resize(n + 1);
+  if (list.size() == n) {
+    list.emplace_back();
+  } else if (fresh) {
+    list.resize(n + 1);
+  }
   // Linked after the real tail: the element just below may have died and
   // been taken out of the list.
   const size_t tail = TailIndex(n);
@@ -324,7 +326,7 @@ void PopulateRoom() {
     } else {
       if (ObjectOnPlaceSquare()) continue;
       Gen.NewItemKind = RandomInt(Gen.DepthItemCount);
-      if (IsPillarName(ItemKinds[IsItemKind(Gen.NewItemKind) ? Gen.NewItemKind : 0].Name)) continue;
+      if (IsPillarKind(Gen.NewItemKind)) continue;
       PlaceObject();
     }
   }

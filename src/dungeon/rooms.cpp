@@ -28,16 +28,26 @@ void CheckRoomArea() {
     Gen.AreaOK = true;
     return;
   }
-  const int16_t earth = NamedTiles.Earth, quartz = NamedTiles.Quartz;
   // The block tested is the room shifted one square right and down: it
   // misses the left and top walls but reaches one square past the others.
-  for (int i = Gen.SiteX + 1; i <= Gen.SiteX + 1 + Gen.PlanWidth; ++i) {
-    for (int j = Gen.SiteY + 1; j <= Gen.SiteY + 1 + Gen.PlanHeight; ++j) {
-      if (i < 4 || i > 125 || j < 4 || j > 76) {
-        Gen.AreaOK = false;
-        return;
-      }
-      const int16_t t = Level.LevelMap(i, j).TileID;
+  // Every square of it must lie in columns 4..125 and rows 4..76 and be rock;
+  // which square fails first does not matter, so the bounds come first and
+  // the squares row by row.
+  const int x1 = Gen.SiteX + 1, x2 = Gen.SiteX + 1 + Gen.PlanWidth;
+  const int y1 = Gen.SiteY + 1, y2 = Gen.SiteY + 1 + Gen.PlanHeight;
+  if (x1 > x2 || y1 > y2) {
+    Gen.AreaOK = true;
+    return;
+  }
+  if (x1 < 4 || x2 > 125 || y1 < 4 || y2 > 76) {
+    Gen.AreaOK = false;
+    return;
+  }
+  const int16_t earth = NamedTiles.Earth, quartz = NamedTiles.Quartz;
+  for (int j = y1; j <= y2; ++j) {
+    const MapCell* row = &Level.LevelMap(x1, j);
+    for (int i = 0; i <= x2 - x1; ++i) {
+      const int16_t t = row[i].TileID;
       if (t != earth && t != quartz) {
         Gen.AreaOK = false;
         return;
