@@ -50,6 +50,8 @@ void StartBuild() {
   Gen.FillingGuardRoom = false;
   Gen.LevelBuilding = true;
   if (!Gen.KeepLookups) Gen.Lookups = GenState::KindLookups{};
+  Gen.MonsterSquares = GenState::SquareMarks{};
+  Gen.ObjectSquares = GenState::SquareMarks{};
   Gen.DeferredMonsterKinds.clear();
 
   EmptyList(Level.MonsterList);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dungeon/level.h"
+
 namespace vx {
 
 // A corridor's direction, one of the words "North", "East", "South" and
@@ -94,6 +96,16 @@ struct GenState {
   };
   KindLookups Lookups;
   bool KeepLookups = false;  // BuildLevel's builds share the look-ups
+
+  // The squares that hold a monster or an object of the build under way,
+  // one bit each, marked for list elements 0 .. Covered - 1 (see
+  // PopulateRoom). Used only within BuildLevel, where nothing moves a
+  // monster or an object once placed; wiped by StartBuild.
+  struct SquareMarks {
+    std::array<uint64_t, kMapWidth * kMapHeight / 64> Bits{};
+    size_t Covered = 0;
+  };
+  SquareMarks MonsterSquares, ObjectSquares;
 
   // Set by BuildLevel while it tries a dungeon layout: SpawnMonster then
   // leaves out the texts a monster takes from its kind and notes the kind

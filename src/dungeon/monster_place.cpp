@@ -39,12 +39,51 @@ size_t TailIndex(size_t below) {
 
 bool LevelHoldsObject() { return Level.LevelObjectList.size() > 1; }
 
+// Whether an element of `list` may lie on (x, y). The elements below
+// `complete` (placed for good) are marked once; elements beyond, still being
+// made, are looked at one by one. False means none lies there; true only
+// that the walk along the list must tell.
+template <typename T>
+bool MayLieOn(GenState::SquareMarks& marks, const std::vector<T>& list, long long complete, int x, int y) {
+  const size_t done = std::min(static_cast<size_t>(std::max(complete, 0LL)), list.size());
+  // A list emptied or cut since: start again.
+  if (marks.Covered > done) marks = GenState::SquareMarks{};
+  auto bit = [](int mx, int my) { return static_cast<size_t>((my - 1) * kMapWidth + (mx - 1)); };
+  for (; marks.Covered < done; ++marks.Covered) {
+    const T& e = list[marks.Covered];
+    if (LevelMapGrid::IsOnMap(e.LevelX, e.LevelY)) {
+      const size_t b = bit(e.LevelX, e.LevelY);
+      marks.Bits[b / 64] |= uint64_t{1} << (b % 64);
+    }
+  }
+  if (!LevelMapGrid::IsOnMap(x, y)) return true;
+  const size_t b = bit(x, y);
+  if (marks.Bits[b / 64] & (uint64_t{1} << (b % 64))) return true;
+  for (size_t i = done; i < list.size(); ++i)
+    if (list[i].LevelX == x && list[i].LevelY == y) return true;
+  return false;
+}
+
 bool ObjectOnPlaceSquare() {
   if (!LevelHoldsObject()) return false;
   Cmd.TargetX = Gen.PlaceX;
   Cmd.TargetY = Gen.PlaceY;
+  // Most squares hold nothing: within BuildLevel the marks tell so without
+  // the walk, and the answer is what FindObjectAt leaves for an empty square.
+  if (Gen.KeepLookups &&
+      !MayLieOn(Gen.ObjectSquares, Level.LevelObjectList, Level.NextObjectIndex, Gen.PlaceX, Gen.PlaceY)) {
+    Cmd.TargetObjectTile = 0;
+    return false;
+  }
   FindObjectAt();
   return Cmd.TargetObjectTile != 0;
+}
+
+bool MonsterOnPlaceSquare() {
+  if (Gen.KeepLookups &&
+      !MayLieOn(Gen.MonsterSquares, Level.MonsterList, Level.MonstCount, Gen.PlaceX, Gen.PlaceY))
+    return false;
+  return MonsterAtXY(Gen.PlaceX, Gen.PlaceY);
 }
 
 int16_t DepthItemCount() {
@@ -312,7 +351,7 @@ void PopulateRoom() {
         SpawnMonster();
         continue;
       }
-      if (MonsterAtXY(Gen.PlaceX, Gen.PlaceY)) continue;
+      if (MonsterOnPlaceSquare()) continue;
       const int16_t first = RandomRange(kFirstDungeonKind, Gen.MonsterDepthCap);
       const int16_t second = RandomRange(kFirstDungeonKind, Gen.MonsterDepthCap);
       int16_t k = std::max(first, second);
