@@ -207,10 +207,24 @@ int32_t RandomLong() {
 }
 
 int16_t RollDice(long long N, long long M) {
-  if (Clamp16(M) == 1) return 1;
-  long long n = Clamp16(N);
+  const int16_t m = Clamp16(M);
+  if (m == 1) return 1;
+  const long long n = Clamp16(N);
+  if (n <= 0) return 0;
+  // RandomInt(m) is 1 without a draw.
+  if (m < 1) return Clamp16(n);
+  // The same divisor for every die: its remainder by multiplication
+  // (exact for every 32-bit value) instead of a division per die.
+  const uint64_t inverse = ~uint64_t{0} / static_cast<uint32_t>(m) + 1;
   long long sum = 0;
-  for (long long i = 0; i < n; ++i) sum += RandomInt(M);
+  for (long long i = 0; i < n; ++i) {
+    if (!random_detail::LongReady()) {
+      sum += random_detail::SlowRandomInt(m);
+      continue;
+    }
+    const uint64_t low = inverse * random_detail::TakeLong();
+    sum += static_cast<uint32_t>((static_cast<unsigned __int128>(low) * static_cast<uint32_t>(m)) >> 64) + 1;
+  }
   return Clamp16(sum);
 }
 

@@ -89,12 +89,25 @@ bool BuildDungeonLayout() {
   PopulateRoom();
 
   const int16_t target = RandomRange(6, 12);
+  const int16_t wall = NamedTiles.Wall;
   while (Gen.BuildAttempts < 5000 && Level.RoomCount != target) {
     if (Gen.CorridorCount > 12) break;
-    Gen.SiteX = RandomRange(5, 120);
-    Gen.SiteY = RandomRange(5, 70);
-    // Most sites are rock: FindCorridorStart's first test, made here without a call.
-    if (Level.LevelMap(Gen.SiteX, Gen.SiteY).TileID == NamedTiles.Wall && FindCorridorStart()) DigCorridor();
+    // Most sites are not wall, which FindCorridorStart asks first: such an
+    // attempt changes nothing but the site and the count, so the misses run
+    // in a tight loop of their own.
+    int32_t attempts = Gen.BuildAttempts;
+    int16_t x = 0, y = 0;
+    bool onWall = false;
+    do {
+      x = RandomRange(5, 120);
+      y = RandomRange(5, 70);
+      onWall = Level.LevelMap(x, y).TileID == wall;
+    } while (!onWall && ++attempts < 5000);
+    Gen.SiteX = x;
+    Gen.SiteY = y;
+    Gen.BuildAttempts = attempts;
+    if (!onWall) break;
+    if (FindCorridorStart()) DigCorridor();
     ++Gen.BuildAttempts;
   }
   return AcceptLayout();

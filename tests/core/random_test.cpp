@@ -65,6 +65,8 @@ TEST_F(RandomTest, InlineDrawsMatchTheCheckedFormula) {
       v.push_back(RandomBelow(n));
       v.push_back(RandomRange(n, 2 * n - 40));
       v.push_back(RandomRange(5, 120));
+      v.push_back(RollDice(i % 5, n));  // one divisor for several dice
+      v.push_back(RollDice(3, 32767 - i));
     }
     v.push_back(static_cast<long long>(RandomDrawCount()));
     return v;
