@@ -44,6 +44,16 @@ void CheckRoomArea() {
     return;
   }
   const int16_t earth = NamedTiles.Earth, quartz = NamedTiles.Quartz;
+  // First the square the corridor ended on (DigCorridor leaves it in DoorX,
+  // DoorY): a room planned north or west of a corridor covers it, and it is
+  // never rock.
+  if (Gen.DoorX >= x1 && Gen.DoorX <= x2 && Gen.DoorY >= y1 && Gen.DoorY <= y2) {
+    const int16_t t = Level.LevelMap(Gen.DoorX, Gen.DoorY).TileID;
+    if (t != earth && t != quartz) {
+      Gen.AreaOK = false;
+      return;
+    }
+  }
   for (int j = y1; j <= y2; ++j) {
     const MapCell* row = &Level.LevelMap(x1, j);
     for (int i = 0; i <= x2 - x1; ++i) {
