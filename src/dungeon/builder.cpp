@@ -98,11 +98,25 @@ bool BuildDungeonLayout() {
     int32_t attempts = Gen.BuildAttempts;
     int16_t x = 0, y = 0;
     bool onWall = false;
-    do {
+    for (;;) {
+      // Whole pairs of draws straight from the values made ahead ...
+      const ReadyLongs ready = ReadyRandomLongs();
+      uint32_t used = 0;
+      while (used + 2 <= ready.Count) {
+        x = RandomRangeOf(5, 120, ready.Values[used]);
+        y = RandomRangeOf(5, 70, ready.Values[used + 1]);
+        used += 2;
+        onWall = Level.LevelMap(x, y).TileID == wall;
+        if (onWall || ++attempts >= 5000) break;
+      }
+      TakeRandomLongs(used);
+      if (onWall || attempts >= 5000) break;
+      // ... and the pair that straddles a block (or every pair while scripted).
       x = RandomRange(5, 120);
       y = RandomRange(5, 70);
       onWall = Level.LevelMap(x, y).TileID == wall;
-    } while (!onWall && ++attempts < 5000);
+      if (onWall || ++attempts >= 5000) break;
+    }
     Gen.SiteX = x;
     Gen.SiteY = y;
     Gen.BuildAttempts = attempts;
