@@ -185,8 +185,7 @@ int16_t SlowRandomRange(int16_t lo, int16_t span);
 
 // For loops that make many draws of one range in a row: the RandomLong
 // values ready to be drawn, in order (none while a script is installed),
-// and taking the first n of them, which counts as n draws. RandomRangeOf
-// turns one into what RandomRange(Lo, Hi) would have given.
+// and taking the first n of them, which counts as n draws.
 struct ReadyLongs {
   const uint32_t* Values;
   uint32_t Count;
@@ -195,6 +194,8 @@ inline ReadyLongs ReadyRandomLongs() {
   return {RandomSource.Ahead.data() + RandomSource.Next, RandomSource.Made - RandomSource.Next};
 }
 inline void TakeRandomLongs(uint32_t n) { RandomSource.Next += n; }
+// What RandomInt(n) would have given, for n > 1.
+inline int16_t RandomIntOf(long long n, uint32_t randomLong) { return random_detail::IntOfLong(Clamp16(n), randomLong); }
 inline int16_t RandomRangeOf(long long Lo, long long Hi, uint32_t randomLong) {
   const int16_t lo = Clamp16(Lo);
   return random_detail::RangeOfLong(lo, Clamp16(static_cast<long long>(Clamp16(Hi)) + 1 - lo), randomLong);

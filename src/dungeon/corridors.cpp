@@ -109,6 +109,17 @@ void SeedQuartzVeins() {
     do {
       x = Gen.StepX;
       y = Gen.StepY;
+      const ReadyLongs ready = ReadyRandomLongs();
+      if (ready.Count >= 12) {
+        // The step's twelve draws straight from the values made ahead.
+        for (uint32_t k = 0; k < 12; k += 2) {
+          const int qx = RandomIntOf(5, ready.Values[k]) + x - 3;
+          const int qy = RandomIntOf(5, ready.Values[k + 1]) + y - 3;
+          if (LevelMapGrid::IsOnMap(qx, qy)) At(qx, qy).TileID = quartz;
+        }
+        TakeRandomLongs(12);
+        continue;
+      }
       for (int k = 0; k < 6; ++k) {
         const int qx = RandomInt(5) + x - 3;
         const int qy = RandomInt(5) + y - 3;
