@@ -256,7 +256,7 @@ void DigCorridor() {
   Gen.CorridorDone = false;
   Gen.WallAhead = false;
   Gen.RoomAtEnd = false;
-  const int16_t wall = NamedTiles.Wall;
+  const int16_t wall = NamedTiles.Wall, earth = NamedTiles.Earth, quartz = NamedTiles.Quartz;
 
   while (!Gen.CorridorDone) {
     const int x = Gen.SiteX, y = Gen.SiteY;
@@ -278,20 +278,22 @@ void DigCorridor() {
     const int nx = x + f.dx, ny = y + f.dy;
     // The squares beside N, across the direction of travel.
     const int sx = f.dy != 0 ? 1 : 0, sy = f.dx != 0 ? 1 : 0;
-    const int16_t ahead = TileAt(nx, ny);
-    if (IsRock(ahead)) {
+    // Within the margin every square looked at below lies on the map.
+    auto in = [](int cx, int cy) -> MapCell& { return Level.LevelMap.Inner(cx, cy); };
+    const int16_t ahead = in(nx, ny).TileID;
+    if (ahead == earth || ahead == quartz) {
       SetHead(nx, ny);
-      Pave(At(nx, ny));
-      WallBeside(At(nx - sx, ny - sy));
-      WallBeside(At(nx + sx, ny + sy));
+      Pave(in(nx, ny));
+      WallBeside(in(nx - sx, ny - sy));
+      WallBeside(in(nx + sx, ny + sy));
     } else if (ahead == wall) {
       SetHead(nx, ny);
       Gen.DoorWanted = true;
-      if (TileAt(nx - sx, ny - sy) == wall && TileAt(nx + sx, ny + sy) == wall &&
-          TileAt(nx + f.dx, ny + f.dy) != wall)
+      if (in(nx - sx, ny - sy).TileID == wall && in(nx + sx, ny + sy).TileID == wall &&
+          in(nx + f.dx, ny + f.dy).TileID != wall)
         PlaceDoor();
-      WallBeside(At(nx - sx, ny - sy));
-      WallBeside(At(nx + sx, ny + sy));
+      WallBeside(in(nx - sx, ny - sy));
+      WallBeside(in(nx + sx, ny + sy));
       Gen.CorridorDone = true;
       Gen.AreaOK = false;
     } else {
@@ -299,7 +301,7 @@ void DigCorridor() {
       Gen.AreaOK = false;
     }
 
-    if (TileAt(Gen.SiteX + f.dx, Gen.SiteY + f.dy) == wall) Gen.WallAhead = true;
+    if (in(Gen.SiteX + f.dx, Gen.SiteY + f.dy).TileID == wall) Gen.WallAhead = true;
 
     if (!Gen.WallAhead) {
       const int16_t e = RandomInt(100);

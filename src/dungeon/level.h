@@ -49,6 +49,9 @@ class LevelMapGrid {
     if (!IsOnMap(x, y)) return empty_;
     return cells_[static_cast<size_t>((y - 1) * kMapWidth + (x - 1))];
   }
+  // A square the caller has already kept within the map (the level
+  // builder's inner loops): no test.
+  MapCell& Inner(int x, int y) { return cells_[static_cast<size_t>((y - 1) * kMapWidth + (x - 1))]; }
   static constexpr bool IsOnMap(long long x, long long y) {
     return x >= 1 && x <= kMapWidth && y >= 1 && y <= kMapHeight;
   }
