@@ -160,21 +160,26 @@ void FloorRoom() {
 
   const int w = Gen.PlanWidth, h = Gen.PlanHeight;
   const int x0 = Gen.SiteX, y0 = Gen.SiteY;
-  const int16_t wall = NamedTiles.Wall, secret = NamedTiles.SecretDoor;
+  // The tiles in locals: the map's stores could otherwise alias them.
+  const NamedTileSet t = NamedTiles;
+  // A room inside the map (every room the builder makes) is read row by row
+  // without map-bound tests.
+  const bool inside = w < 2 || h < 2 ||
+                      (LevelMapGrid::IsOnMap(x0 + 1, y0 + 1) && LevelMapGrid::IsOnMap(x0 + w - 1, y0 + h - 1));
   for (int j = 1; j <= h - 1; ++j) {
     for (int i = 1; i <= w - 1; ++i) {
-      MapCell& c = Level.LevelMap(x0 + i, y0 + j);
+      MapCell& c = inside ? Level.LevelMap.Inner(x0 + i, y0 + j) : Level.LevelMap(x0 + i, y0 + j);
       // The inner walls of a special room stay.
-      if (c.TileID == wall || c.TileID == secret) continue;
+      if (c.TileID == t.Wall || c.TileID == t.SecretDoor) continue;
       int16_t tile = floor;
       if (RandomInt(30) == 1) {
-        if (floor == NamedTiles.StoneFloor) {
-          tile = RandomInt(2) == 1 ? NamedTiles.StoneFloorVariant1 : NamedTiles.StoneFloorVariant2;
-        } else if (floor == NamedTiles.Floor) {
+        if (floor == t.StoneFloor) {
+          tile = RandomInt(2) == 1 ? t.StoneFloorVariant1 : t.StoneFloorVariant2;
+        } else if (floor == t.Floor) {
           const int16_t v = RandomInt(3);
-          tile = v == 1 ? NamedTiles.FloorVariant1 : v == 2 ? NamedTiles.FloorVariant2 : NamedTiles.FloorVariant3;
-        } else if (floor == NamedTiles.SlabFloor) {
-          tile = RandomInt(2) == 1 ? NamedTiles.SlabFloorVariant1 : NamedTiles.SlabFloorVariant2;
+          tile = v == 1 ? t.FloorVariant1 : v == 2 ? t.FloorVariant2 : t.FloorVariant3;
+        } else if (floor == t.SlabFloor) {
+          tile = RandomInt(2) == 1 ? t.SlabFloorVariant1 : t.SlabFloorVariant2;
         }
       }
       c.TileID = tile;
