@@ -8,6 +8,7 @@
 
 #include "platform/display.h"
 #include "platform/events.h"
+#include "platform/input_file.h"
 
 namespace vx {
 
@@ -307,9 +308,10 @@ GameDataLoad ParseGameDataText(std::string_view xml) {
 }
 
 GameDataLoad ParseGameDataFile(const std::string& path) {
-  pugi::xml_document doc;
-  if (!doc.load_file(path.c_str(), kParseFlags)) return {};
-  return ParseGameData(doc);
+  // Not a regular file, or too large: not loaded, as a file that is not XML.
+  std::string bytes, error;
+  if (!ReadInputFile(path, bytes, error)) return {};
+  return ParseGameDataText(bytes);
 }
 
 void LoadGameData(bool pause) {

@@ -17,6 +17,7 @@
 #include "dungeon/objects.h"
 #include "monsters/services.h"
 #include "platform/display.h"
+#include "platform/input_file.h"
 #include "player/player.h"
 
 namespace vx {
@@ -167,9 +168,9 @@ int ParseVillageSquares(std::string_view text, std::string& description) {
   return 0;
 }
 
-int LoadVillageMapFrom(const std::string& path, std::string& description) {
+int LoadVillageMapText(std::string_view xml, std::string& description) {
   pugi::xml_document doc;
-  if (!doc.load_file(path.c_str(), pugi::parse_default)) {
+  if (!doc.load_buffer(xml.data(), xml.size(), pugi::parse_default)) {
     description = "XML map file was not loaded !";
     return -1;
   }
@@ -182,6 +183,16 @@ int LoadVillageMapFrom(const std::string& path, std::string& description) {
   for (pugi::xml_node n = squares.first_child(); n; n = n.next_sibling())
     if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) text += n.value();
   return ParseVillageSquares(text, description);
+}
+
+int LoadVillageMapFrom(const std::string& path, std::string& description) {
+  // Not a regular file, or too large: not loaded, as a file that is not XML.
+  std::string bytes, error;
+  if (!ReadInputFile(path, bytes, error)) {
+    description = "XML map file was not loaded !";
+    return -1;
+  }
+  return LoadVillageMapText(bytes, description);
 }
 
 void LoadVillageMap() {

@@ -24,8 +24,10 @@ std::string GetTerrainFlag(long long tile);
 // number of the error that stopped it (6 overflow, 13 not a number, 9 a tile
 // that does not exist), with its description in `description`.
 int ParseVillageSquares(std::string_view text, std::string& description);
-// Loads the map from a file; the same answer, plus -1 when the file could not
-// be loaded as XML and 91 when it has no "map/squares".
+// Loads the map from the text of a map file; the same answer, plus -1 when
+// it is not XML and 91 when it has no "map/squares".
+int LoadVillageMapText(std::string_view xml, std::string& description);
+// The same from a file; -1 too when it is no regular file of a sane size.
 int LoadVillageMapFrom(const std::string& path, std::string& description);
 
 }  // namespace vx

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game_test.h"
+#include "odd_files.h"
 #include "platform/display.h"
 
 namespace vx {
@@ -445,6 +446,22 @@ TEST_F(LoadGameDataTest, FaultsShowTheBoxAndEndTheProgram) {
   ASSERT_EQ(sys->messageBoxes.size(), 1u);
   EXPECT_EQ(sys->messageBoxes[0], "The XML file was not loaded !");
   EXPECT_EQ(TileCount(), 0);  // nothing was installed
+}
+
+// A Liste.xml that is a named pipe used to hold start-up for ever, and a
+// huge one was read whole before it was refused.
+TEST_F(LoadGameDataTest, AListeThatIsNoRegularFileOfASaneSizeIsNotLoaded) {
+  for (const OddFileCase& c : kOddFiles) {
+    SCOPED_TRACE(c.what);
+    MakeOddFile(dir_ / "Liste.xml", c.kind);
+    sys->messageBoxes.clear();
+    FinishesWithoutWaiting(dir_ / "Liste.xml", [this] {
+      EXPECT_EQ(ParseGameDataFile((dir_ / "Liste.xml").string()).Result, GameDataLoad::Outcome::NotLoaded);
+      EXPECT_THROW(LoadGameData(), ProgramExit);
+    });
+    ASSERT_EQ(sys->messageBoxes.size(), 1u);
+    EXPECT_EQ(sys->messageBoxes[0], "The XML file was not loaded !");
+  }
 }
 
 }  // namespace

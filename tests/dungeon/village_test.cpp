@@ -12,6 +12,7 @@
 #include "core/gamedata.h"
 #include "dungeon/dungeon_test.h"
 #include "dungeon/level_dump.h"
+#include "odd_files.h"
 #include "platform/display.h"
 #include "player/player.h"
 #include "shops/shops.h"
@@ -151,6 +152,18 @@ TEST_F(VillageBuildTest, FilesThatCannotBeReadEndTheProgramWithTheirBox) {
   WriteMap("0;zero;");
   EXPECT_THROW(BuildLevel(), ProgramExit);
   EXPECT_EQ(sys->messageBoxes.back(), "Error in XML parsing. Error number : 13: Type mismatch");
+}
+
+TEST_F(VillageBuildTest, AMapThatIsNoRegularFileOfASaneSizeIsNotLoaded) {
+  World.CurrentDepth = 0;
+  for (const OddFileCase& c : kOddFiles) {
+    SCOPED_TRACE(c.what);
+    MakeOddFile(folder / "VillageMap.xml", c.kind);
+    sys->messageBoxes.clear();
+    FinishesWithoutWaiting(folder / "VillageMap.xml", [] { EXPECT_THROW(BuildLevel(), ProgramExit); });
+    ASSERT_EQ(sys->messageBoxes.size(), 1u);
+    EXPECT_EQ(sys->messageBoxes[0], "XML map file was not loaded !");
+  }
 }
 
 TEST_F(VillageBuildTest, VillageHasItsPillarsCastAndFurniture) {
