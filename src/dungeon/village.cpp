@@ -136,8 +136,11 @@ int ParseVillageSquares(std::string_view text, std::string& description) {
   for (int y = 1; y <= kMapHeight; ++y) {
     for (int x = 1; x <= kMapWidth; ++x) {
       MapCell& c = Level.LevelMap(x, y);
-      const size_t p = text.find(';', pos);
+      // Once no ";" is left, the rest is wall: the text is not searched again
+      // for every square (a long tail without one took minutes).
+      const size_t p = pos == std::string_view::npos ? pos : text.find(';', pos);
       if (p == std::string_view::npos) {
+        pos = p;
         c.TileID = NamedTiles.Wall;
         continue;
       }

@@ -92,6 +92,13 @@ TEST_F(VillageBuildTest, ShortStreamsEndInWallAndLongOnesAreCut) {
   ClearMap();
   EXPECT_EQ(ParseVillageSquares(longText, description), 0);
   EXPECT_EQ(Level.LevelMap(128, 80).TileID, NamedTiles.Grass);
+  // A tail without ";" is no value: wall from there on (and it is looked
+  // through once, not once for each of the ten thousand squares).
+  ClearMap();
+  EXPECT_EQ(ParseVillageSquares(shortText + std::string(30000, '7'), description), 0);
+  EXPECT_EQ(Level.LevelMap(100, 1).TileID, NamedTiles.Grass);
+  EXPECT_EQ(Level.LevelMap(101, 1).TileID, NamedTiles.Wall);
+  EXPECT_EQ(Level.LevelMap(128, 80).TileID, NamedTiles.Wall);
 }
 
 TEST_F(VillageBuildTest, FloorTilesAreFloorSquaresEverythingElseIsWall) {
