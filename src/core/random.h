@@ -194,8 +194,9 @@ inline ReadyLongs ReadyRandomLongs() {
   return {RandomSource.Ahead.data() + RandomSource.Next, RandomSource.Made - RandomSource.Next};
 }
 inline void TakeRandomLongs(uint32_t n) { RandomSource.Next += n; }
-// What RandomInt(n) would have given, for n > 1.
-inline int16_t RandomIntOf(long long n, uint32_t randomLong) { return random_detail::IntOfLong(Clamp16(n), randomLong); }
+// What RandomInt(n) would have given, for n of 2..32767 (as a plain int:
+// the vein loop adds it to coordinates).
+inline int RandomIntOf(int n, uint32_t randomLong) { return static_cast<int>(randomLong % static_cast<uint32_t>(n)) + 1; }
 inline int16_t RandomRangeOf(long long Lo, long long Hi, uint32_t randomLong) {
   const int16_t lo = Clamp16(Lo);
   return random_detail::RangeOfLong(lo, Clamp16(static_cast<long long>(Clamp16(Hi)) + 1 - lo), randomLong);

@@ -115,7 +115,7 @@ void SeedQuartzVeins() {
         for (uint32_t k = 0; k < 12; k += 2) {
           const int qx = RandomIntOf(5, ready.Values[k]) + x - 3;
           const int qy = RandomIntOf(5, ready.Values[k + 1]) + y - 3;
-          if (LevelMapGrid::IsOnMap(qx, qy)) At(qx, qy).TileID = quartz;
+          if (LevelMapGrid::IsOnMap(qx, qy)) Level.LevelMap.Inner(qx, qy).TileID = quartz;
         }
         TakeRandomLongs(12);
         continue;
