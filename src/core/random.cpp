@@ -122,8 +122,10 @@ namespace random_detail {
 // The same steps as NextBits, SeedOfBits and StepOfSeed, for a whole block:
 // with no dependence between the values the compiler vectorises the loop
 // (eight values per pass where the processor has AVX-512).
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void MakeLongsAheadFrom(
-    uint64_t counter, uint32_t* __restrict out) {
+#if defined(__x86_64__)
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#endif
+void MakeLongsAheadFrom(uint64_t counter, uint32_t* __restrict out) {
   for (uint32_t i = 0; i < kLongsAhead; ++i) {
     uint64_t z = counter + (i + 1) * kSplitMixGamma;
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
