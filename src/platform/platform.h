@@ -67,6 +67,11 @@ class Platform {
   // Blocks for `ms` without taking events: queued events stay queued.
   virtual void Sleep(uint32_t ms) = 0;
   virtual bool PollEvent(Event& out) = 0;
+  // True once for each request to end the program from outside (SIGTERM,
+  // SIGINT) that was not yet reported; PollEvent reports them as Quit events
+  // too. While one is pending, waits end at once, so the program can end in
+  // the middle of any wait.
+  virtual bool TakeQuitRequest() { return false; }
 
   // Text drawn at (x, y) top-left; `bg` null means transparent background.
   virtual void DrawText(Surface& dst, int x, int y, const std::string& text, const FontSpec& font, Color fg,

@@ -43,6 +43,8 @@ class ScriptedPlatform : public Platform {
   // Text is drawn as a filled box of 7 px per character, 12 px high, so
   // pixel tests see where it went.
   int charWidth = 7, charHeight = 12;
+  // Requests to end from outside (signals) not yet taken.
+  int quitRequests = 0;
 
   // What the test reads.
   int presents = 0;
@@ -96,7 +98,13 @@ class ScriptedPlatform : public Platform {
     if (next > now) now = next;
   }
   void Sleep(uint32_t ms) override { sleeps.push_back(ms); now += ms; }
+  bool TakeQuitRequest() override {
+    bool was = quitRequests > 0;
+    if (was) --quitRequests;
+    return was;
+  }
   bool PollEvent(Event& out) override {
+    if (TakeQuitRequest()) { out = Event{}; out.type = EventType::Quit; return true; }
     for (auto it = queue_.begin(); it != queue_.end(); ++it) {
       if (it->at <= now) { out = it->e; queue_.erase(it); return true; }
     }

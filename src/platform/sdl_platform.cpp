@@ -4,7 +4,9 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <atomic>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,18 +17,71 @@
 #include "platform/platform.h"
 #include "platform/sdl_fonts.h"
 #include "platform/sdl_keys.h"
+#include "platform/sdl_x11.h"
 
 namespace vx {
 
 namespace {
 
 constexpr int kScreenW = 1024, kScreenH = 768;
-// Waits sleep in short slices so an arriving event ends them soon enough.
+// A video driver that cannot sleep until input arrives is asked in short
+// slices, so a key is not kept waiting.
 constexpr uint64_t kSliceMs = 10;
+// A driver without any input (no screen) only needs to notice a request to
+// end; so does a driver that sleeps until input, as a signal may reach
+// another thread and leave its sleep running.
+constexpr uint64_t kQuietSliceMs = 250;
+// Sleeps (which take no events) still let the window answer its server.
+constexpr uint64_t kSleepSliceMs = 50;
 
 bool IsHeadlessDriver(const char* name) {
   return name && (SDL_strcasecmp(name, "dummy") == 0 || SDL_strcasecmp(name, "offscreen") == 0);
 }
+
+// Drivers whose SDL_WaitEventTimeout sleeps on the display connection (while
+// the window is shown); the others poll inside it every millisecond.
+bool IsBlockingDriver(const char* name) {
+  return name && (SDL_strcasecmp(name, "x11") == 0 || SDL_strcasecmp(name, "wayland") == 0);
+}
+
+// Requests to end from outside (SIGTERM, SIGINT), counted by the handler and
+// reported once each by TakeQuitRequest.
+std::atomic<int> g_quit_signals{0};
+std::atomic<int> g_quit_reported{0};
+struct sigaction g_old_int, g_old_term;
+bool g_signals_installed = false;
+
+extern "C" void OnQuitSignal(int sig) {
+  // Each asks for the one shutdown; one that comes while an earlier request
+  // is still unanswered (the program does not look, or hangs) ends the
+  // program the default way.
+  if (g_quit_signals.fetch_add(1) > g_quit_reported.load()) {
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+  }
+}
+
+void InstallQuitSignals() {
+  g_quit_signals = 0;
+  g_quit_reported = 0;
+  if (g_signals_installed) return;
+  struct sigaction sa {};
+  sa.sa_handler = OnQuitSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  sigaction(SIGINT, &sa, &g_old_int);
+  sigaction(SIGTERM, &sa, &g_old_term);
+  g_signals_installed = true;
+}
+
+void RestoreQuitSignals() {
+  if (!g_signals_installed) return;
+  sigaction(SIGINT, &g_old_int, nullptr);
+  sigaction(SIGTERM, &g_old_term, nullptr);
+  g_signals_installed = false;
+}
+
+bool QuitPending() { return g_quit_reported < g_quit_signals.load(); }
 
 // VB's button numbers, which the windows were written against.
 int VbButton(uint8_t sdlButton) {
@@ -44,10 +99,19 @@ int VbButtons(uint32_t state) {
 
 class SdlPlatform final : public Platform {
  public:
+  SdlPlatform() {
+    // Our own handlers: SDL's would only queue a quit that no wait sees.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    InstallQuitSignals();
+  }
+
+  // Only for a platform that is not the one installed (tests): the installed
+  // one is closed by the shutdown path and never destroyed.
   ~SdlPlatform() override {
     CloseAudio();
     CloseDisplay();
     CloseFonts();
+    RestoreQuitSignals();
   }
 
   bool OpenDisplay(std::string& error) override {
@@ -57,11 +121,29 @@ class SdlPlatform final : public Platform {
       return false;
     }
     videoInit_ = true;
+    EndProgramWhenXServerGoes();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    headless_ = IsHeadlessDriver(driver);
+    blockingWaits_ = IsBlockingDriver(driver);
     const char* windowed = std::getenv("VEXHOLM_WINDOWED");
     const bool inWindow = windowed && std::strcmp(windowed, "1") == 0;
-    window_ = SDL_CreateWindow("Vexholm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH,
-                               inWindow ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH};
+    Uint32 flags = inWindow ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Full screen on the desktop is the window manager's work. Without one
+    // (a bare X session, a kiosk) the window covers the screen by itself.
+    SDL_Rect bounds{};
+    const bool bare = !inWindow && !HasWindowManager() && SDL_GetDisplayBounds(0, &bounds) == 0;
+    if (bare) {
+      place = bounds;
+      flags = SDL_WINDOW_BORDERLESS;
+    }
+    window_ = SDL_CreateWindow("Vexholm", place.x, place.y, place.w, place.h, flags);
     if (!window_) return FailOpen(error);
+    if (bare) {
+      // Nobody else gives it the keyboard.
+      SDL_RaiseWindow(window_);
+      SDL_SetWindowInputFocus(window_);
+    }
     minimised_ = hidden_ = unfocused_ = false;
     reportedDisplay_ = true;
     SDL_ShowCursor(pointerShown_ ? SDL_ENABLE : SDL_DISABLE);
@@ -146,12 +228,23 @@ class SdlPlatform final : public Platform {
 
   uint64_t Ticks() override { return SDL_GetTicks64(); }
 
-  // Not SDL_WaitEventTimeout: some drivers poll every millisecond inside it.
   void WaitUntil(uint64_t deadline) override {
     for (;;) {
+      if (QuitPending()) return;
       const uint64_t now = Ticks();
-      if (now >= deadline || EventWaiting()) return;
-      SDL_Delay(static_cast<uint32_t>(std::min(deadline - now, kSliceMs)));
+      if (now >= deadline) return;
+      const uint64_t left = deadline - now;
+      if (!SDL_WasInit(SDL_INIT_EVENTS) || headless_) {
+        if (EventWaiting()) return;
+        SDL_Delay(static_cast<uint32_t>(std::min(left, kQuietSliceMs)));
+      } else if (blockingWaits_ && window_ && !minimised_ && !hidden_) {
+        // Sleeps on the display connection until input comes or time is up;
+        // the event stays queued for PollEvent.
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(left, kQuietSliceMs))) == 1) return;
+      } else {
+        if (EventWaiting()) return;
+        SDL_Delay(static_cast<uint32_t>(std::min(left, kSliceMs)));
+      }
     }
   }
 
@@ -160,13 +253,26 @@ class SdlPlatform final : public Platform {
     for (;;) {
       // Pumping keeps the window responsive; the events stay queued.
       if (SDL_WasInit(SDL_INIT_EVENTS)) SDL_PumpEvents();
+      if (QuitPending()) return;
       const uint64_t now = Ticks();
       if (now >= end) return;
-      SDL_Delay(static_cast<uint32_t>(std::min(end - now, kSliceMs)));
+      SDL_Delay(static_cast<uint32_t>(std::min(end - now, kSleepSliceMs)));
     }
   }
 
+  bool TakeQuitRequest() override {
+    const int signals = g_quit_signals.load();
+    if (g_quit_reported >= signals) return false;
+    g_quit_reported = signals;
+    return true;
+  }
+
   bool PollEvent(Event& out) override {
+    if (TakeQuitRequest()) {
+      out = Event{};
+      out.type = EventType::Quit;
+      return true;
+    }
     if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -354,6 +460,7 @@ class SdlPlatform final : public Platform {
     CloseAudio();
     CloseDisplay();
     CloseFonts();
+    SDL_Quit();
     std::exit(status);
   }
 
@@ -510,6 +617,8 @@ class SdlPlatform final : public Platform {
   SDL_Texture* texture_ = nullptr;
   int texW_ = 0, texH_ = 0;
   bool videoInit_ = false;
+  bool headless_ = false;       // a driver without a screen or input
+  bool blockingWaits_ = false;  // SDL_WaitEventTimeout sleeps until input
   bool minimised_ = false, hidden_ = false, unfocused_ = false;
   bool reportedDisplay_ = true;
   bool pointerShown_ = true;

@@ -2,9 +2,12 @@
 // (set by the test main) stand for the screen and the sound card.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <unistd.h>
 
@@ -70,6 +73,41 @@ TEST_F(SdlPlatformTest, WaitsLastUntilTheirDeadline) {
   t0 = p->Ticks();
   p->WaitUntil(t0 - 5);  // already past: returns at once
   EXPECT_LT(p->Ticks(), t0 + 50);
+}
+
+TEST_F(SdlPlatformTest, SignalsToEndCutWaitsShortAndComeOnceEachAsAQuit) {
+  std::string error;
+  ASSERT_TRUE(p->OpenDisplay(error)) << error;
+  Event e;
+  while (p->PollEvent(e)) {
+  }
+  struct Case {
+    const char* what;
+    int signal;
+    bool sleep;  // a sleep (no events taken) or a wait for events
+  };
+  for (const Case& c : {Case{"SIGTERM in a sleep", SIGTERM, true}, Case{"SIGINT in a wait", SIGINT, false}}) {
+    std::thread sender([sig = c.signal] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      ::kill(::getpid(), sig);
+    });
+    const uint64_t t0 = p->Ticks();
+    if (c.sleep) {
+      p->Sleep(5000);
+    } else {
+      p->WaitUntil(t0 + 5000);
+    }
+    sender.join();
+    EXPECT_LT(p->Ticks() - t0, 1000u) << c.what;
+    int quits = 0;
+    while (p->PollEvent(e)) quits += e.type == EventType::Quit;
+    EXPECT_EQ(quits, 1) << c.what;
+    EXPECT_FALSE(p->TakeQuitRequest()) << c.what << ": reported already";
+  }
+  // Nothing pending: waits last again.
+  const uint64_t t0 = p->Ticks();
+  p->WaitUntil(t0 + 60);
+  EXPECT_GE(p->Ticks(), t0 + 60);
 }
 
 TEST(SdlFontsTest, EveryFamilyResolvesToAFileOfTheRightKind) {
