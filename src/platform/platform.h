@@ -56,6 +56,19 @@ class Platform {
     (void)dirty;
     Present(screen);
   }
+  // Where the screen keeps what it shows pixel for pixel (a window of
+  // exactly 1024x768): puts `from` of `src` on the screen at (x, y) and shows
+  // it at once. False, with nothing shown, where the screen cannot.
+  virtual bool ShowOnScreen(const Surface& src, Rect from, int x, int y) {
+    (void)src, (void)from, (void)x, (void)y;
+    return false;
+  }
+  // Copies what ShowOnScreen put in `r` of the screen back into the same
+  // rectangle of `into`; false where the screen cannot be read.
+  virtual bool ReadScreen(Surface& into, Rect r) {
+    (void)into, (void)r;
+    return false;
+  }
   // True while the game owns the screen (not minimised, not unfocused).
   virtual bool HasDisplay() = 0;
 

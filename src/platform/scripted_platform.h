@@ -45,10 +45,13 @@ class ScriptedPlatform : public Platform {
   int charWidth = 7, charHeight = 12;
   // Requests to end from outside (signals) not yet taken.
   int quitRequests = 0;
+  // The screen keeps what it shows (see ShowOnScreen).
+  bool screenKeepsPixels = false;
 
   // What the test reads.
   int presents = 0;
-  Surface lastPresented;
+  Surface lastPresented;  // the screen as it shows now
+  int directShows = 0;
   std::vector<TextCall> texts;
   std::vector<std::string> messageBoxes;
   std::vector<int> played;
@@ -88,6 +91,19 @@ class ScriptedPlatform : public Platform {
     if (lastPresented.w != screen.w || lastPresented.h != screen.h) return Present(screen);
     ++presents;
     Blit(lastPresented, dirty, screen, dirty);
+  }
+  // Like a window of exactly 1024x768, which keeps its pixels: what is shown
+  // straight on it lands in lastPresented and can be read back.
+  bool ShowOnScreen(const Surface& src, Rect from, int x, int y) override {
+    if (!screenKeepsPixels || lastPresented.w != 1024 || lastPresented.h != 768) return false;
+    ++directShows;
+    Blit(lastPresented, {x, y, x + from.Width(), y + from.Height()}, src, from);
+    return true;
+  }
+  bool ReadScreen(Surface& into, Rect r) override {
+    if (!screenKeepsPixels || lastPresented.Empty()) return false;
+    Blit(into, r, lastPresented, r);
+    return true;
   }
   bool HasDisplay() override { return displayOk; }
 

@@ -217,11 +217,48 @@ class SdlPlatform final : public Platform {
       return;
     }
     if (!renderer_) return;
-    if ((screen.w != texW_ || screen.h != texH_) && !MakeTexture(screen.w, screen.h)) return;
-    SDL_UpdateTexture(texture_, nullptr, screen.px.data(), screen.w * static_cast<int>(sizeof(Pixel)));
+    Rect r = ClipTo(dirty, screen.Bounds());
+    if (screen.w != texW_ || screen.h != texH_) {
+      if (!MakeTexture(screen.w, screen.h)) return;
+      r = screen.Bounds();  // a new texture holds nothing yet
+    }
+    if (r.Left >= r.Right || r.Top >= r.Bottom) return;
+    // Only the changed part travels to the texture; the texture keeps the rest.
+    const SDL_Rect sr{r.Left, r.Top, r.Width(), r.Height()};
+    SDL_UpdateTexture(texture_, &sr, screen.px.data() + static_cast<size_t>(r.Top) * screen.w + r.Left,
+                      screen.w * static_cast<int>(sizeof(Pixel)));
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+  }
+
+  bool ShowOnScreen(const Surface& src, Rect from, int x, int y) override {
+    SDL_Surface* target = KeptScreen();
+    if (!target || src.Empty()) return false;
+    // Clip the source to its surface and the place it goes to the screen.
+    from = ClipTo(from, src.Bounds());
+    Rect to = ClipTo({x, y, x + from.Width(), y + from.Height()}, {0, 0, target->w, target->h});
+    from = {from.Left + to.Left - x, from.Top + to.Top - y, from.Left + to.Right - x, from.Top + to.Bottom - y};
+    if (to.Left >= to.Right || to.Top >= to.Bottom) return true;
+    CopyRows(static_cast<uint8_t*>(target->pixels) + static_cast<size_t>(to.Top) * target->pitch +
+                 static_cast<size_t>(to.Left) * sizeof(Pixel),
+             target->pitch, src.px.data() + static_cast<size_t>(from.Top) * src.w + from.Left, src.w, to.Width(),
+             to.Height());
+    const SDL_Rect sr{to.Left, to.Top, to.Width(), to.Height()};
+    SDL_UpdateWindowSurfaceRects(window_, &sr, 1);
+    return true;
+  }
+
+  bool ReadScreen(Surface& into, Rect r) override {
+    SDL_Surface* target = KeptScreen();
+    if (!target) return false;
+    r = ClipTo(ClipTo(r, into.Bounds()), {0, 0, target->w, target->h});
+    const auto* from = static_cast<const uint8_t*>(target->pixels) + static_cast<size_t>(r.Top) * target->pitch +
+                       static_cast<size_t>(r.Left) * sizeof(Pixel);
+    for (int y = r.Top; y < r.Bottom; ++y, from += target->pitch)
+      std::memcpy(&into.px[static_cast<size_t>(y) * into.w + r.Left], from,
+                  static_cast<size_t>(std::max(0, r.Width())) * sizeof(Pixel));
+    return true;
   }
 
   bool HasDisplay() override { return window_ && !minimised_ && !hidden_ && !unfocused_; }
@@ -470,6 +507,25 @@ class SdlPlatform final : public Platform {
     if (error.empty()) error = "the display could not be opened";
     CloseDisplay();
     return false;
+  }
+
+  static Rect ClipTo(Rect r, Rect bounds) {
+    return {std::max(r.Left, bounds.Left), std::max(r.Top, bounds.Top), std::min(r.Right, bounds.Right),
+            std::min(r.Bottom, bounds.Bottom)};
+  }
+
+  // The window's own pixels where they take our pixels as they are and keep
+  // them between presents (a window of exactly 1024x768).
+  SDL_Surface* KeptScreen() {
+    if (!direct_ || !window_) return nullptr;
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target || SDL_MUSTLOCK(target) || target->format->format != SDL_PIXELFORMAT_RGB888) return nullptr;
+    return target;
+  }
+
+  static void CopyRows(uint8_t* dst, int dstPitch, const Pixel* src, int srcStride, int w, int h) {
+    for (int y = 0; y < h; ++y, dst += dstPitch, src += srcStride)
+      std::memcpy(dst, src, static_cast<size_t>(w) * sizeof(Pixel));
   }
 
   bool MakeTexture(int w, int h) {

@@ -58,6 +58,34 @@ TEST_F(SdlPlatformTest, DisplayOpensPresentsAndClosesRepeatedly) {
   p->Present(frame);
 }
 
+TEST_F(SdlPlatformTest, AScreenOfExactly1024x768KeepsWhatIsShownStraightOnIt) {
+  std::string error;
+  ASSERT_TRUE(p->OpenDisplay(error)) << error;  // the dummy screen is 1024x768
+  const Surface frame = ShownFrame();
+  p->Present(frame);
+  Surface view(800, 640);
+  for (int y = 0; y < view.h; ++y)
+    for (int x = 0; x < view.w; ++x) view.At(x, y) = RGBPixel(255 - x, y, 77);
+  ASSERT_TRUE(p->ShowOnScreen(view, {0, 0, 799, 639}, 173, 119));
+  Surface screen(1024, 768, RGBPixel(1, 1, 1));
+  ASSERT_TRUE(p->ReadScreen(screen, screen.Bounds()));
+  const Rect shown{173, 119, 972, 758};
+  for (int y = 0; y < 768; ++y)
+    for (int x = 0; x < 1024; ++x)
+      ASSERT_EQ(screen.At(x, y), shown.Contains(x, y) ? view.At(x - 173, y - 119) : frame.At(x, y)) << x << "," << y;
+
+  // Past the screen's edge it is cut; a read stays inside both surfaces.
+  ASSERT_TRUE(p->ShowOnScreen(view, view.Bounds(), 900, 700));
+  Surface corner(1024, 768, 0);
+  ASSERT_TRUE(p->ReadScreen(corner, {1000, 740, 1100, 800}));
+  EXPECT_EQ(corner.At(1023, 767), view.At(123, 67));
+  EXPECT_EQ(corner.At(999, 767), 0u);
+
+  p->CloseDisplay();
+  EXPECT_FALSE(p->ShowOnScreen(view, view.Bounds(), 0, 0));
+  EXPECT_FALSE(p->ReadScreen(screen, screen.Bounds()));
+}
+
 TEST_F(SdlPlatformTest, WaitsLastUntilTheirDeadline) {
   std::string error;
   ASSERT_TRUE(p->OpenDisplay(error)) << error;
