@@ -1,8 +1,9 @@
 // The platform on SDL2: one window showing the 1024x768 picture scaled with
-// its aspect kept, SDL2_ttf for text, SDL2_mixer for the sound buffers.
+// its aspect kept, SDL2_ttf for text, SDL's audio device for the sound buffers.
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
+
+#include <malloc.h>
 
 #include <atomic>
 #include <climits>
@@ -15,6 +16,7 @@
 #include <tuple>
 
 #include "platform/platform.h"
+#include "platform/sdl_audio.h"
 #include "platform/sdl_fonts.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_x11.h"
@@ -103,6 +105,10 @@ class SdlPlatform final : public Platform {
     // Our own handlers: SDL's would only queue a quit that no wait sees.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     InstallQuitSignals();
+    // Big blocks (pictures, surfaces, the files they are read from) come
+    // from the system and go back to it when freed, instead of staying in a
+    // heap that only grows.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   }
 
   // Only for a platform that is not the one installed (tests): the installed
@@ -399,72 +405,22 @@ class SdlPlatform final : public Platform {
     ApplyConfine();
   }
 
-  bool OpenAudio(std::string& error) override {
-    if (audioOpen_) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      error = SDL_GetError();
-      return false;
-    }
-    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
-      error = Mix_GetError();
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      return false;
-    }
-    channels_ = Mix_AllocateChannels(80);
-    audioOpen_ = true;
-    return true;
-  }
+  bool OpenAudio(std::string& error) override { return audio_.Open(error); }
 
   bool LoadSound(int id, const std::string& path, std::string& error) override {
-    if (!audioOpen_) {
-      error = "the sound device is not open";
-      return false;
-    }
-    if (id < 0) {
-      error = "invalid sound number " + std::to_string(id);
-      return false;
-    }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) {
-      error = Mix_GetError();
-      return false;
-    }
-    // One buffer, one channel: the channel number is the sound's.
-    if (id >= channels_) channels_ = Mix_AllocateChannels(id + 1);
-    auto it = chunks_.find(id);
-    if (it != chunks_.end()) {
-      Mix_HaltChannel(id);
-      Mix_FreeChunk(it->second);
-    }
-    chunks_[id] = chunk;
-    return true;
+    return audio_.Load(id, path, error);
   }
 
   // As with a DirectSound buffer, a request for a sound still playing is ignored.
   void PlaySound(int id) override {
-    if (!audioOpen_) return;
-    auto it = chunks_.find(id);
-    if (it == chunks_.end() || Mix_Playing(id)) return;
-    Mix_PlayChannel(id, it->second, 0);
+    if (!audio_.Playing(id)) audio_.Play(id);
   }
 
-  void StopSound(int id) override {
-    // Channel -1 would halt them all.
-    if (audioOpen_ && id >= 0 && id < channels_) Mix_HaltChannel(id);
-  }
+  void StopSound(int id) override { audio_.Stop(id); }
 
-  bool SoundPlaying(int id) override { return audioOpen_ && id >= 0 && id < channels_ && Mix_Playing(id) != 0; }
+  bool SoundPlaying(int id) override { return audio_.Playing(id); }
 
-  void CloseAudio() override {
-    if (!audioOpen_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
-    chunks_.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    audioOpen_ = false;
-    channels_ = 0;
-  }
+  void CloseAudio() override { audio_.Close(); }
 
   void MessageBox(const std::string& title, const std::string& text) override {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
@@ -685,9 +641,7 @@ class SdlPlatform final : public Platform {
   std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts_;
   std::set<std::string> missing_;
 
-  bool audioOpen_ = false;
-  int channels_ = 0;
-  std::map<int, Mix_Chunk*> chunks_;
+  AudioDevice audio_;
 };
 
 }  // namespace

@@ -281,27 +281,31 @@ TEST_F(SdlPlatformTest, MeasuresFollowFontSizeWeightAndFamily) {
   EXPECT_EQ(empty.second, regular.second);
 }
 
-std::string WriteWav(const std::string& name, double seconds) {
+// A 16-bit PCM sound at 22050 Hz: a sine, or every sample `level`.
+std::string WriteWav(const std::string& name, double seconds, int channels = 1, int level = -1) {
   fs::path dir = fs::temp_directory_path() / ("vexholm_sdl_test_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const std::string path = (dir / name).string();
-  const uint32_t rate = 22050, samples = static_cast<uint32_t>(rate * seconds);
+  const uint32_t rate = 22050, frames = static_cast<uint32_t>(rate * seconds);
+  const uint32_t bytes = frames * 2 * static_cast<uint32_t>(channels);
   std::ofstream f(path, std::ios::binary);
   auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
   f.write("RIFF", 4);
-  u32(36 + samples * 2);
+  u32(36 + bytes);
   f.write("WAVEfmt ", 8);
   u32(16);
   u16(1);  // PCM
-  u16(1);  // mono
+  u16(static_cast<uint16_t>(channels));
   u32(rate);
-  u32(rate * 2);
-  u16(2);
+  u32(rate * 2 * static_cast<uint32_t>(channels));
+  u16(static_cast<uint16_t>(2 * channels));
   u16(16);
   f.write("data", 4);
-  u32(samples * 2);
-  for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 0.1))));
+  u32(bytes);
+  for (uint32_t i = 0; i < frames; ++i)
+    for (int c = 0; c < channels; ++c)
+      u16(static_cast<uint16_t>(static_cast<int16_t>(level >= 0 ? level : 8000 * std::sin(i * 0.1))));
   return path;
 }
 
@@ -344,6 +348,44 @@ TEST_F(SdlPlatformTest, SoundsLoadPlayStopAndEnd) {
   p->PlaySound(3);  // buffers went with the device
   EXPECT_FALSE(p->SoundPlaying(3));
   p->CloseAudio();
+}
+
+TEST_F(SdlPlatformTest, SoundsInAndOutOfTheDevicesFormatMixWithClipping) {
+  // The disk driver writes what the device plays to a file.
+  const std::string out = (fs::temp_directory_path() / ("vexholm_mix_" + std::to_string(::getpid()))).string();
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  const std::string before = driver ? driver : "";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+  std::string error;
+  const bool opened = p->OpenAudio(error);
+  if (before.empty()) unsetenv("SDL_AUDIODRIVER"); else setenv("SDL_AUDIODRIVER", before.c_str(), 1);
+  unsetenv("SDL_DISKAUDIOFILE");
+  ASSERT_TRUE(opened) << error;
+  // Stereo at the device's rate plays from its file; mono is converted.
+  ASSERT_TRUE(p->LoadSound(1, WriteWav("stereo.wav", 0.2, 2, 20000), error)) << error;
+  ASSERT_TRUE(p->LoadSound(2, WriteWav("mono.wav", 0.4, 1, 20000), error)) << error;
+  p->PlaySound(1);
+  p->PlaySound(2);
+  const uint64_t t0 = p->Ticks();
+  while ((p->SoundPlaying(1) || p->SoundPlaying(2)) && p->Ticks() < t0 + 5000) p->Sleep(10);
+  p->CloseAudio();
+  std::ifstream f(out, std::ios::binary);
+  std::vector<int16_t> samples;
+  int16_t v;
+  while (f.read(reinterpret_cast<char*>(&v), 2)) samples.push_back(v);
+  fs::remove(out);
+  size_t together = 0, alone = 0, other = 0;
+  for (int16_t x : samples) {
+    if (x == 32767) ++together;  // 20000 + 20000, clipped
+    else if (std::abs(x - 20000) <= 1) ++alone;  // the conversion may round
+    else if (x != 0) ++other;
+  }
+  // 0.2 s of both (both channels), then 0.2 s of the longer one alone; a
+  // round of the device (1024 frames) either way, as they may start apart.
+  EXPECT_NEAR(static_cast<double>(together), 0.2 * 22050 * 2, 2 * 1024 + 2);
+  EXPECT_NEAR(static_cast<double>(together + alone), 0.4 * 22050 * 2, 2 * 1024 + 2);
+  EXPECT_EQ(other, 0u);
 }
 
 TEST_F(SdlPlatformTest, BadSoundFilesFailWithAReason) {
