@@ -13,6 +13,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl_fonts.h"
+#include "platform/test_x_server.h"
 
 namespace fs = std::filesystem;
 
@@ -84,6 +85,93 @@ TEST_F(SdlPlatformTest, AScreenOfExactly1024x768KeepsWhatIsShownStraightOnIt) {
   p->CloseDisplay();
   EXPECT_FALSE(p->ShowOnScreen(view, view.Bounds(), 0, 0));
   EXPECT_FALSE(p->ReadScreen(screen, screen.Bounds()));
+}
+
+// The SDL platform on an X server of the test's own, where Xvfb is installed.
+class SdlOnXTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("vexholm_sdl_x_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    p.reset();  // closes the display before the server goes
+    x.reset();
+    fs::remove_all(dir);
+  }
+  // Starts a server with a screen of `size` and opens the display on it.
+  bool Open(const std::string& size, std::string& why) {
+    x = std::make_unique<testing::TestXServer>(dir, size + "x24");
+    if (!x->Up()) {
+      why = "no Xvfb here";
+      return false;
+    }
+    if (testing::FindTool("import").empty()) {
+      why = "no import (ImageMagick) here";
+      return false;
+    }
+    const std::string driver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("DISPLAY", x->Display().c_str(), 1);
+    p = MakeSdlPlatform();
+    const bool ok = p->OpenDisplay(why);
+    setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+    if (display.empty()) unsetenv("DISPLAY"); else setenv("DISPLAY", display.c_str(), 1);
+    return ok;
+  }
+  // What the X server shows.
+  Surface Screenshot(int w, int h) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::string rgb =
+        testing::Output("import -display " + x->Display() + " -window root -depth 8 rgb:- 2>/dev/null");
+    Surface s;
+    if (rgb.size() != static_cast<size_t>(w) * h * 3) return s;
+    s = Surface(w, h);
+    for (size_t i = 0; i < s.px.size(); ++i)
+      s.px[i] = RGBPixel(static_cast<unsigned char>(rgb[3 * i]), static_cast<unsigned char>(rgb[3 * i + 1]),
+                         static_cast<unsigned char>(rgb[3 * i + 2]));
+    return s;
+  }
+  fs::path dir;
+  std::unique_ptr<testing::TestXServer> x;
+  std::unique_ptr<Platform> p;
+};
+
+TEST_F(SdlOnXTest, OnAScreenOfAnotherSizeAPresentUploadsOnlyItsRectangle) {
+  std::string why;
+  if (!Open("1280x1024", why)) GTEST_SKIP() << why;
+  const Pixel red = RGBPixel(200, 0, 0), blue = RGBPixel(0, 0, 200);
+  p->Present(Surface(1024, 768, red));
+  // Only the top-left quarter changed; the rest of this surface must not
+  // reach the screen (it is not what the screen shows there).
+  p->PresentRect(Surface(1024, 768, blue), {0, 0, 512, 384});
+  const Surface shot = Screenshot(1280, 1024);
+  ASSERT_FALSE(shot.Empty());
+  // 1024x768 scaled by 1.25 between black bands of 32 rows.
+  auto at = [&](int lx, int ly) { return shot.At(lx * 5 / 4, 32 + ly * 5 / 4); };
+  EXPECT_EQ(at(100, 100), blue);
+  EXPECT_EQ(at(900, 600), red);
+  EXPECT_EQ(at(100, 600), red);
+  EXPECT_EQ(shot.At(640, 10), 0u) << "the band above the picture";
+}
+
+TEST_F(SdlOnXTest, OnAScreenOf1024x768AViewGoesStraightOnAndIsKept) {
+  std::string why;
+  if (!Open("1024x768", why)) GTEST_SKIP() << why;
+  const Surface frame = ShownFrame();
+  p->Present(frame);
+  Surface view(800, 640, RGBPixel(10, 120, 30));
+  view.At(5, 5) = RGBPixel(250, 250, 0);
+  ASSERT_TRUE(p->ShowOnScreen(view, {0, 0, 799, 639}, 173, 119));
+  const Surface shot = Screenshot(1024, 768);
+  ASSERT_FALSE(shot.Empty());
+  EXPECT_EQ(shot.At(173 + 5, 119 + 5), RGBPixel(250, 250, 0));
+  EXPECT_EQ(shot.At(173 + 400, 119 + 300), RGBPixel(10, 120, 30));
+  EXPECT_EQ(shot.At(100, 300), frame.At(100, 300));
+  Surface back(1024, 768, 0);
+  ASSERT_TRUE(p->ReadScreen(back, back.Bounds()));
+  EXPECT_EQ(back.px, shot.px) << "what is read back is what the server shows";
 }
 
 TEST_F(SdlPlatformTest, WaitsLastUntilTheirDeadline) {
