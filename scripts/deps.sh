@@ -4,7 +4,8 @@ set -euo pipefail
 PKGS=(g++ cmake ninja-build pkg-config python3
       libsdl2-dev libsdl2-ttf-dev libpugixml-dev
       libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-liberation2 fonts-dejavu-core)
+      fonts-liberation2 fonts-dejavu-core
+      xvfb x11-utils imagemagick)  # the tests that run the game on an X server of their own
 if [ "${1:-}" = "--with-fuzz" ]; then PKGS+=(clang libclang-rt-14-dev); fi
 missing=()
 for p in "${PKGS[@]}"; do

@@ -119,6 +119,9 @@ Rect Intersect(Rect a, Rect b) {
 }
 bool IsEmpty(Rect r) { return r.Left >= r.Right || r.Top >= r.Bottom; }
 
+// Where BlitPrimSurf puts the view on the screen, and where it takes it from.
+constexpr Rect kViewOnScreen{173, 119, 973, 759}, kViewInBackBuffer{0, 0, 800, 640};
+
 // Calls `fn` for each of the (at most four) rectangles that cover `a` but
 // not `b`.
 template <typename Fn>
@@ -141,7 +144,9 @@ void ForEachPartOutside(Rect a, Rect b, Fn fn) {
 void TakeBackFromScreen(Rect r) {
   Rect& held = Display.OnScreenOnly;
   if (held.IsZero() || IsEmpty(Intersect(held, r))) return;
-  Sys().ReadScreen(Display.PrimarySurface, held);
+  // A screen that went away meanwhile: the back buffer is the best there is.
+  if (!Sys().ReadScreen(Display.PrimarySurface, held))
+    BlitClipped(Display.PrimarySurface, kViewOnScreen, Display.BackBuffer, kViewInBackBuffer, {held});
   held = {};
 }
 
@@ -184,12 +189,11 @@ bool ShowViewOnScreen(Rect view, Rect from) {
 
 void BlitPrimSurf() {
   if (!Display.Created) return;
-  const Rect view{173, 119, 973, 759}, from{0, 0, 800, 640};
-  if (ShowViewOnScreen(view, from)) {
+  if (ShowViewOnScreen(kViewOnScreen, kViewInBackBuffer)) {
     // The next present still looks for a changed status panel.
     MarkScreenDirty();
   } else {
-    BlitClipped(Display.PrimarySurface, view, Display.BackBuffer, from, Display.ScreenClipper);
+    BlitClipped(Display.PrimarySurface, kViewOnScreen, Display.BackBuffer, kViewInBackBuffer, Display.ScreenClipper);
     MarkPrimaryDirty(PlayFieldRect);
   }
   DoEvents();

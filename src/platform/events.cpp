@@ -153,7 +153,7 @@ void Wait(uint32_t ms) {
   Sys().Sleep(ms);
   // A request to end from outside is not kept waiting for the next round of
   // events: it ends the program from inside the wait.
-  if (Sys().TakeQuitRequest() && Handlers().OnQuit) Handlers().OnQuit();
+  if (Handlers().OnQuit && Sys().TakeQuitRequest()) Handlers().OnQuit();
 }
 
 uint64_t NextTimerDue(uint64_t fallback) {

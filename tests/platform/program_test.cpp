@@ -23,7 +23,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using namespace vx::testing;
+using namespace vx::proc;
 
 namespace {
 
@@ -92,7 +92,8 @@ class ProgramEndsTest : public ::testing::Test {
   // The game on the test's X server, its standard error in "game.err".
   std::unique_ptr<Child> StartOnX(const TestXServer& x) {
     return std::make_unique<Child>(
-        Game(), Environment({"DISPLAY=" + x.Display(), "SDL_AUDIODRIVER=dummy"}, {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"}),
+        Game(),
+        Environment({"DISPLAY=" + x.Display(), "SDL_AUDIODRIVER=dummy"}, {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"}),
         VEXHOLM_BUILD_DIR, dir / "game.err");
   }
   // Waits until the game's window is on the server (where xwininfo can tell).

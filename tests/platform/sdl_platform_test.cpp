@@ -101,12 +101,12 @@ class SdlOnXTest : public ::testing::Test {
   }
   // Starts a server with a screen of `size` and opens the display on it.
   bool Open(const std::string& size, std::string& why) {
-    x = std::make_unique<testing::TestXServer>(dir, size + "x24");
+    x = std::make_unique<proc::TestXServer>(dir, size + "x24");
     if (!x->Up()) {
       why = "no Xvfb here";
       return false;
     }
-    if (testing::FindTool("import").empty()) {
+    if (proc::FindTool("import").empty()) {
       why = "no import (ImageMagick) here";
       return false;
     }
@@ -124,7 +124,7 @@ class SdlOnXTest : public ::testing::Test {
   Surface Screenshot(int w, int h) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const std::string rgb =
-        testing::Output("import -display " + x->Display() + " -window root -depth 8 rgb:- 2>/dev/null");
+        proc::Output("import -display " + x->Display() + " -window root -depth 8 rgb:- 2>/dev/null");
     Surface s;
     if (rgb.size() != static_cast<size_t>(w) * h * 3) return s;
     s = Surface(w, h);
@@ -134,7 +134,7 @@ class SdlOnXTest : public ::testing::Test {
     return s;
   }
   fs::path dir;
-  std::unique_ptr<testing::TestXServer> x;
+  std::unique_ptr<proc::TestXServer> x;
   std::unique_ptr<Platform> p;
 };
 

@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-namespace vx::testing {
+namespace vx::proc {
 
 namespace fs = std::filesystem;
 
@@ -96,7 +96,8 @@ inline std::string ReadFile(const fs::path& p) {
 
 // The environment of this process with `set` added or replacing, and the
 // names in `drop` left out.
-inline std::vector<std::string> Environment(const std::vector<std::string>& set, const std::vector<std::string>& drop = {}) {
+inline std::vector<std::string> Environment(const std::vector<std::string>& set,
+                                            const std::vector<std::string>& drop = {}) {
   std::vector<std::string> env;
   auto name = [](const std::string& kv) { return kv.substr(0, kv.find('=')); };
   auto replaced = [&](const std::string& n) {
@@ -188,4 +189,4 @@ class TestXServer {
   std::string display_;
 };
 
-}  // namespace vx::testing
+}  // namespace vx::proc
