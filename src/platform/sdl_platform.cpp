@@ -117,6 +117,7 @@ class SdlPlatform final : public Platform {
     CloseAudio();
     CloseDisplay();
     CloseFonts();
+    SDL_Quit();  // also what the subsystems leave behind (the X11 driver's D-Bus link)
     RestoreQuitSignals();
   }
 
@@ -154,7 +155,10 @@ class SdlPlatform final : public Platform {
     reportedDisplay_ = true;
     SDL_ShowCursor(pointerShown_ ? SDL_ENABLE : SDL_DISABLE);
     // A screen of exactly 1024x768 takes the picture as it is, straight into
-    // the window's own pixels: no scaling, no second copy.
+    // the window's own pixels: no scaling, no second copy. Those pixels go to
+    // the display as they are (on X11 through shared memory), not through a
+    // texture drawn again on every present.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     if (ww == kScreenW && wh == kScreenH && SDL_GetWindowSurface(window_)) {

@@ -114,8 +114,12 @@ class SdlOnXTest : public ::testing::Test {
     const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("DISPLAY", x->Display().c_str(), 1);
+    // SDL's own renderer: what is uploaded is the same with any, and the GL
+    // driver of a machine without a graphics card keeps memory to the end.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
     p = MakeSdlPlatform();
     const bool ok = p->OpenDisplay(why);
+    unsetenv("SDL_RENDER_DRIVER");
     setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
     if (display.empty()) unsetenv("DISPLAY"); else setenv("DISPLAY", display.c_str(), 1);
     return ok;
