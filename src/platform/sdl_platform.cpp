@@ -51,7 +51,7 @@ bool IsBlockingDriver(const char* name) {
 std::atomic<int> g_quit_signals{0};
 std::atomic<int> g_quit_reported{0};
 struct sigaction g_old_int, g_old_term;
-bool g_signals_installed = false;
+int g_signal_users = 0;  // platforms alive (tests make one after another)
 
 extern "C" void OnQuitSignal(int sig) {
   // Each asks for the one shutdown; one that comes while an earlier request
@@ -66,21 +66,19 @@ extern "C" void OnQuitSignal(int sig) {
 void InstallQuitSignals() {
   g_quit_signals = 0;
   g_quit_reported = 0;
-  if (g_signals_installed) return;
+  if (g_signal_users++ > 0) return;
   struct sigaction sa {};
   sa.sa_handler = OnQuitSignal;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESTART;
   sigaction(SIGINT, &sa, &g_old_int);
   sigaction(SIGTERM, &sa, &g_old_term);
-  g_signals_installed = true;
 }
 
 void RestoreQuitSignals() {
-  if (!g_signals_installed) return;
+  if (g_signal_users == 0 || --g_signal_users > 0) return;
   sigaction(SIGINT, &g_old_int, nullptr);
   sigaction(SIGTERM, &g_old_term, nullptr);
-  g_signals_installed = false;
 }
 
 bool QuitPending() { return g_quit_reported < g_quit_signals.load(); }

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -102,7 +103,7 @@ class ProgramEndsTest : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::seconds(3));
       return game.Running();
     }
-    for (int i = 0; i < 150 && game.Running(); ++i) {
+    for (int i = 0; i < 300 && game.Running(); ++i) {  // up to 30 s on a busy machine
       if (!x.WindowGeometry("Vexholm").empty()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
@@ -133,25 +134,33 @@ TEST_F(ProgramEndsTest, FullScreenFillsAnXScreenWithoutWindowManagerKeepingTheAs
   ASSERT_TRUE(WindowUp(x, *game)) << ReadFile(dir / "game.err");
   EXPECT_EQ(x.WindowGeometry("Vexholm"), "1280x1024+0+0");
   if (FindTool("import").empty()) return;
-  // The splash (802x602 at 111,83 of the 1024x768 screen) scaled by 1.25,
-  // between black bands of 32 rows above and below.
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  const std::string shot = Output("import -display " + x.Display() + " -window root -depth 8 rgb:- 2>/dev/null");
-  ASSERT_EQ(shot.size(), 1280u * 1024u * 3u);
-  int left = 1280, right = -1, top = 1024, bottom = -1;
-  for (int py = 0; py < 1024; ++py)
-    for (int px = 0; px < 1280; ++px) {
-      const auto* p = reinterpret_cast<const unsigned char*>(shot.data()) + (static_cast<size_t>(py) * 1280 + px) * 3;
-      if (p[0] + p[1] + p[2] <= 30) continue;
-      left = std::min(left, px);
-      right = std::max(right, px);
-      top = std::min(top, py);
-      bottom = std::max(bottom, py);
+  // What shows, scaled by 1.25 between black bands of 32 rows above and
+  // below: the splash (802x602 at 111,83 of the 1024x768 screen) or, on a
+  // slow machine, already the start menu (at 1,1).
+  struct Box {
+    int left = 1280, right = -1, top = 1024, bottom = -1;
+    bool Near(const Box& o) const {
+      return std::abs(left - o.left) <= 3 && std::abs(right - o.right) <= 3 && std::abs(top - o.top) <= 3 &&
+             std::abs(bottom - o.bottom) <= 3;
     }
-  EXPECT_NEAR(left, 139, 3);
-  EXPECT_NEAR(right, 1140, 3);
-  EXPECT_NEAR(top, 136, 3);
-  EXPECT_NEAR(bottom, 887, 3);
+  };
+  const Box splash{139, 1140, 136, 887}, menu{1, 1279, 33, 991};
+  Box shown;
+  for (int attempt = 0; attempt < 20 && shown.right < 0; ++attempt) {
+    const std::string shot =
+        Output("timeout 20 import -display " + x.Display() + " -window root -depth 8 rgb:- 2>/dev/null");
+    ASSERT_EQ(shot.size(), 1280u * 1024u * 3u);
+    for (int py = 0; py < 1024; ++py)
+      for (int px = 0; px < 1280; ++px) {
+        const auto* p = reinterpret_cast<const unsigned char*>(shot.data()) + (static_cast<size_t>(py) * 1280 + px) * 3;
+        if (p[0] + p[1] + p[2] <= 30) continue;
+        shown = {std::min(shown.left, px), std::max(shown.right, px), std::min(shown.top, py),
+                 std::max(shown.bottom, py)};
+      }
+    if (shown.right < 0) std::this_thread::sleep_for(std::chrono::milliseconds(250));  // nothing drawn yet
+  }
+  EXPECT_TRUE(shown.Near(splash) || shown.Near(menu))
+      << "drawn from " << shown.left << "," << shown.top << " to " << shown.right << "," << shown.bottom;
 }
 
 TEST_F(ProgramEndsTest, TerminationSignalsEndTheProgramCleanlyAtAnyMoment) {

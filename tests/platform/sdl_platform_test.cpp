@@ -128,7 +128,7 @@ class SdlOnXTest : public ::testing::Test {
   Surface Screenshot(int w, int h) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const std::string rgb =
-        proc::Output("import -display " + x->Display() + " -window root -depth 8 rgb:- 2>/dev/null");
+        proc::Output("timeout 20 import -display " + x->Display() + " -window root -depth 8 rgb:- 2>/dev/null");
     Surface s;
     if (rgb.size() != static_cast<size_t>(w) * h * 3) return s;
     s = Surface(w, h);

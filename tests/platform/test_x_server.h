@@ -171,7 +171,7 @@ class TestXServer {
   // The geometry xwininfo gives the window named `name` ("1280x1024+0+0"), or
   // "" while there is none.
   std::string WindowGeometry(const std::string& name) const {
-    std::string tree = Output("xwininfo -display " + display_ + " -root -tree 2>/dev/null");
+    std::string tree = Output("timeout 20 xwininfo -display " + display_ + " -root -tree 2>/dev/null");
     std::istringstream lines(tree);
     std::string line;
     while (std::getline(lines, line)) {
