@@ -3,9 +3,9 @@
 // from the voluntary context switches in /proc/PID/task/*/status, and the
 // peak resident memory (VmHWM) of the real program at its start menu.
 //
-// Goals: at most 0.2% of one core; about 20 wake-ups a second of the game's
-// own thread (Timer1 ticks every 59 ms; the sound device's thread wakes once
-// a round of its own); at most 40 MB at the start menu with the dummy drivers.
+// Goals: at most 0.2% of one core; about 20 wake-ups a second (Timer1 ticks
+// every 59 ms; the sound device's thread runs only while sounds play); at
+// most 40 MB at the start menu with the dummy drivers.
 //
 //   IdleProgram/start_menu      the real program, dummy video and audio
 //   IdleProgram/start_menu_x11  the same on an X server of its own (Xvfb), if installed
@@ -13,7 +13,7 @@
 //                               platform, standing still in the main loop
 //
 // Counters: cpu_percent (schedstat), cpu_percent_ticks (stat), wakeups_per_s
-// (all threads), game_wakeups_per_s (the main thread), peak_rss_mb.
+// (all threads), game_wakeups_per_s (the main thread), threads, peak_rss_mb.
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
@@ -26,6 +26,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -48,10 +49,10 @@ namespace {
 constexpr auto kMeasure = std::chrono::seconds(5);
 
 struct Usage {
-  double cpuNs = 0;     // all threads, from schedstat
-  double cpuTicks = 0;  // utime + stime, from stat
-  double wakeups = 0;   // all threads
+  double cpuTicks = 0;  // utime + stime of all threads, from stat
   double gameWakeups = 0;
+  // Per thread: CPU time (schedstat) and voluntary switches.
+  std::map<std::string, std::pair<double, double>> threads;
 };
 
 std::string ReadText(const std::string& path) {
@@ -80,8 +81,8 @@ Usage Read(pid_t pid) {
     while (dirent* e = readdir(d)) {
       if (e->d_name[0] == '.') continue;
       const std::string task = proc + "/task/" + e->d_name;
-      u.wakeups += Field(ReadText(task + "/status"), "voluntary_ctxt_switches");
-      u.cpuNs += std::atof(ReadText(task + "/schedstat").c_str());
+      u.threads[e->d_name] = {std::atof(ReadText(task + "/schedstat").c_str()),
+                              Field(ReadText(task + "/status"), "voluntary_ctxt_switches")};
     }
     closedir(d);
   }
@@ -96,9 +97,18 @@ void Measure(benchmark::State& state, pid_t pid) {
   const Usage b = Read(pid);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   state.SetIterationTime(wall);
-  state.counters["cpu_percent"] = 100.0 * (b.cpuNs - a.cpuNs) * 1e-9 / wall;
+  // Threads that lived through the whole measure.
+  double cpuNs = 0, wakeups = 0;
+  for (const auto& [tid, after] : b.threads) {
+    auto before = a.threads.find(tid);
+    if (before == a.threads.end()) continue;
+    cpuNs += after.first - before->second.first;
+    wakeups += after.second - before->second.second;
+  }
+  state.counters["cpu_percent"] = 100.0 * cpuNs * 1e-9 / wall;
   state.counters["cpu_percent_ticks"] = 100.0 * (b.cpuTicks - a.cpuTicks) / sysconf(_SC_CLK_TCK) / wall;
-  state.counters["wakeups_per_s"] = (b.wakeups - a.wakeups) / wall;
+  state.counters["wakeups_per_s"] = wakeups / wall;
+  state.counters["threads"] = static_cast<double>(b.threads.size());
   state.counters["game_wakeups_per_s"] = (b.gameWakeups - a.gameWakeups) / wall;
 }
 
@@ -154,7 +164,8 @@ std::string StartXvfb(pid_t& server) {
 }
 
 // The program from its start to its start menu (splash, then loading: about
-// seven seconds), then standing still.
+// seven seconds), then standing still; the sound device rests after three
+// quiet seconds.
 void IdleProgram(benchmark::State& state, bool onX) {
   pid_t server = -1;
   std::vector<std::string> env{"SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=dummy"};
@@ -168,7 +179,7 @@ void IdleProgram(benchmark::State& state, bool onX) {
   }
   for (auto _ : state) {
     const pid_t game = Spawn({VEXHOLM_EXE}, env);
-    std::this_thread::sleep_for(std::chrono::seconds(8));
+    std::this_thread::sleep_for(std::chrono::seconds(11));
     Measure(state, game);
     state.counters["peak_rss_mb"] =
         Field(ReadText("/proc/" + std::to_string(game) + "/status"), "VmHWM") / 1024.0;
@@ -202,7 +213,7 @@ void IdleLoop(benchmark::State& state) {
   for (auto _ : state) {
     const pid_t child = fork();
     if (child == 0) StandStillInPlay();
-    std::this_thread::sleep_for(std::chrono::seconds(1));  // its first events
+    std::this_thread::sleep_for(std::chrono::seconds(4));  // its first events; the sound device rests
     int status = 0;
     if (waitpid(child, &status, WNOHANG) == child) {
       state.SkipWithError("the child could not set up the game");

@@ -21,15 +21,28 @@ constexpr int kRate = 22050, kChannels = 2;
 constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
 // About 46 ms a round, as the game always had.
 constexpr Uint16 kDeviceSamples = 1024;
+// Silence for this long lets the device go.
+constexpr uint64_t kRestAfterMs = 3000;
 
 }  // namespace
 
 bool AudioDevice::Open(std::string& error) {
-  if (device_) return true;
+  if (open_) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return false;
   }
+  // Opened once now, so a machine without sound is told at start-up.
+  if (!Start(error)) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  open_ = true;
+  return true;
+}
+
+bool AudioDevice::Start(std::string& error) {
+  if (device_) return true;
   SDL_AudioSpec want{};
   want.freq = kRate;
   want.format = kFormat;
@@ -40,21 +53,42 @@ bool AudioDevice::Open(std::string& error) {
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (!device_) {
     error = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
+  quietSince_ = 0;
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
 
-void AudioDevice::Close() {
+void AudioDevice::Halt() {
   if (!device_) return;
   SDL_CloseAudioDevice(device_);  // the mixing thread has ended when this returns
   device_ = 0;
+  for (Buffer* b : playing_) b->playing = false;
   playing_.clear();
+}
+
+void AudioDevice::Close() {
+  if (!open_) return;
+  Halt();
   for (auto& [id, b] : buffers_) Release(b);
   buffers_.clear();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  open_ = false;
+}
+
+void AudioDevice::Rest(uint64_t now) {
+  if (!device_) return;
+  SDL_LockAudioDevice(device_);
+  const bool quiet = playing_.empty();
+  SDL_UnlockAudioDevice(device_);
+  if (!quiet) {
+    quietSince_ = 0;
+  } else if (quietSince_ == 0) {
+    quietSince_ = now;
+  } else if (now - quietSince_ >= kRestAfterMs) {
+    Halt();
+  }
 }
 
 void AudioDevice::Mix(void* self, uint8_t* stream, int length) {
@@ -84,7 +118,7 @@ void AudioDevice::Silence(Buffer& b) {
 }
 
 bool AudioDevice::Load(int id, const std::string& path, std::string& error) {
-  if (!device_) {
+  if (!open_) {
     error = "the sound device is not open";
     return false;
   }
@@ -94,17 +128,21 @@ bool AudioDevice::Load(int id, const std::string& path, std::string& error) {
   }
   Buffer b;
   if (!MapFile(path, b) && !ConvertFile(path, b, error)) return false;
-  SDL_LockAudioDevice(device_);
+  if (device_) SDL_LockAudioDevice(device_);
   Buffer& slot = buffers_[id];
   Silence(slot);
   std::swap(slot, b);  // `b` now holds the buffer it replaces, if any
-  SDL_UnlockAudioDevice(device_);
+  if (device_) SDL_UnlockAudioDevice(device_);
   Release(b);
   return true;
 }
 
 void AudioDevice::Play(int id) {
-  if (!device_) return;
+  if (!open_ || buffers_.find(id) == buffers_.end()) return;
+  // The device was let go while all was quiet; a device that cannot be had
+  // again (unplugged) leaves the game silent rather than stopped.
+  std::string error;
+  if (!Start(error)) return;
   SDL_LockAudioDevice(device_);
   auto it = buffers_.find(id);
   if (it != buffers_.end() && it->second.count > 0) {

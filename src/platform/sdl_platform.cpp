@@ -313,6 +313,7 @@ class SdlPlatform final : public Platform {
   }
 
   bool PollEvent(Event& out) override {
+    audio_.Rest(Ticks());
     if (TakeQuitRequest()) {
       out = Event{};
       out.type = EventType::Quit;

@@ -480,6 +480,50 @@ TEST_F(SdlPlatformTest, SoundsInAndOutOfTheDevicesFormatMixWithClipping) {
   EXPECT_EQ(other, 0u);
 }
 
+// Threads of the sound device in this process. A new thread names itself
+// once it runs, so a count that should have grown is given a moment.
+int SoundDeviceThreads(int expected = 0) {
+  int n = 0;
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    n = 0;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+      std::ifstream comm(task.path() / "comm");
+      std::string name;
+      std::getline(comm, name);
+      n += name.rfind("SDLAudio", 0) == 0;
+    }
+    if (n >= expected) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  return n;
+}
+
+TEST_F(SdlPlatformTest, TheSoundDeviceRunsOnlyWhileSoundsPlayOrJustPlayed) {
+  std::string error;
+  ASSERT_TRUE(p->OpenAudio(error)) << error;
+  ASSERT_TRUE(p->LoadSound(3, WriteWav("quiet.wav", 0.1), error)) << error;
+  EXPECT_EQ(SoundDeviceThreads(1), 1) << "opened at start-up, so a missing device is told then";
+  // Quiet for a while: the device and its thread go, as events are taken.
+  Event e;
+  const uint64_t t0 = p->Ticks();
+  while (SoundDeviceThreads() > 0 && p->Ticks() < t0 + 8000) {
+    p->PollEvent(e);
+    p->Sleep(50);
+  }
+  EXPECT_EQ(SoundDeviceThreads(), 0);
+  EXPECT_GE(p->Ticks() - t0, 2500u) << "not at once: sounds often follow each other";
+  // The next sound takes the device again, plays and ends.
+  EXPECT_FALSE(p->SoundPlaying(3));
+  p->PlaySound(3);
+  EXPECT_TRUE(p->SoundPlaying(3));
+  EXPECT_EQ(SoundDeviceThreads(1), 1);
+  const uint64_t t1 = p->Ticks();
+  while (p->SoundPlaying(3) && p->Ticks() < t1 + 5000) p->Sleep(10);
+  EXPECT_FALSE(p->SoundPlaying(3)) << "a sound ends by itself";
+  p->CloseAudio();
+  EXPECT_EQ(SoundDeviceThreads(), 0);
+}
+
 TEST_F(SdlPlatformTest, BadSoundFilesFailWithAReason) {
   std::string error;
   ASSERT_TRUE(p->OpenAudio(error)) << error;
