@@ -1,6 +1,7 @@
 // The copy of the composed view to the screen, as the game does it after
-// every redraw: back buffer to the primary surface through the clipper, then
-// the present of the changed screen.
+// every redraw, with its present. The dummy driver's screen is 1024x768, so
+// the view goes from the back buffer straight into the window's pixels. Goal:
+// at most 1.3 times BM_FrameMemcpy (blit_bench.cpp), one copy of the frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

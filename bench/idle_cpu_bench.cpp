@@ -1,83 +1,230 @@
-// Idle cost of the main loop: the SDL platform under the dummy video driver,
-// Timer1 ticking at 59 ms, no input, for about three seconds. The loop must
-// sleep between ticks; the goal is at most 0.2% of one core.
+// The game standing still, measured from outside as the system sees it: CPU
+// time from /proc/PID/stat (and, finer, /proc/PID/task/*/schedstat), wake-ups
+// from the voluntary context switches in /proc/PID/task/*/status, and the
+// peak resident memory (VmHWM) of the real program at its start menu.
 //
-// Counters: cpu_percent (process CPU time over wall time, all threads) and
-// wakeups_per_s (rounds of the loop; ~17 means one per tick, no polling).
+// Goals: at most 0.2% of one core; about 20 wake-ups a second (Timer1 ticks
+// every 59 ms; the sound device's thread runs only while sounds play); at
+// most 40 MB at the start menu with the dummy drivers.
+//
+//   IdleProgram/start_menu      the real program, dummy video and audio
+//   IdleProgram/start_menu_x11  the same on an X server of its own (Xvfb), if installed
+//   IdleLoop/in_play            a child process set up in play on the SDL
+//                               platform, standing still in the main loop
+//
+// Counters: cpu_percent (schedstat), cpu_percent_ticks (stat), wakeups_per_s
+// (all threads), game_wakeups_per_s (the main thread), threads, peak_rss_mb.
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
-#include <ctime>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/state.h"
+#include "core/timers.h"
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
-#include "startup/resets.h"
 #include "render/status_panel.h"
-#include "core/timers.h"
+#include "startup/resets.h"
+
+extern char** environ;
 
 namespace vx {
 namespace {
 
-double Seconds(clockid_t clock) {
-  timespec ts{};
-  clock_gettime(clock, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+constexpr auto kMeasure = std::chrono::seconds(5);
+
+struct Usage {
+  double cpuTicks = 0;  // utime + stime of all threads, from stat
+  double gameWakeups = 0;
+  // Per thread: CPU time (schedstat) and voluntary switches.
+  std::map<std::string, std::pair<double, double>> threads;
+};
+
+std::string ReadText(const std::string& path) {
+  std::ifstream f(path);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
 }
 
-void IdleLoop(benchmark::State& state, bool inPlay) {
+double Field(const std::string& status, const std::string& name) {
+  const size_t at = status.find(name + ":");
+  return at == std::string::npos ? 0 : std::atof(status.c_str() + at + name.size() + 1);
+}
+
+Usage Read(pid_t pid) {
+  Usage u;
+  const std::string proc = "/proc/" + std::to_string(pid);
+  // The fields after the command name, which is in parentheses.
+  const std::string stat = ReadText(proc + "/stat");
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  std::string f;
+  for (int i = 3; i <= 15 && fields >> f; ++i)
+    if (i >= 14) u.cpuTicks += std::atof(f.c_str());
+  u.gameWakeups = Field(ReadText(proc + "/status"), "voluntary_ctxt_switches");
+  if (DIR* d = opendir((proc + "/task").c_str())) {
+    while (dirent* e = readdir(d)) {
+      if (e->d_name[0] == '.') continue;
+      const std::string task = proc + "/task/" + e->d_name;
+      u.threads[e->d_name] = {std::atof(ReadText(task + "/schedstat").c_str()),
+                              Field(ReadText(task + "/status"), "voluntary_ctxt_switches")};
+    }
+    closedir(d);
+  }
+  return u;
+}
+
+// Measures `pid` for a while and sets the counters.
+void Measure(benchmark::State& state, pid_t pid) {
+  const Usage a = Read(pid);
+  const auto t0 = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(kMeasure);
+  const Usage b = Read(pid);
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  state.SetIterationTime(wall);
+  // Threads that lived through the whole measure.
+  double cpuNs = 0, wakeups = 0;
+  for (const auto& [tid, after] : b.threads) {
+    auto before = a.threads.find(tid);
+    if (before == a.threads.end()) continue;
+    cpuNs += after.first - before->second.first;
+    wakeups += after.second - before->second.second;
+  }
+  state.counters["cpu_percent"] = 100.0 * cpuNs * 1e-9 / wall;
+  state.counters["cpu_percent_ticks"] = 100.0 * (b.cpuTicks - a.cpuTicks) / sysconf(_SC_CLK_TCK) / wall;
+  state.counters["wakeups_per_s"] = wakeups / wall;
+  state.counters["threads"] = static_cast<double>(b.threads.size());
+  state.counters["game_wakeups_per_s"] = (b.gameWakeups - a.gameWakeups) / wall;
+}
+
+pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv, int keepFd = -1) {
+  auto name = [](const std::string& kv) { return kv.substr(0, kv.find('=')); };
+  std::vector<std::string> env = extraEnv;
+  for (char** e = environ; *e; ++e) {
+    bool replaced = false;
+    for (const auto& x : extraEnv) replaced = replaced || name(x) == name(*e);
+    if (!replaced) env.emplace_back(*e);
+  }
+  std::vector<char*> args, envp;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(null, 1);
+    dup2(null, 2);
+    if (keepFd >= 0) fcntl(keepFd, F_SETFD, 0);
+    execve(args[0], args.data(), envp.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+void End(pid_t pid) {
+  kill(pid, SIGTERM);
+  for (int i = 0; i < 100 && waitpid(pid, nullptr, WNOHANG) == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
+// An X server of its own, without a window manager; its display, or "".
+std::string StartXvfb(pid_t& server) {
+  if (access("/usr/bin/Xvfb", X_OK) != 0) return "";
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return "";
+  server = Spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten",
+                  "tcp"},
+                 {}, fds[1]);
+  close(fds[1]);
+  std::string number;
+  pollfd pfd{fds[0], POLLIN, 0};
+  char c;
+  while (poll(&pfd, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  close(fds[0]);
+  return number.empty() ? "" : ":" + number;
+}
+
+// The program from its start to its start menu (splash, then loading: about
+// seven seconds), then standing still; the sound device rests after three
+// quiet seconds.
+void IdleProgram(benchmark::State& state, bool onX) {
+  pid_t server = -1;
+  std::vector<std::string> env{"SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=dummy"};
+  if (onX) {
+    const std::string display = StartXvfb(server);
+    if (display.empty()) {
+      state.SkipWithError("no Xvfb here");
+      return;
+    }
+    env = {"SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11", "DISPLAY=" + display};
+  }
+  for (auto _ : state) {
+    const pid_t game = Spawn({VEXHOLM_EXE}, env);
+    std::this_thread::sleep_for(std::chrono::seconds(11));
+    Measure(state, game);
+    state.counters["peak_rss_mb"] =
+        Field(ReadText("/proc/" + std::to_string(game) + "/status"), "VmHWM") / 1024.0;
+    End(game);
+  }
+  if (server > 0) End(server);
+}
+BENCHMARK_CAPTURE(IdleProgram, start_menu, false)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IdleProgram, start_menu_x11, true)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// In play there is no way in from outside yet with the dummy drivers: a child
+// sets the state up as the game has it and runs the main loop.
+[[noreturn]] void StandStillInPlay() {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   SetPlatform(MakeSdlPlatform());
   ResetAll();
   std::string err;
-  if (!Sys().OpenDisplay(err)) {
-    state.SkipWithError(("no display: " + err).c_str());
-    return;
-  }
-  if (!Sys().HasDisplay()) {
-    state.SkipWithError("the dummy display does not count as held");
-    Sys().CloseDisplay();
-    return;
-  }
+  if (!Sys().OpenDisplay(err) || !Sys().OpenAudio(err)) _exit(2);
   ZandrekWin();
   InitDirectInput();
-  if (inPlay) {
-    Screens.GameRunning = true;
-    AcquireKeyboard();  // no key down: nothing pending
-  } else {
-    Screens.AtStartMenu = true;
-  }
+  Screens.GameRunning = true;
+  AcquireKeyboard();  // no key down: nothing pending
   Timer& t1 = MainTimers().Timer1;
   t1.SetInterval(kTimer1Play);
   t1.SetEnabled(true);
-  // Settle: the window's first events.
-  for (int i = 0; i < 5; ++i) PumpOnce();
-
-  for (auto _ : state) {
-    long rounds = 0;
-    double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
-    double wall0 = Seconds(CLOCK_MONOTONIC);
-    uint64_t end = Sys().Ticks() + 3000;
-    while (Sys().Ticks() < end) {
-      PumpOnce();
-      ++rounds;
-    }
-    double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
-    double wall = Seconds(CLOCK_MONOTONIC) - wall0;
-    state.SetIterationTime(wall);
-    state.counters["cpu_percent"] = 100.0 * cpu / wall;
-    state.counters["wakeups_per_s"] = static_cast<double>(rounds) / wall;
-  }
-  t1.SetEnabled(false);
-  Sys().CloseDisplay();
+  for (;;) PumpOnce();
 }
 
-BENCHMARK_CAPTURE(IdleLoop, start_menu, false)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(IdleLoop, in_play, true)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+void IdleLoop(benchmark::State& state) {
+  for (auto _ : state) {
+    const pid_t child = fork();
+    if (child == 0) StandStillInPlay();
+    std::this_thread::sleep_for(std::chrono::seconds(4));  // its first events; the sound device rests
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) == child) {
+      state.SkipWithError("the child could not set up the game");
+      return;
+    }
+    Measure(state, child);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+}
+BENCHMARK(IdleLoop)->Name("IdleLoop/in_play")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vx

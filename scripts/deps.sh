@@ -2,9 +2,10 @@
 # Installs the Debian packages Vexholm needs to build, test and play.
 set -euo pipefail
 PKGS=(g++ cmake ninja-build pkg-config python3
-      libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpugixml-dev
+      libsdl2-dev libsdl2-ttf-dev libpugixml-dev
       libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-liberation2 fonts-dejavu-core)
+      fonts-liberation2 fonts-dejavu-core
+      xvfb x11-utils imagemagick)  # the tests that run the game on an X server of their own
 if [ "${1:-}" = "--with-fuzz" ]; then PKGS+=(clang libclang-rt-14-dev); fi
 missing=()
 for p in "${PKGS[@]}"; do

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/events.h"
@@ -106,11 +107,95 @@ void LocateMediaFolder(const std::string& FileName) {
   std::abort();  // Exit does not return; this keeps the promise visible to the compiler
 }
 
+namespace {
+// What the main window looked like at the last compose, so an unchanged
+// status panel is not drawn again for every frame.
+uint64_t g_main_signature = 0;
+bool g_main_drawn = false;
+bool g_top_shown = true;  // a top-most window was up at the last present
+
+Rect Intersect(Rect a, Rect b) {
+  return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
+}
+bool IsEmpty(Rect r) { return r.Left >= r.Right || r.Top >= r.Bottom; }
+
+// Where BlitPrimSurf puts the view on the screen, and where it takes it from.
+constexpr Rect kViewOnScreen{173, 119, 973, 759}, kViewInBackBuffer{0, 0, 800, 640};
+
+// Calls `fn` for each of the (at most four) rectangles that cover `a` but
+// not `b`.
+template <typename Fn>
+void ForEachPartOutside(Rect a, Rect b, Fn fn) {
+  const Rect in = Intersect(a, b);
+  if (IsEmpty(in)) {
+    if (!IsEmpty(a)) fn(a);
+    return;
+  }
+  const Rect parts[] = {{a.Left, a.Top, a.Right, in.Top},
+                        {a.Left, in.Bottom, a.Right, a.Bottom},
+                        {a.Left, in.Top, in.Left, in.Bottom},
+                        {in.Right, in.Top, a.Right, in.Bottom}};
+  for (const Rect& p : parts)
+    if (!IsEmpty(p)) fn(p);
+}
+
+// The game is about to draw on or compose `r` of the primary surface: what
+// only the screen holds there comes back first.
+void TakeBackFromScreen(Rect r) {
+  Rect& held = Display.OnScreenOnly;
+  if (held.IsZero() || IsEmpty(Intersect(held, r))) return;
+  // A screen that went away meanwhile: the back buffer is the best there is.
+  if (!Sys().ReadScreen(Display.PrimarySurface, held))
+    BlitClipped(Display.PrimarySurface, kViewOnScreen, Display.BackBuffer, kViewInBackBuffer, {held});
+  held = {};
+}
+
+// The screen shows the display regions as they are on the primary surface:
+// the main window is up and no top-most window is (or was at the last
+// present) over it.
+bool ScreenShowsPrimary() {
+  if (g_top_shown) return false;
+  Window* main = FindWindow(kMainWindowName);
+  if (!main || !main->Visible) return false;
+  for (Window* w : WindowsInZOrder())
+    if (w->TopMost && w->Visible) return false;
+  return true;
+}
+
+// Where the screen keeps its pixels, the view goes from the back buffer
+// straight to it: one copy instead of one to the primary surface and one
+// more to the screen.
+bool ShowViewOnScreen(Rect view, Rect from) {
+  if (Display.PrimarySurface.Empty() || view.Width() != from.Width() || view.Height() != from.Height() ||
+      !ScreenShowsPrimary())
+    return false;
+  // The clipper lets the view through one of its rectangles.
+  Rect part{};
+  for (const Rect& r : Display.ScreenClipper) {
+    const Rect p = Intersect(view, r);
+    if (IsEmpty(p)) continue;
+    if (!part.IsZero()) return false;
+    part = p;
+  }
+  if (part.IsZero()) return false;
+  if (Display.OnScreenOnly != part) TakeBackFromScreen(Display.OnScreenOnly);
+  const Rect src{from.Left + part.Left - view.Left, from.Top + part.Top - view.Top,
+                 from.Left + part.Right - view.Left, from.Top + part.Bottom - view.Top};
+  if (!Sys().ShowOnScreen(Display.BackBuffer, src, part.Left, part.Top)) return false;
+  Display.OnScreenOnly = part;
+  return true;
+}
+}  // namespace
+
 void BlitPrimSurf() {
   if (!Display.Created) return;
-  BlitClipped(Display.PrimarySurface, {173, 119, 973, 759}, Display.BackBuffer, {0, 0, 800, 640},
-              Display.ScreenClipper);
-  MarkPrimaryDirty(PlayFieldRect);
+  if (ShowViewOnScreen(kViewOnScreen, kViewInBackBuffer)) {
+    // The next present still looks for a changed status panel.
+    MarkScreenDirty();
+  } else {
+    BlitClipped(Display.PrimarySurface, kViewOnScreen, Display.BackBuffer, kViewInBackBuffer, Display.ScreenClipper);
+    MarkPrimaryDirty(PlayFieldRect);
+  }
   DoEvents();
 }
 
@@ -126,6 +211,7 @@ void ClearPF(Rect DestRect, Pixel BlitColor) { Fill(Display.BackBuffer, DestRect
 
 void WipeBMText() {
   if (Display.PrimarySurface.Empty()) return;
+  TakeBackFromScreen(MessageAreaRect);
   Fill(Display.PrimarySurface, MessageAreaRect, Beige.ToPixel());
   MarkPrimaryDirty(MessageAreaRect);
 }
@@ -134,6 +220,11 @@ void DText(const std::string& CurText, const std::string& FontName, int16_t Font
            int16_t StartY, Color TColor) {
   if (Display.PrimarySurface.Empty()) return;
   FontSpec font{FontName, static_cast<double>(FontSize), FontBold};
+  if (!Display.OnScreenOnly.IsZero()) {
+    int w = 0, h = 0;
+    Sys().MeasureText(CurText, font, w, h);
+    TakeBackFromScreen({StartX, StartY, StartX + w, StartY + h});
+  }
   // Output to the screen stays inside the clipper's rectangles.
   for (const Rect& r : Display.ScreenClipper) {
     Sys().DrawText(Display.PrimarySurface, StartX, StartY, CurText, font, TColor, &Beige, &r);
@@ -146,16 +237,29 @@ void StaircasesBlit() {
 }
 
 namespace {
-// What the main window looked like at the last compose, so an unchanged
-// status panel is not drawn again for every frame.
-uint64_t g_main_signature = 0;
-Surface g_main_layer;
-bool g_top_shown = true;  // a top-most window was up at the last present
+constexpr uint64_t kFnvPrime = 1099511628211ull;
+
+// The pictures are hashed at every present: two pixels a step in four
+// independent lanes, so the multiplications do not wait for each other.
+uint64_t HashPixels(const std::vector<Pixel>& px, uint64_t h) {
+  uint64_t lane[4] = {h, h ^ 1, h ^ 2, h ^ 3};
+  const size_t words = px.size() / 2;
+  size_t i = 0;
+  for (; i + 4 <= words; i += 4)
+    for (size_t k = 0; k < 4; ++k) {
+      uint64_t v;
+      std::memcpy(&v, &px[2 * (i + k)], sizeof v);
+      lane[k] = (lane[k] ^ v) * kFnvPrime;
+    }
+  for (size_t k = 2 * i; k < px.size(); ++k) lane[0] = (lane[0] ^ px[k]) * kFnvPrime;
+  for (uint64_t l : lane) h = (h ^ l) * kFnvPrime;
+  return h;
+}
 
 // A hash of everything the main window shows.
 uint64_t MainSignature(const Window& w) {
   uint64_t h = 1469598103934665603ull;
-  auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  auto mix = [&h](uint64_t v) { h = (h ^ v) * kFnvPrime; };
   mix(w.Visible);
   mix(reinterpret_cast<uintptr_t>(w.Picture.px.data()));
   mix(static_cast<uint64_t>(w.Picture.w));
@@ -165,7 +269,8 @@ uint64_t MainSignature(const Window& w) {
     for (char ch : c->Caption) mix(static_cast<unsigned char>(ch));
     mix(c->ForeColor.ToPixel());
     mix(c->BackColor.ToPixel());
-    for (Pixel p : c->Picture.px) mix(p);
+    mix(static_cast<uint64_t>(c->Picture.w));
+    h = HashPixels(c->Picture.px, h);
   }
   return h;
 }
@@ -184,38 +289,30 @@ void MarkPrimaryDirty(Rect r) {
 void PresentScreen() {
   if (!Display.Created) return;
   Surface& screen = Display.Screen;
-  if (screen.w != 1024) screen = Surface(1024, 768, 0);
-  // The main window under everything, redrawn only when it changed.
+  // The main window under everything, drawn again only when it changed.
   Window* main = FindWindow(kMainWindowName);
-  uint64_t sig = main ? MainSignature(*main) : 0;
-  bool mainChanged = sig != g_main_signature || g_main_layer.Empty();
-  if (mainChanged) {
-    g_main_layer = Surface(1024, 768, 0);
-    if (main) DrawWindow(g_main_layer, *main);
-    g_main_signature = sig;
-  }
+  const uint64_t sig = main ? MainSignature(*main) : 0;
+  const bool mainChanged = sig != g_main_signature || !g_main_drawn;
+  g_main_signature = sig;
+  g_main_drawn = true;
   bool anyTop = false;
   for (Window* w : WindowsInZOrder())
     if (w->TopMost && w->Visible) anyTop = true;
   Rect dirty = Display.Dirty;
   Display.Dirty = {};
-  if (anyTop || g_top_shown || !main || !main->Visible) {
+  if (anyTop || g_top_shown || !main || !main->Visible || mainChanged) {
+    TakeBackFromScreen(Display.PrimarySurface.Bounds());
     ComposeScreen(screen, Display.PrimarySurface, Display.ScreenClipper);
     g_top_shown = anyTop || !main || !main->Visible;
     Sys().PresentRect(screen, screen.Bounds());
-  } else if (mainChanged) {
-    screen.px = g_main_layer.px;
-    for (const Rect& r : Display.ScreenClipper) Blit(screen, r, Display.PrimarySurface, r);
-    Sys().PresentRect(screen, screen.Bounds());
   } else if (!dirty.IsZero()) {
     // Only what the game drew on the screen changed, and inside the clipper
-    // the screen is the primary surface: present that part of it directly.
-    // (Display.Screen goes stale there; the next full compose renews it.)
-    for (const Rect& r : Display.ScreenClipper) {
-      Rect part{std::max(r.Left, dirty.Left), std::max(r.Top, dirty.Top), std::min(r.Right, dirty.Right),
-                std::min(r.Bottom, dirty.Bottom)};
-      if (part.Left < part.Right && part.Top < part.Bottom) Sys().PresentRect(Display.PrimarySurface, part);
-    }
+    // the screen is the primary surface: present that part of it directly,
+    // less what the screen already holds. (Display.Screen goes stale there;
+    // the next full compose renews it.)
+    for (const Rect& r : Display.ScreenClipper)
+      ForEachPartOutside(Intersect(r, dirty), Display.OnScreenOnly,
+                         [](Rect part) { Sys().PresentRect(Display.PrimarySurface, part); });
   }
 }
 
@@ -225,8 +322,9 @@ void ReleaseDisplay() {
   Display.SpriteSheet = Surface{};
   Display.StaircaseSurface = Surface{};
   Display.ScreenClipper.clear();
-  g_main_layer = Surface{};
+  Display.OnScreenOnly = {};
   g_main_signature = 0;
+  g_main_drawn = false;
   g_top_shown = true;
   PresentHook = nullptr;
 }

@@ -23,6 +23,10 @@ struct DisplayState {
   std::string MediaFolder;   // where the media files were found
   Surface Screen;            // the composed picture last presented
   Rect Dirty{};              // what the game drew on the screen since the last present
+  // Part of the primary surface whose pixels only the screen holds: the view
+  // went there straight from the back buffer. Taken back before the primary
+  // surface is drawn on or composed there.
+  Rect OnScreenOnly{};
 };
 extern DisplayState Display;
 

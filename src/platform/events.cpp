@@ -151,6 +151,9 @@ void DoEvents() {
 void Wait(uint32_t ms) {
   PresentIfDirty();
   Sys().Sleep(ms);
+  // A request to end from outside is not kept waiting for the next round of
+  // events: it ends the program from inside the wait.
+  if (Handlers().OnQuit && Sys().TakeQuitRequest()) Handlers().OnQuit();
 }
 
 uint64_t NextTimerDue(uint64_t fallback) {

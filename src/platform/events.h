@@ -58,7 +58,9 @@ EventHandlers& Handlers();
 void DoEvents();
 // Runs one event's handler exactly as DoEvents would.
 void DispatchEvent(const Event& e);
-// Blocks for `ms`, showing what was drawn first; runs no handler.
+// Blocks for `ms`, showing what was drawn first; runs no handler, except
+// that a request to end from outside (a signal) ends the wait and runs the
+// quit handler.
 void Wait(uint32_t ms);
 // Sleeps until the next event or the next due tick, then runs them; returns
 // after one round. The main loop calls it until the program ends.

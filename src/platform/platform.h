@@ -65,6 +65,19 @@ class Platform {
     (void)dirty;
     Present(screen);
   }
+  // Where the screen keeps what it shows pixel for pixel (a window of
+  // exactly 1024x768): puts `from` of `src` on the screen at (x, y) and shows
+  // it at once. False, with nothing shown, where the screen cannot.
+  virtual bool ShowOnScreen(const Surface& src, Rect from, int x, int y) {
+    (void)src, (void)from, (void)x, (void)y;
+    return false;
+  }
+  // Copies what ShowOnScreen put in `r` of the screen back into the same
+  // rectangle of `into`; false where the screen cannot be read.
+  virtual bool ReadScreen(Surface& into, Rect r) {
+    (void)into, (void)r;
+    return false;
+  }
   // True while the game owns the screen (not minimised, not unfocused).
   virtual bool HasDisplay() = 0;
 
@@ -76,6 +89,11 @@ class Platform {
   // Blocks for `ms` without taking events: queued events stay queued.
   virtual void Sleep(uint32_t ms) = 0;
   virtual bool PollEvent(Event& out) = 0;
+  // True once for each request to end the program from outside (SIGTERM,
+  // SIGINT) that was not yet reported; PollEvent reports them as Quit events
+  // too. While one is pending, waits end at once, so the program can end in
+  // the middle of any wait.
+  virtual bool TakeQuitRequest() { return false; }
 
   // Text drawn at (x, y) top-left; `bg` null means transparent background.
   virtual void DrawText(Surface& dst, int x, int y, const std::string& text, const FontSpec& font, Color fg,

@@ -38,10 +38,15 @@ class ScriptedPlatform : public Platform {
   // Text is drawn as a filled box of 7 px per character, 12 px high, so
   // pixel tests see where it went.
   int charWidth = 7, charHeight = 12;
+  // Requests to end from outside (signals) not yet taken.
+  int quitRequests = 0;
+  // The screen keeps what it shows (see ShowOnScreen).
+  bool screenKeepsPixels = false;
 
   // What the test reads.
   int presents = 0;
-  Surface lastPresented;
+  Surface lastPresented;  // the screen as it shows now
+  int directShows = 0;
   std::vector<TextCall> texts;
   std::vector<std::string> messageBoxes;
   std::vector<int> played;
@@ -82,6 +87,19 @@ class ScriptedPlatform : public Platform {
     ++presents;
     Blit(lastPresented, dirty, screen, dirty);
   }
+  // Like a window of exactly 1024x768, which keeps its pixels: what is shown
+  // straight on it lands in lastPresented and can be read back.
+  bool ShowOnScreen(const Surface& src, Rect from, int x, int y) override {
+    if (!screenKeepsPixels || lastPresented.w != 1024 || lastPresented.h != 768) return false;
+    ++directShows;
+    Blit(lastPresented, {x, y, x + from.Width(), y + from.Height()}, src, from);
+    return true;
+  }
+  bool ReadScreen(Surface& into, Rect r) override {
+    if (!screenKeepsPixels || lastPresented.Empty()) return false;
+    Blit(into, r, lastPresented, r);
+    return true;
+  }
   bool HasDisplay() override { return displayOk; }
 
   uint64_t Ticks() override { return now; }
@@ -91,7 +109,13 @@ class ScriptedPlatform : public Platform {
     if (next > now) now = next;
   }
   void Sleep(uint32_t ms) override { sleeps.push_back(ms); now += ms; }
+  bool TakeQuitRequest() override {
+    bool was = quitRequests > 0;
+    if (was) --quitRequests;
+    return was;
+  }
   bool PollEvent(Event& out) override {
+    if (TakeQuitRequest()) { out = Event{}; out.type = EventType::Quit; return true; }
     for (auto it = queue_.begin(); it != queue_.end(); ++it) {
       if (it->at <= now) { out = it->e; queue_.erase(it); return true; }
     }

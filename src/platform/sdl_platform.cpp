@@ -1,11 +1,14 @@
 // The platform on SDL2: one window showing the 1024x768 picture scaled with
-// its aspect kept, SDL2_ttf for text, SDL2_mixer for the sound buffers.
+// its aspect kept, SDL2_ttf for text, SDL's audio device for the sound buffers.
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <cerrno>
+#include <malloc.h>
+
+#include <atomic>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,20 +18,72 @@
 
 #include "platform/box_text.h"
 #include "platform/platform.h"
+#include "platform/sdl_audio.h"
 #include "platform/sdl_fonts.h"
 #include "platform/sdl_keys.h"
+#include "platform/sdl_x11.h"
 
 namespace vx {
 
 namespace {
 
 constexpr int kScreenW = 1024, kScreenH = 768;
-// Waits sleep in short slices so an arriving event ends them soon enough.
+// A video driver that cannot sleep until input arrives is asked in short
+// slices, so a key is not kept waiting.
 constexpr uint64_t kSliceMs = 10;
+// A driver without any input (no screen) only needs to notice a request to
+// end; so does a driver that sleeps until input, as a signal may reach
+// another thread and leave its sleep running.
+constexpr uint64_t kQuietSliceMs = 250;
+// Sleeps (which take no events) still let the window answer its server.
+constexpr uint64_t kSleepSliceMs = 50;
 
 bool IsHeadlessDriver(const char* name) {
   return name && (SDL_strcasecmp(name, "dummy") == 0 || SDL_strcasecmp(name, "offscreen") == 0);
 }
+
+// Drivers whose SDL_WaitEventTimeout sleeps on the display connection (while
+// the window is shown); the others poll inside it every millisecond.
+bool IsBlockingDriver(const char* name) {
+  return name && (SDL_strcasecmp(name, "x11") == 0 || SDL_strcasecmp(name, "wayland") == 0);
+}
+
+// Requests to end from outside (SIGTERM, SIGINT), counted by the handler and
+// reported once each by TakeQuitRequest.
+std::atomic<int> g_quit_signals{0};
+std::atomic<int> g_quit_reported{0};
+struct sigaction g_old_int, g_old_term;
+int g_signal_users = 0;  // platforms alive (tests make one after another)
+
+extern "C" void OnQuitSignal(int sig) {
+  // Each asks for the one shutdown; one that comes while an earlier request
+  // is still unanswered (the program does not look, or hangs) ends the
+  // program the default way.
+  if (g_quit_signals.fetch_add(1) > g_quit_reported.load()) {
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+  }
+}
+
+void InstallQuitSignals() {
+  g_quit_signals = 0;
+  g_quit_reported = 0;
+  if (g_signal_users++ > 0) return;
+  struct sigaction sa {};
+  sa.sa_handler = OnQuitSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  sigaction(SIGINT, &sa, &g_old_int);
+  sigaction(SIGTERM, &sa, &g_old_term);
+}
+
+void RestoreQuitSignals() {
+  if (g_signal_users == 0 || --g_signal_users > 0) return;
+  sigaction(SIGINT, &g_old_int, nullptr);
+  sigaction(SIGTERM, &g_old_term, nullptr);
+}
+
+bool QuitPending() { return g_quit_reported < g_quit_signals.load(); }
 
 // VB's button numbers, which the windows were written against.
 int VbButton(uint8_t sdlButton) {
@@ -46,10 +101,24 @@ int VbButtons(uint32_t state) {
 
 class SdlPlatform final : public Platform {
  public:
+  SdlPlatform() {
+    // Our own handlers: SDL's would only queue a quit that no wait sees.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    InstallQuitSignals();
+    // Big blocks (pictures, surfaces, the files they are read from) come
+    // from the system and go back to it when freed, instead of staying in a
+    // heap that only grows.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  }
+
+  // Only for a platform that is not the one installed (tests): the installed
+  // one is closed by the shutdown path and never destroyed.
   ~SdlPlatform() override {
     CloseAudio();
     CloseDisplay();
     CloseFonts();
+    SDL_Quit();  // also what the subsystems leave behind (the X11 driver's D-Bus link)
+    RestoreQuitSignals();
   }
 
   bool OpenDisplay(std::string& error) override {
@@ -59,16 +128,37 @@ class SdlPlatform final : public Platform {
       return false;
     }
     videoInit_ = true;
+    EndProgramWhenXServerGoes();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    headless_ = IsHeadlessDriver(driver);
+    blockingWaits_ = IsBlockingDriver(driver);
     const char* windowed = std::getenv("VEXHOLM_WINDOWED");
     const bool inWindow = windowed && std::strcmp(windowed, "1") == 0;
-    window_ = SDL_CreateWindow("Vexholm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH,
-                               inWindow ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH};
+    Uint32 flags = inWindow ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Full screen on the desktop is the window manager's work. Without one
+    // (a bare X session, a kiosk) the window covers the screen by itself.
+    SDL_Rect bounds{};
+    const bool bare = !inWindow && !HasWindowManager() && SDL_GetDisplayBounds(0, &bounds) == 0;
+    if (bare) {
+      place = bounds;
+      flags = SDL_WINDOW_BORDERLESS;
+    }
+    window_ = SDL_CreateWindow("Vexholm", place.x, place.y, place.w, place.h, flags);
     if (!window_) return FailOpen(error);
+    if (bare) {
+      // Nobody else gives it the keyboard.
+      SDL_RaiseWindow(window_);
+      SDL_SetWindowInputFocus(window_);
+    }
     minimised_ = hidden_ = unfocused_ = false;
     reportedDisplay_ = true;
     SDL_ShowCursor(pointerShown_ ? SDL_ENABLE : SDL_DISABLE);
     // A screen of exactly 1024x768 takes the picture as it is, straight into
-    // the window's own pixels: no scaling, no second copy.
+    // the window's own pixels: no scaling, no second copy. Those pixels go to
+    // the display as they are (on X11 through shared memory), not through a
+    // texture drawn again on every present.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     if (ww == kScreenW && wh == kScreenH && SDL_GetWindowSurface(window_)) {
@@ -137,23 +227,71 @@ class SdlPlatform final : public Platform {
       return;
     }
     if (!renderer_) return;
-    if ((screen.w != texW_ || screen.h != texH_) && !MakeTexture(screen.w, screen.h)) return;
-    SDL_UpdateTexture(texture_, nullptr, screen.px.data(), screen.w * static_cast<int>(sizeof(Pixel)));
+    Rect r = ClipTo(dirty, screen.Bounds());
+    if (screen.w != texW_ || screen.h != texH_) {
+      if (!MakeTexture(screen.w, screen.h)) return;
+      r = screen.Bounds();  // a new texture holds nothing yet
+    }
+    if (r.Left >= r.Right || r.Top >= r.Bottom) return;
+    // Only the changed part travels to the texture; the texture keeps the rest.
+    const SDL_Rect sr{r.Left, r.Top, r.Width(), r.Height()};
+    SDL_UpdateTexture(texture_, &sr, screen.px.data() + static_cast<size_t>(r.Top) * screen.w + r.Left,
+                      screen.w * static_cast<int>(sizeof(Pixel)));
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+  }
+
+  bool ShowOnScreen(const Surface& src, Rect from, int x, int y) override {
+    SDL_Surface* target = KeptScreen();
+    if (!target || src.Empty()) return false;
+    // Clip the source to its surface and the place it goes to the screen.
+    from = ClipTo(from, src.Bounds());
+    Rect to = ClipTo({x, y, x + from.Width(), y + from.Height()}, {0, 0, target->w, target->h});
+    from = {from.Left + to.Left - x, from.Top + to.Top - y, from.Left + to.Right - x, from.Top + to.Bottom - y};
+    if (to.Left >= to.Right || to.Top >= to.Bottom) return true;
+    CopyRows(static_cast<uint8_t*>(target->pixels) + static_cast<size_t>(to.Top) * target->pitch +
+                 static_cast<size_t>(to.Left) * sizeof(Pixel),
+             target->pitch, src.px.data() + static_cast<size_t>(from.Top) * src.w + from.Left, src.w, to.Width(),
+             to.Height());
+    const SDL_Rect sr{to.Left, to.Top, to.Width(), to.Height()};
+    SDL_UpdateWindowSurfaceRects(window_, &sr, 1);
+    return true;
+  }
+
+  bool ReadScreen(Surface& into, Rect r) override {
+    SDL_Surface* target = KeptScreen();
+    if (!target) return false;
+    r = ClipTo(ClipTo(r, into.Bounds()), {0, 0, target->w, target->h});
+    const auto* from = static_cast<const uint8_t*>(target->pixels) + static_cast<size_t>(r.Top) * target->pitch +
+                       static_cast<size_t>(r.Left) * sizeof(Pixel);
+    for (int y = r.Top; y < r.Bottom; ++y, from += target->pitch)
+      std::memcpy(&into.px[static_cast<size_t>(y) * into.w + r.Left], from,
+                  static_cast<size_t>(std::max(0, r.Width())) * sizeof(Pixel));
+    return true;
   }
 
   bool HasDisplay() override { return window_ && !minimised_ && !hidden_ && !unfocused_; }
 
   uint64_t Ticks() override { return SDL_GetTicks64(); }
 
-  // Not SDL_WaitEventTimeout: some drivers poll every millisecond inside it.
   void WaitUntil(uint64_t deadline) override {
     for (;;) {
+      if (QuitPending()) return;
       const uint64_t now = Ticks();
-      if (now >= deadline || EventWaiting()) return;
-      SDL_Delay(static_cast<uint32_t>(std::min(deadline - now, kSliceMs)));
+      if (now >= deadline) return;
+      const uint64_t left = deadline - now;
+      if (!SDL_WasInit(SDL_INIT_EVENTS) || headless_) {
+        if (EventWaiting()) return;
+        SDL_Delay(static_cast<uint32_t>(std::min(left, kQuietSliceMs)));
+      } else if (blockingWaits_ && window_ && !minimised_ && !hidden_) {
+        // Sleeps on the display connection until input comes or time is up;
+        // the event stays queued for PollEvent.
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(left, kQuietSliceMs))) == 1) return;
+      } else {
+        if (EventWaiting()) return;
+        SDL_Delay(static_cast<uint32_t>(std::min(left, kSliceMs)));
+      }
     }
   }
 
@@ -162,13 +300,27 @@ class SdlPlatform final : public Platform {
     for (;;) {
       // Pumping keeps the window responsive; the events stay queued.
       if (SDL_WasInit(SDL_INIT_EVENTS)) SDL_PumpEvents();
+      if (QuitPending()) return;
       const uint64_t now = Ticks();
       if (now >= end) return;
-      SDL_Delay(static_cast<uint32_t>(std::min(end - now, kSliceMs)));
+      SDL_Delay(static_cast<uint32_t>(std::min(end - now, kSleepSliceMs)));
     }
   }
 
+  bool TakeQuitRequest() override {
+    const int signals = g_quit_signals.load();
+    if (g_quit_reported >= signals) return false;
+    g_quit_reported = signals;
+    return true;
+  }
+
   bool PollEvent(Event& out) override {
+    audio_.Rest(Ticks());
+    if (TakeQuitRequest()) {
+      out = Event{};
+      out.type = EventType::Quit;
+      return true;
+    }
     if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -258,79 +410,22 @@ class SdlPlatform final : public Platform {
     ApplyConfine();
   }
 
-  bool OpenAudio(std::string& error) override {
-    if (audioOpen_) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      error = SDL_GetError();
-      return false;
-    }
-    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
-      error = Mix_GetError();
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      return false;
-    }
-    channels_ = Mix_AllocateChannels(80);
-    audioOpen_ = true;
-    return true;
-  }
+  bool OpenAudio(std::string& error) override { return audio_.Open(error); }
 
   bool LoadSound(int id, const std::string& path, std::string& error) override {
-    if (!audioOpen_) {
-      error = "the sound device is not open";
-      return false;
-    }
-    if (id < 0) {
-      error = "invalid sound number " + std::to_string(id);
-      return false;
-    }
-    // Opened apart from the loader, whose message for a file it cannot open says nothing of why.
-    errno = 0;
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) {
-      error = errno ? "cannot open " + path + ": " + std::strerror(errno) : std::string(SDL_GetError());
-      return false;
-    }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
-    if (!chunk) {
-      error = Mix_GetError();
-      return false;
-    }
-    // One buffer, one channel: the channel number is the sound's.
-    if (id >= channels_) channels_ = Mix_AllocateChannels(id + 1);
-    auto it = chunks_.find(id);
-    if (it != chunks_.end()) {
-      Mix_HaltChannel(id);
-      Mix_FreeChunk(it->second);
-    }
-    chunks_[id] = chunk;
-    return true;
+    return audio_.Load(id, path, error);
   }
 
   // As with a DirectSound buffer, a request for a sound still playing is ignored.
   void PlaySound(int id) override {
-    if (!audioOpen_) return;
-    auto it = chunks_.find(id);
-    if (it == chunks_.end() || Mix_Playing(id)) return;
-    Mix_PlayChannel(id, it->second, 0);
+    if (!audio_.Playing(id)) audio_.Play(id);
   }
 
-  void StopSound(int id) override {
-    // Channel -1 would halt them all.
-    if (audioOpen_ && id >= 0 && id < channels_) Mix_HaltChannel(id);
-  }
+  void StopSound(int id) override { audio_.Stop(id); }
 
-  bool SoundPlaying(int id) override { return audioOpen_ && id >= 0 && id < channels_ && Mix_Playing(id) != 0; }
+  bool SoundPlaying(int id) override { return audio_.Playing(id); }
 
-  void CloseAudio() override {
-    if (!audioOpen_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
-    chunks_.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    audioOpen_ = false;
-    channels_ = 0;
-  }
+  void CloseAudio() override { audio_.Close(); }
 
   void MessageBox(const std::string& title, const std::string& text) override {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
@@ -364,6 +459,7 @@ class SdlPlatform final : public Platform {
     CloseAudio();
     CloseDisplay();
     CloseFonts();
+    SDL_Quit();
     std::exit(status);
   }
 
@@ -373,6 +469,25 @@ class SdlPlatform final : public Platform {
     if (error.empty()) error = "the display could not be opened";
     CloseDisplay();
     return false;
+  }
+
+  static Rect ClipTo(Rect r, Rect bounds) {
+    return {std::max(r.Left, bounds.Left), std::max(r.Top, bounds.Top), std::min(r.Right, bounds.Right),
+            std::min(r.Bottom, bounds.Bottom)};
+  }
+
+  // The window's own pixels where they take our pixels as they are and keep
+  // them between presents (a window of exactly 1024x768).
+  SDL_Surface* KeptScreen() {
+    if (!direct_ || !window_) return nullptr;
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target || SDL_MUSTLOCK(target) || target->format->format != SDL_PIXELFORMAT_RGB888) return nullptr;
+    return target;
+  }
+
+  static void CopyRows(uint8_t* dst, int dstPitch, const Pixel* src, int srcStride, int w, int h) {
+    for (int y = 0; y < h; ++y, dst += dstPitch, src += srcStride)
+      std::memcpy(dst, src, static_cast<size_t>(w) * sizeof(Pixel));
   }
 
   bool MakeTexture(int w, int h) {
@@ -520,6 +635,8 @@ class SdlPlatform final : public Platform {
   SDL_Texture* texture_ = nullptr;
   int texW_ = 0, texH_ = 0;
   bool videoInit_ = false;
+  bool headless_ = false;       // a driver without a screen or input
+  bool blockingWaits_ = false;  // SDL_WaitEventTimeout sleeps until input
   bool minimised_ = false, hidden_ = false, unfocused_ = false;
   bool reportedDisplay_ = true;
   bool pointerShown_ = true;
@@ -530,9 +647,7 @@ class SdlPlatform final : public Platform {
   std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts_;
   std::set<std::string> missing_;
 
-  bool audioOpen_ = false;
-  int channels_ = 0;
-  std::map<int, Mix_Chunk*> chunks_;
+  AudioDevice audio_;
 };
 
 }  // namespace

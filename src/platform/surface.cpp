@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -171,10 +172,53 @@ const char* CompressionName(uint32_t c) {
   }
 }
 
-}  // namespace
+// Where the pixel rows come from: the file in memory, or the file read a
+// block at a time. Null when the bytes cannot be had.
+class RowSource {
+ public:
+  virtual ~RowSource() = default;
+  virtual const uint8_t* At(uint64_t offset, uint64_t length) = 0;
+};
 
-bool DecodeBmp(const uint8_t* data, size_t size, Surface& out, std::string& error) {
-  if (!data || size < 14 + 12) {
+class RowsInMemory final : public RowSource {
+ public:
+  explicit RowsInMemory(const uint8_t* data) : data_(data) {}
+  const uint8_t* At(uint64_t offset, uint64_t) override { return data_ + offset; }
+
+ private:
+  const uint8_t* data_;
+};
+
+// Reads a few hundred kilobytes at a time, so a big picture never has its
+// file and its surface in memory together.
+class RowsFromFile final : public RowSource {
+ public:
+  RowsFromFile(std::ifstream& f, uint64_t size) : f_(f), size_(size) {}
+  const uint8_t* At(uint64_t offset, uint64_t length) override {
+    if (offset < start_ || offset + length > start_ + block_.size()) {
+      const uint64_t n = std::min(size_ - offset, std::max<uint64_t>(length, kBlock));
+      block_.resize(static_cast<size_t>(n));
+      f_.clear();
+      f_.seekg(static_cast<std::streamoff>(offset));
+      if (!f_.read(reinterpret_cast<char*>(block_.data()), static_cast<std::streamsize>(n))) return nullptr;
+      start_ = offset;
+    }
+    return block_.data() + (offset - start_);
+  }
+
+ private:
+  static constexpr uint64_t kBlock = 256 * 1024;
+  std::ifstream& f_;
+  uint64_t size_;
+  uint64_t start_ = 0;
+  std::vector<uint8_t> block_;
+};
+
+// Decodes a BMP of `size` bytes whose first `have` bytes are in `data` (at
+// least the headers and the palette); the pixel rows come from `rows`.
+bool DecodeBmpFrom(const uint8_t* data, size_t have, size_t size, RowSource& rows, Surface& out,
+                   std::string& error) {
+  if (!data || have < 14 + 12) {
     error = "truncated BMP: the file is too short for its headers";
     return false;
   }
@@ -189,7 +233,7 @@ bool DecodeBmp(const uint8_t* data, size_t size, Surface& out, std::string& erro
     error = "unsupported BMP header size " + std::to_string(hs);
     return false;
   }
-  if (14 + uint64_t{hs} > size) {
+  if (14 + uint64_t{hs} > have) {
     error = "truncated BMP: the info header runs past the end of the file";
     return false;
   }
@@ -239,7 +283,7 @@ bool DecodeBmp(const uint8_t* data, size_t size, Surface& out, std::string& erro
     if (hs < 52) {
       // Masks follow a plain 40-byte header.
       tableEnd += compression == 6 ? 16 : 12;
-      if (tableEnd > size) {
+      if (tableEnd > have) {
         error = "truncated BMP: the colour masks run past the end of the file";
         return false;
       }
@@ -259,7 +303,7 @@ bool DecodeBmp(const uint8_t* data, size_t size, Surface& out, std::string& erro
     const uint32_t count = (clrUsed == 0 || clrUsed > maxColours) ? maxColours : clrUsed;
     const uint32_t entry = core ? 3 : 4;
     const uint64_t palEnd = tableEnd + uint64_t{count} * entry;
-    if (palEnd > size) {
+    if (palEnd > have) {
       error = "truncated BMP: the palette runs past the end of the file";
       return false;
     }
@@ -287,7 +331,11 @@ bool DecodeBmp(const uint8_t* data, size_t size, Surface& out, std::string& erro
 
   Surface s(static_cast<int>(w), static_cast<int>(h));
   for (int64_t fy = 0; fy < h; ++fy) {
-    const uint8_t* row = data + offBits + stride * static_cast<uint64_t>(fy);
+    const uint8_t* row = rows.At(offBits + stride * static_cast<uint64_t>(fy), rowBytes);
+    if (!row) {
+      error = "cannot read the pixel rows";
+      return false;
+    }
     const int64_t y = topDown ? fy : h - 1 - fy;
     Pixel* d = &s.px[static_cast<size_t>(y) * s.w];
     switch (bpp) {
@@ -325,10 +373,51 @@ bool DecodeBmp(const uint8_t* data, size_t size, Surface& out, std::string& erro
   return true;
 }
 
+}  // namespace
+
+bool DecodeBmp(const uint8_t* data, size_t size, Surface& out, std::string& error) {
+  RowsInMemory rows(data);
+  return DecodeBmpFrom(data, size, size, rows, out, error);
+}
+
 bool LoadBmp(const std::string& path, Surface& out, std::string& error) {
-  std::string bytes;
-  if (!ReadInputFile(path, bytes, error)) return false;
-  return DecodeBmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out, error);
+  // Not a regular file, or too large: refused before it is opened (opening
+  // a named pipe would wait for a writer).
+  if (!CheckInputFile(path, error)) return false;
+  std::ifstream f(path, std::ios::binary);
+  std::error_code ec;
+  if (!f) {
+    error = "cannot open " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  const uint64_t size = std::filesystem::file_size(path, ec);
+  if (ec) {
+    error = "cannot read " + path;
+    return false;
+  }
+  // The headers and the palette first (up to where the pixels start), then
+  // the rows a block at a time.
+  auto readHead = [&](uint64_t n, std::vector<uint8_t>& head) {
+    head.resize(static_cast<size_t>(std::min(n, size)));
+    f.clear();
+    f.seekg(0);
+    return static_cast<bool>(f.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size())));
+  };
+  std::vector<uint8_t> head;
+  if (!readHead(64 * 1024, head)) {
+    error = "cannot read " + path;
+    return false;
+  }
+  if (head.size() >= 18) {
+    const uint64_t headers = uint64_t{U32(head.data() + 14)} + 14 + 16 + 256 * 4;
+    const uint64_t need = std::max<uint64_t>(headers, U32(head.data() + 10));
+    if (need > head.size() && head.size() < size && !readHead(need, head)) {
+      error = "cannot read " + path;
+      return false;
+    }
+  }
+  RowsFromFile rows(f, size);
+  return DecodeBmpFrom(head.data(), head.size(), static_cast<size_t>(size), rows, out, error);
 }
 
 // ---- Writing ---------------------------------------------------------------

@@ -154,7 +154,10 @@ void SplashWait() {
 }
 
 void Main() {
-  if (Window* s = FindWindow(kSplashWindow)) HideWindow(*s);
+  if (Window* s = FindWindow(kSplashWindow)) {
+    HideWindow(*s);
+    (*s)["Title"].Picture = Surface{};  // never shown again: its 2 MB go back
+  }
   Init();
   InitTrigTables();
   InitSound();

@@ -7,6 +7,7 @@
 
 #include "game_test.h"
 #include "platform/events.h"
+#include "platform/ui.h"
 #include "render/status_panel.h"
 #include "startup/main_window.h"
 
@@ -19,6 +20,9 @@ class DisplayTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    MakeSurfaces();
+  }
+  void MakeSurfaces() {
     Display.PrimarySurface = Surface(1024, 768, 0);
     Display.BackBuffer = Surface(1024, 768, 0);
     Display.ScreenClipper = {PlayFieldRect, MessageAreaRect};
@@ -123,6 +127,88 @@ TEST_F(DisplayTest, TopMostWindowCoversThePlayField) {
   HideWindow(dlg);
   DoEvents();
   EXPECT_EQ(sys->lastPresented.At(400, 260), RGBPixel(0, 99, 0));
+}
+
+// What the screen shows after each step of a session of drawing as the game
+// draws, and the primary surface once a dialog made the screen whole again.
+struct Session {
+  std::vector<std::pair<std::string, Surface>> screens;
+  Surface primaryUnderDialog;
+};
+
+Session DrawAsTheGameDoes(ScriptedPlatform& sys) {
+  Session s;
+  auto shot = [&](const char* step) {
+    DoEvents();
+    s.screens.emplace_back(step, sys.lastPresented);
+  };
+  PresentHook = PresentScreen;
+  Window& main = ZandrekWin();
+  ShowWindow(main);
+  shot("the main window");
+  ClearPF({}, RGBPixel(0, 99, 0));
+  BlitPrimSurf();
+  shot("a view");
+  DText(">Hello", "System", 10, true, 257, 15, {255, 0, 0});
+  shot("a message");
+  ClearPF({0, 0, 400, 300}, RGBPixel(99, 0, 0));
+  BlitPrimSurf();
+  shot("the next view");
+  main["CurHP"].Caption = "17";
+  BlitPrimSurf();
+  shot("a view with a changed panel");
+  ClearPF({300, 250, 500, 450}, RGBPixel(0, 50, 50));
+  BlitPrimSurf();
+  shot("a view again");
+  DText("over the field", "System", 10, true, 300, 400, {255, 255, 0});
+  shot("text over the play field");
+  WipeBMText();
+  shot("the message area wiped");
+  ClearPF({10, 10, 50, 50}, RGBPixel(1, 2, 3));
+  BlitPrimSurf();
+  Window& dlg = CreateWindow("frmExit");
+  dlg.BackColor = {10, 20, 30};
+  PlaceTopMost(dlg, 380, 250, 312, 175);
+  shot("a dialog over the play field");
+  s.primaryUnderDialog = Display.PrimarySurface;
+  ClearPF({}, RGBPixel(0, 0, 99));
+  BlitPrimSurf();
+  shot("a view under the dialog");
+  HideWindow(dlg);
+  shot("the dialog closed");
+  ClearPF({100, 100, 200, 200}, RGBPixel(5, 5, 5));
+  BlitPrimSurf();
+  shot("a view after the dialog");
+  return s;
+}
+
+TEST_F(DisplayTest, AScreenThatKeepsItsPixelsTakesTheViewStraightAndShowsTheSame) {
+  // Once presented to through the primary surface, once given the view
+  // straight from the back buffer: every pixel of every screen the same.
+  Session run[2];
+  int direct[2] = {0, 0};
+  for (int keeps = 0; keeps < 2; ++keeps) {
+    sys = &InstallScriptedPlatform();
+    ResetAll();
+    MakeSurfaces();
+    sys->screenKeepsPixels = keeps == 1;
+    run[keeps] = DrawAsTheGameDoes(*sys);
+    direct[keeps] = sys->directShows;
+  }
+  EXPECT_EQ(direct[0], 0);
+  EXPECT_GE(direct[1], 4) << "the views with nothing over them went straight to the screen";
+  ASSERT_EQ(run[0].screens.size(), run[1].screens.size());
+  for (size_t i = 0; i < run[0].screens.size(); ++i) {
+    const auto& [step, presented] = run[0].screens[i];
+    const Surface& kept = run[1].screens[i].second;
+    ASSERT_EQ(presented.w, 1024) << step;
+    ASSERT_EQ(kept.w, 1024) << step;
+    for (int y = 0; y < 768; ++y)
+      for (int x = 0; x < 1024; ++x)
+        ASSERT_EQ(kept.At(x, y), presented.At(x, y)) << step << ", pixel " << x << "," << y;
+  }
+  EXPECT_EQ(run[1].primaryUnderDialog.px, run[0].primaryUnderDialog.px)
+      << "the primary surface has the view back before it is composed";
 }
 
 // The media-folder search over a tree of temporary folders.

@@ -196,6 +196,36 @@ TEST_F(EventsTest, WaitRunsNoHandlerAndKeepsEventsQueued) {
   EXPECT_EQ(ticks, 1);
 }
 
+TEST_F(EventsTest, ARequestToEndFromOutsideEndsWaitsAndModalScreensOnce) {
+  struct Case {
+    const char* what;
+    void (*run)();
+  };
+  const Case cases[] = {
+      {"a wait", [] { Wait(1000); }},
+      {"a modal screen", [] { RunModal([] { return false; }); }},
+      {"a story screen's pause", [] { RunModalFor(5000); }},
+  };
+  for (const Case& c : cases) {
+    int quits = 0, keys = 0;
+    Handlers().OnKey = [&](const Event&) { ++keys; };
+    // As Form_Terminate does, the handler ends the program.
+    Handlers().OnQuit = [&] {
+      ++quits;
+      throw ProgramExit(0);
+    };
+    sys->Key(30, true);
+    sys->quitRequests = 1;
+    EXPECT_THROW(c.run(), ProgramExit) << c.what;
+    EXPECT_EQ(quits, 1) << c.what;
+    Handlers().OnQuit = [&] { ++quits; };
+    DoEvents();
+    Wait(10);
+    EXPECT_EQ(quits, 1) << c.what << ": one request, one quit";
+    EXPECT_EQ(keys, 1) << c.what << ": the key still comes";
+  }
+}
+
 TEST_F(EventsTest, FormTimerKeepsItsIntervalUntilEnabled) {
   int blinks = 0;
   FormTimer cursor("CursorTimer", kTextCursorBlink, [&] { ++blinks; });

@@ -1,14 +1,30 @@
 // The real program, started as a player would start it, headless.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <string>
+#include "platform/test_x_server.h"
+
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cctype>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace fs = std::filesystem;
+using namespace vx::proc;
 
 namespace {
 
@@ -56,6 +72,122 @@ TEST_F(ProgramTest, MissingMediaGivesTheBoxOnStandardErrorAndFails) {
 TEST_F(ProgramTest, CreatesTheSaveFolderBesideTheProgram) {
   RunProgram(dir, exe);
   EXPECT_TRUE(fs::is_directory(exe.parent_path() / "Save"));
+}
+
+
+// ---- The real program under a real X server and under signals ----------
+
+// The game as built, run in place so it finds its media and sounds.
+std::vector<std::string> Game() { return {VEXHOLM_EXE}; }
+
+class ProgramEndsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("vexholm_ends_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // The game on the test's X server, its standard error in "game.err".
+  std::unique_ptr<Child> StartOnX(const TestXServer& x) {
+    return std::make_unique<Child>(
+        Game(),
+        Environment({"DISPLAY=" + x.Display(), "SDL_AUDIODRIVER=dummy"}, {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"}),
+        VEXHOLM_BUILD_DIR, dir / "game.err");
+  }
+  // Waits until the game's window is on the server (where xwininfo can tell).
+  bool WindowUp(const TestXServer& x, Child& game) {
+    if (FindTool("xwininfo").empty()) {
+      std::this_thread::sleep_for(std::chrono::seconds(3));
+      return game.Running();
+    }
+    for (int i = 0; i < 300 && game.Running(); ++i) {  // up to 30 s on a busy machine
+      if (!x.WindowGeometry("Vexholm").empty()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
+  fs::path dir;
+};
+
+TEST_F(ProgramEndsTest, LosingTheXServerEndsTheProgramWithAMessageAndAFailure) {
+  TestXServer x(dir);
+  if (!x.Up()) GTEST_SKIP() << "no Xvfb here";
+  auto game = StartOnX(x);
+  ASSERT_TRUE(WindowUp(x, *game)) << ReadFile(dir / "game.err");
+  x.Stop();
+  const std::optional<int> status = game->End(5000);
+  ASSERT_TRUE(status) << "still running five seconds after the X server went";
+  ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+  EXPECT_NE(WEXITSTATUS(*status), 0);
+  const std::string err = ReadFile(dir / "game.err");
+  EXPECT_NE(err.find("connection to the X server was lost"), std::string::npos) << err;
+}
+
+TEST_F(ProgramEndsTest, FullScreenFillsAnXScreenWithoutWindowManagerKeepingTheAspect) {
+  TestXServer x(dir, "1280x1024x24");
+  if (!x.Up()) GTEST_SKIP() << "no Xvfb here";
+  if (FindTool("xwininfo").empty()) GTEST_SKIP() << "no xwininfo here";
+  auto game = StartOnX(x);
+  ASSERT_TRUE(WindowUp(x, *game)) << ReadFile(dir / "game.err");
+  EXPECT_EQ(x.WindowGeometry("Vexholm"), "1280x1024+0+0");
+  if (FindTool("import").empty()) return;
+  // What shows, scaled by 1.25 between black bands of 32 rows above and
+  // below: the splash (802x602 at 111,83 of the 1024x768 screen) or, on a
+  // slow machine, already the start menu (at 1,1).
+  struct Box {
+    int left = 1280, right = -1, top = 1024, bottom = -1;
+    bool Near(const Box& o) const {
+      return std::abs(left - o.left) <= 3 && std::abs(right - o.right) <= 3 && std::abs(top - o.top) <= 3 &&
+             std::abs(bottom - o.bottom) <= 3;
+    }
+  };
+  const Box splash{139, 1140, 136, 887}, menu{1, 1279, 33, 991};
+  Box shown;
+  for (int attempt = 0; attempt < 20 && shown.right < 0; ++attempt) {
+    const std::string shot =
+        Output("timeout 20 import -display " + x.Display() + " -window root -depth 8 rgb:- 2>/dev/null");
+    ASSERT_EQ(shot.size(), 1280u * 1024u * 3u);
+    for (int py = 0; py < 1024; ++py)
+      for (int px = 0; px < 1280; ++px) {
+        const auto* p = reinterpret_cast<const unsigned char*>(shot.data()) + (static_cast<size_t>(py) * 1280 + px) * 3;
+        if (p[0] + p[1] + p[2] <= 30) continue;
+        shown = {std::min(shown.left, px), std::max(shown.right, px), std::min(shown.top, py),
+                 std::max(shown.bottom, py)};
+      }
+    if (shown.right < 0) std::this_thread::sleep_for(std::chrono::milliseconds(250));  // nothing drawn yet
+  }
+  EXPECT_TRUE(shown.Near(splash) || shown.Near(menu))
+      << "drawn from " << shown.left << "," << shown.top << " to " << shown.right << "," << shown.bottom;
+}
+
+TEST_F(ProgramEndsTest, TerminationSignalsEndTheProgramCleanlyAtAnyMoment) {
+  struct Case {
+    const char* when;
+    int signal;
+    int afterMs;
+  };
+  // The splash is a modal screen; from about seven seconds the start menu
+  // waits in the main loop.
+  const Case cases[] = {{"during the splash", SIGTERM, 1000}, {"at the start menu", SIGINT, 8000}};
+  std::vector<std::unique_ptr<Child>> games;
+  const auto t0 = std::chrono::steady_clock::now();
+  for (const Case& c : cases)
+    games.push_back(std::make_unique<Child>(Game(),
+                                            Environment({"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}),
+                                            VEXHOLM_BUILD_DIR, dir / (std::string(c.when) + ".err")));
+  for (size_t i = 0; i < games.size(); ++i) {
+    const Case& c = cases[i];
+    std::this_thread::sleep_until(t0 + std::chrono::milliseconds(c.afterMs));
+    ASSERT_TRUE(games[i]->Running()) << c.when << ": " << ReadFile(dir / (std::string(c.when) + ".err"));
+    games[i]->Signal(c.signal);
+    const std::optional<int> status = games[i]->End(3000);
+    ASSERT_TRUE(status) << c.when << ": still running three seconds after the signal";
+    ASSERT_TRUE(WIFEXITED(*status)) << c.when << ": ended by signal " << WTERMSIG(*status);
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << c.when << ": " << ReadFile(dir / (std::string(c.when) + ".err"));
+  }
 }
 
 }  // namespace

@@ -2,14 +2,18 @@
 // (set by the test main) stand for the screen and the sound card.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <unistd.h>
 
 #include "platform/platform.h"
 #include "platform/sdl_fonts.h"
+#include "platform/test_x_server.h"
 
 namespace fs = std::filesystem;
 
@@ -55,6 +59,125 @@ TEST_F(SdlPlatformTest, DisplayOpensPresentsAndClosesRepeatedly) {
   p->Present(frame);
 }
 
+TEST_F(SdlPlatformTest, AScreenOfExactly1024x768KeepsWhatIsShownStraightOnIt) {
+  std::string error;
+  ASSERT_TRUE(p->OpenDisplay(error)) << error;  // the dummy screen is 1024x768
+  const Surface frame = ShownFrame();
+  p->Present(frame);
+  Surface view(800, 640);
+  for (int y = 0; y < view.h; ++y)
+    for (int x = 0; x < view.w; ++x) view.At(x, y) = RGBPixel(255 - x, y, 77);
+  ASSERT_TRUE(p->ShowOnScreen(view, {0, 0, 799, 639}, 173, 119));
+  Surface screen(1024, 768, RGBPixel(1, 1, 1));
+  ASSERT_TRUE(p->ReadScreen(screen, screen.Bounds()));
+  const Rect shown{173, 119, 972, 758};
+  for (int y = 0; y < 768; ++y)
+    for (int x = 0; x < 1024; ++x)
+      ASSERT_EQ(screen.At(x, y), shown.Contains(x, y) ? view.At(x - 173, y - 119) : frame.At(x, y)) << x << "," << y;
+
+  // Past the screen's edge it is cut; a read stays inside both surfaces.
+  ASSERT_TRUE(p->ShowOnScreen(view, view.Bounds(), 900, 700));
+  Surface corner(1024, 768, 0);
+  ASSERT_TRUE(p->ReadScreen(corner, {1000, 740, 1100, 800}));
+  EXPECT_EQ(corner.At(1023, 767), view.At(123, 67));
+  EXPECT_EQ(corner.At(999, 767), 0u);
+
+  p->CloseDisplay();
+  EXPECT_FALSE(p->ShowOnScreen(view, view.Bounds(), 0, 0));
+  EXPECT_FALSE(p->ReadScreen(screen, screen.Bounds()));
+}
+
+// The SDL platform on an X server of the test's own, where Xvfb is installed.
+class SdlOnXTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("vexholm_sdl_x_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    p.reset();  // closes the display before the server goes
+    x.reset();
+    fs::remove_all(dir);
+  }
+  // Starts a server with a screen of `size` and opens the display on it.
+  bool Open(const std::string& size, std::string& why) {
+    x = std::make_unique<proc::TestXServer>(dir, size + "x24");
+    if (!x->Up()) {
+      why = "no Xvfb here";
+      return false;
+    }
+    if (proc::FindTool("import").empty()) {
+      why = "no import (ImageMagick) here";
+      return false;
+    }
+    const std::string driver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("DISPLAY", x->Display().c_str(), 1);
+    // SDL's own renderer: what is uploaded is the same with any, and the GL
+    // driver of a machine without a graphics card keeps memory to the end.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    p = MakeSdlPlatform();
+    const bool ok = p->OpenDisplay(why);
+    unsetenv("SDL_RENDER_DRIVER");
+    setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+    if (display.empty()) unsetenv("DISPLAY"); else setenv("DISPLAY", display.c_str(), 1);
+    return ok;
+  }
+  // What the X server shows.
+  Surface Screenshot(int w, int h) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::string rgb =
+        proc::Output("timeout 20 import -display " + x->Display() + " -window root -depth 8 rgb:- 2>/dev/null");
+    Surface s;
+    if (rgb.size() != static_cast<size_t>(w) * h * 3) return s;
+    s = Surface(w, h);
+    for (size_t i = 0; i < s.px.size(); ++i)
+      s.px[i] = RGBPixel(static_cast<unsigned char>(rgb[3 * i]), static_cast<unsigned char>(rgb[3 * i + 1]),
+                         static_cast<unsigned char>(rgb[3 * i + 2]));
+    return s;
+  }
+  fs::path dir;
+  std::unique_ptr<proc::TestXServer> x;
+  std::unique_ptr<Platform> p;
+};
+
+TEST_F(SdlOnXTest, OnAScreenOfAnotherSizeAPresentUploadsOnlyItsRectangle) {
+  std::string why;
+  if (!Open("1280x1024", why)) GTEST_SKIP() << why;
+  const Pixel red = RGBPixel(200, 0, 0), blue = RGBPixel(0, 0, 200);
+  p->Present(Surface(1024, 768, red));
+  // Only the top-left quarter changed; the rest of this surface must not
+  // reach the screen (it is not what the screen shows there).
+  p->PresentRect(Surface(1024, 768, blue), {0, 0, 512, 384});
+  const Surface shot = Screenshot(1280, 1024);
+  ASSERT_FALSE(shot.Empty());
+  // 1024x768 scaled by 1.25 between black bands of 32 rows.
+  auto at = [&](int lx, int ly) { return shot.At(lx * 5 / 4, 32 + ly * 5 / 4); };
+  EXPECT_EQ(at(100, 100), blue);
+  EXPECT_EQ(at(900, 600), red);
+  EXPECT_EQ(at(100, 600), red);
+  EXPECT_EQ(shot.At(640, 10), 0u) << "the band above the picture";
+}
+
+TEST_F(SdlOnXTest, OnAScreenOf1024x768AViewGoesStraightOnAndIsKept) {
+  std::string why;
+  if (!Open("1024x768", why)) GTEST_SKIP() << why;
+  const Surface frame = ShownFrame();
+  p->Present(frame);
+  Surface view(800, 640, RGBPixel(10, 120, 30));
+  view.At(5, 5) = RGBPixel(250, 250, 0);
+  ASSERT_TRUE(p->ShowOnScreen(view, {0, 0, 799, 639}, 173, 119));
+  const Surface shot = Screenshot(1024, 768);
+  ASSERT_FALSE(shot.Empty());
+  EXPECT_EQ(shot.At(173 + 5, 119 + 5), RGBPixel(250, 250, 0));
+  EXPECT_EQ(shot.At(173 + 400, 119 + 300), RGBPixel(10, 120, 30));
+  EXPECT_EQ(shot.At(100, 300), frame.At(100, 300));
+  Surface back(1024, 768, 0);
+  ASSERT_TRUE(p->ReadScreen(back, back.Bounds()));
+  EXPECT_EQ(back.px, shot.px) << "what is read back is what the server shows";
+}
+
 TEST_F(SdlPlatformTest, WaitsLastUntilTheirDeadline) {
   std::string error;
   ASSERT_TRUE(p->OpenDisplay(error)) << error;
@@ -70,6 +193,41 @@ TEST_F(SdlPlatformTest, WaitsLastUntilTheirDeadline) {
   t0 = p->Ticks();
   p->WaitUntil(t0 - 5);  // already past: returns at once
   EXPECT_LT(p->Ticks(), t0 + 50);
+}
+
+TEST_F(SdlPlatformTest, SignalsToEndCutWaitsShortAndComeOnceEachAsAQuit) {
+  std::string error;
+  ASSERT_TRUE(p->OpenDisplay(error)) << error;
+  Event e;
+  while (p->PollEvent(e)) {
+  }
+  struct Case {
+    const char* what;
+    int signal;
+    bool sleep;  // a sleep (no events taken) or a wait for events
+  };
+  for (const Case& c : {Case{"SIGTERM in a sleep", SIGTERM, true}, Case{"SIGINT in a wait", SIGINT, false}}) {
+    std::thread sender([sig = c.signal] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      ::kill(::getpid(), sig);
+    });
+    const uint64_t t0 = p->Ticks();
+    if (c.sleep) {
+      p->Sleep(5000);
+    } else {
+      p->WaitUntil(t0 + 5000);
+    }
+    sender.join();
+    EXPECT_LT(p->Ticks() - t0, 1000u) << c.what;
+    int quits = 0;
+    while (p->PollEvent(e)) quits += e.type == EventType::Quit;
+    EXPECT_EQ(quits, 1) << c.what;
+    EXPECT_FALSE(p->TakeQuitRequest()) << c.what << ": reported already";
+  }
+  // Nothing pending: waits last again.
+  const uint64_t t0 = p->Ticks();
+  p->WaitUntil(t0 + 60);
+  EXPECT_GE(p->Ticks(), t0 + 60);
 }
 
 TEST(SdlFontsTest, EveryFamilyResolvesToAFileOfTheRightKind) {
@@ -215,27 +373,31 @@ TEST_F(SdlPlatformTest, MeasuresFollowFontSizeWeightAndFamily) {
   EXPECT_EQ(empty.second, regular.second);
 }
 
-std::string WriteWav(const std::string& name, double seconds) {
+// A 16-bit PCM sound at 22050 Hz: a sine, or every sample `level`.
+std::string WriteWav(const std::string& name, double seconds, int channels = 1, int level = -1) {
   fs::path dir = fs::temp_directory_path() / ("vexholm_sdl_test_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const std::string path = (dir / name).string();
-  const uint32_t rate = 22050, samples = static_cast<uint32_t>(rate * seconds);
+  const uint32_t rate = 22050, frames = static_cast<uint32_t>(rate * seconds);
+  const uint32_t bytes = frames * 2 * static_cast<uint32_t>(channels);
   std::ofstream f(path, std::ios::binary);
   auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
   f.write("RIFF", 4);
-  u32(36 + samples * 2);
+  u32(36 + bytes);
   f.write("WAVEfmt ", 8);
   u32(16);
   u16(1);  // PCM
-  u16(1);  // mono
+  u16(static_cast<uint16_t>(channels));
   u32(rate);
-  u32(rate * 2);
-  u16(2);
+  u32(rate * 2 * static_cast<uint32_t>(channels));
+  u16(static_cast<uint16_t>(2 * channels));
   u16(16);
   f.write("data", 4);
-  u32(samples * 2);
-  for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 0.1))));
+  u32(bytes);
+  for (uint32_t i = 0; i < frames; ++i)
+    for (int c = 0; c < channels; ++c)
+      u16(static_cast<uint16_t>(static_cast<int16_t>(level >= 0 ? level : 8000 * std::sin(i * 0.1))));
   return path;
 }
 
@@ -278,6 +440,88 @@ TEST_F(SdlPlatformTest, SoundsLoadPlayStopAndEnd) {
   p->PlaySound(3);  // buffers went with the device
   EXPECT_FALSE(p->SoundPlaying(3));
   p->CloseAudio();
+}
+
+TEST_F(SdlPlatformTest, SoundsInAndOutOfTheDevicesFormatMixWithClipping) {
+  // The disk driver writes what the device plays to a file.
+  const std::string out = (fs::temp_directory_path() / ("vexholm_mix_" + std::to_string(::getpid()))).string();
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  const std::string before = driver ? driver : "";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+  std::string error;
+  const bool opened = p->OpenAudio(error);
+  if (before.empty()) unsetenv("SDL_AUDIODRIVER"); else setenv("SDL_AUDIODRIVER", before.c_str(), 1);
+  unsetenv("SDL_DISKAUDIOFILE");
+  ASSERT_TRUE(opened) << error;
+  // Stereo at the device's rate plays from its file; mono is converted.
+  ASSERT_TRUE(p->LoadSound(1, WriteWav("stereo.wav", 0.2, 2, 20000), error)) << error;
+  ASSERT_TRUE(p->LoadSound(2, WriteWav("mono.wav", 0.4, 1, 20000), error)) << error;
+  p->PlaySound(1);
+  p->PlaySound(2);
+  const uint64_t t0 = p->Ticks();
+  while ((p->SoundPlaying(1) || p->SoundPlaying(2)) && p->Ticks() < t0 + 5000) p->Sleep(10);
+  p->CloseAudio();
+  std::ifstream f(out, std::ios::binary);
+  std::vector<int16_t> samples;
+  int16_t v;
+  while (f.read(reinterpret_cast<char*>(&v), 2)) samples.push_back(v);
+  fs::remove(out);
+  size_t together = 0, alone = 0, other = 0;
+  for (int16_t x : samples) {
+    if (x == 32767) ++together;  // 20000 + 20000, clipped
+    else if (std::abs(x - 20000) <= 1) ++alone;  // the conversion may round
+    else if (x != 0) ++other;
+  }
+  // 0.2 s of both (both channels), then 0.2 s of the longer one alone; a
+  // round of the device (1024 frames) either way, as they may start apart.
+  EXPECT_NEAR(static_cast<double>(together), 0.2 * 22050 * 2, 2 * 1024 + 2);
+  EXPECT_NEAR(static_cast<double>(together + alone), 0.4 * 22050 * 2, 2 * 1024 + 2);
+  EXPECT_EQ(other, 0u);
+}
+
+// Threads of the sound device in this process. A new thread names itself
+// once it runs, so a count that should have grown is given a moment.
+int SoundDeviceThreads(int expected = 0) {
+  int n = 0;
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    n = 0;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+      std::ifstream comm(task.path() / "comm");
+      std::string name;
+      std::getline(comm, name);
+      n += name.rfind("SDLAudio", 0) == 0;
+    }
+    if (n >= expected) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  return n;
+}
+
+TEST_F(SdlPlatformTest, TheSoundDeviceRunsOnlyWhileSoundsPlayOrJustPlayed) {
+  std::string error;
+  ASSERT_TRUE(p->OpenAudio(error)) << error;
+  ASSERT_TRUE(p->LoadSound(3, WriteWav("quiet.wav", 0.1), error)) << error;
+  EXPECT_EQ(SoundDeviceThreads(1), 1) << "opened at start-up, so a missing device is told then";
+  // Quiet for a while: the device and its thread go, as events are taken.
+  Event e;
+  const uint64_t t0 = p->Ticks();
+  while (SoundDeviceThreads() > 0 && p->Ticks() < t0 + 8000) {
+    p->PollEvent(e);
+    p->Sleep(50);
+  }
+  EXPECT_EQ(SoundDeviceThreads(), 0);
+  EXPECT_GE(p->Ticks() - t0, 2500u) << "not at once: sounds often follow each other";
+  // The next sound takes the device again, plays and ends.
+  EXPECT_FALSE(p->SoundPlaying(3));
+  p->PlaySound(3);
+  EXPECT_TRUE(p->SoundPlaying(3));
+  EXPECT_EQ(SoundDeviceThreads(1), 1);
+  const uint64_t t1 = p->Ticks();
+  while (p->SoundPlaying(3) && p->Ticks() < t1 + 5000) p->Sleep(10);
+  EXPECT_FALSE(p->SoundPlaying(3)) << "a sound ends by itself";
+  p->CloseAudio();
+  EXPECT_EQ(SoundDeviceThreads(), 0);
 }
 
 TEST_F(SdlPlatformTest, BadSoundFilesFailWithAReason) {

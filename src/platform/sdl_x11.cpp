@@ -1,0 +1,81 @@
+#include "platform/sdl_x11.h"
+
+#include <SDL.h>
+
+#include <unistd.h>
+
+#if defined(VEXHOLM_X11)
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
+
+namespace vx {
+
+namespace {
+
+bool OnX11() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && SDL_strcmp(driver, "x11") == 0;
+}
+
+#if defined(VEXHOLM_X11)
+[[noreturn]] int OnXServerGone(Display*) {
+  // Nothing may talk to the server any more, SDL included: say why and leave
+  // without running any clean-up.
+  static const char kText[] = "Vexholm: the connection to the X server was lost; the game ends.\n";
+  ssize_t written = write(STDERR_FILENO, kText, sizeof kText - 1);
+  (void)written;
+  _exit(1);
+}
+
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+// The window a property names, or 0.
+::Window WindowProperty(Display* d, ::Window w, Atom property) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  ::Window found = 0;
+  if (XGetWindowProperty(d, w, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+      type == XA_WINDOW && format == 32 && count == 1 && data)
+    found = *reinterpret_cast<::Window*>(data);
+  if (data) XFree(data);
+  return found;
+}
+#endif
+
+}  // namespace
+
+void EndProgramWhenXServerGoes() {
+#if defined(VEXHOLM_X11)
+  if (OnX11()) XSetIOErrorHandler(OnXServerGone);
+#endif
+}
+
+bool HasWindowManager() {
+#if defined(VEXHOLM_X11)
+  if (!OnX11()) return true;
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) return true;  // cannot tell: leave full screen to a window manager as usual
+  // A window manager of our time names its check window on the root window,
+  // and the check window names itself. A manager that died leaves the name
+  // of a window that is gone: asking it fails, which is not an error here.
+  bool has = false;
+  const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check != None) {
+    XSync(d, False);
+    auto previous = XSetErrorHandler(IgnoreXError);
+    const ::Window w = WindowProperty(d, DefaultRootWindow(d), check);
+    has = w != 0 && WindowProperty(d, w, check) == w;
+    XSync(d, False);
+    XSetErrorHandler(previous);
+  }
+  XCloseDisplay(d);
+  return has;
+#else
+  return true;
+#endif
+}
+
+}  // namespace vx
