@@ -6,7 +6,10 @@
 #include "core/timers.h"
 #include "dungeon/builder.h"
 #include "dungeon/level.h"
+#include "dungeon/loot.h"
+#include "magic/effects.h"
 #include "magic/flags.h"
+#include "monsters/cells.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
@@ -48,6 +51,9 @@ void ResetGame() {
   Cmd = CommandState{};
   World = WorldState{};
   MagicFx = MagicFlags{};
+  SpellFx = SpellEffectState{};
+  Combat = CombatState{};
+  Loot = LootCells{};
   Shops = ShopState{};
   TreasureMagic = TreasureMagicState{};
   Messages = MessageState{};

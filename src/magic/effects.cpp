@@ -1,0 +1,28 @@
+#include "magic/effects.h"
+
+#include "core/gamedata.h"
+#include "magic/flags.h"
+#include "monsters/services.h"
+#include "render/playfield.h"
+
+namespace vx {
+
+SpellEffectState SpellFx;
+
+void MonsterCastSpell() { MagicFx.MonsterCasting = false; }
+
+void TeleportMonster(int16_t, const std::string&) { CurMonst().SleepCount = 0; }
+
+void DrawImpactSprite(const std::string& PictureName) {
+  BlitTile(GetTileIndex(PictureName), (SpellFx.PFSpx - 1) * kTileSize, (SpellFx.PFSpy - 1) * kTileSize, true);
+}
+
+int16_t FindSpellIndex() {
+  int16_t found = 0;
+  if (SpellFx.CurrentEffect.empty()) return 0;  // unfilled rows have no name either
+  for (int i = 1; i <= kMaxSpells; ++i)
+    if (SpellTable[i].Name == SpellFx.CurrentEffect) found = static_cast<int16_t>(i);
+  return found;
+}
+
+}  // namespace vx

@@ -1,0 +1,7 @@
+#include "player/armour_class.h"
+
+namespace vx {
+
+void UpdateAC() {}
+
+}  // namespace vx
