@@ -48,6 +48,7 @@ class CombatTest : public RenderTest {
     PlaceAndCentre(60, 41);
   }
 
+ public:
   // A monster of kind `name` on (x, y), with every field its kind gives,
   // awake; 1 east of the player by default.
   int AddMonster(const std::string& name, int x = 61, int y = 41) {
