@@ -136,14 +136,23 @@ void MonsterDropsTreasure() {
   int drops = RollDice(dice->N, dice->M);
   if (dice->HasPercent && RandomInt(100) < dice->Percent) ++drops;
   Gen.ItemDrawLimit = CountItemsUpToMonsterLevel();
-  for (int d = 1; d <= drops; ++d) {
-    // The first drop is spent on gold even for a monster that carries none.
-    const std::string carries = CurMonst().Carries;
-    const bool gold = d == 1;
-    if (InStrNoCase(carries, gold ? "G" : "O") == 0) continue;
-    Loot.LootClass = gold ? "Gold" : "Object";
+  for (const std::string& lootClass : DropClasses(drops, CurMonst().Carries)) {
+    if (lootClass.empty()) continue;
+    Loot.LootClass = lootClass;
     GenerateTreasure();
   }
+}
+
+std::vector<std::string> DropClasses(int drops, std::string_view carries) {
+  std::vector<std::string> classes;
+  for (int d = 1; d <= drops; ++d) {
+    // The first drop is spent on gold even for a monster that carries none.
+    if (d == 1)
+      classes.push_back(InStrNoCase(carries, "G") > 0 ? "Gold" : "");
+    else
+      classes.push_back(InStrNoCase(carries, "O") > 0 ? "Object" : "");
+  }
+  return classes;
 }
 
 void KillCurrentMonster() {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace vx {
 
@@ -30,5 +32,9 @@ struct DropDice {
 // The dice of a MaxGoldObj text other than "0"; nothing for text that is not
 // in that form (blanks around the parts and either case of "d" are fine).
 std::optional<DropDice> ParseDropDice(std::string_view text);
+// The loot class of each of `drops` drops in turn: the first "Gold" when
+// Carries holds G, every later one "Object" when it holds O (letter case
+// ignored); "" where that drop is nothing.
+std::vector<std::string> DropClasses(int drops, std::string_view carries);
 
 }  // namespace vx
