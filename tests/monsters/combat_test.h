@@ -31,7 +31,13 @@ class CombatTest : public RenderTest {
     RenderTest::SetUp();
     sys->soundLengthMs = 0;  // every request is heard, however close
     PlayerScreens.ShowLabels = [this](const std::vector<LabelText>& labels) {
-      for (const LabelText& l : labels) labels_[l.Label] = l;
+      // As the main window keeps them: a label without a new colour keeps its old one.
+      for (const LabelText& l : labels) {
+        LabelText& shown = labels_[l.Label];
+        shown.Label = l.Label;
+        shown.Caption = l.Caption;
+        if (l.ForeColor) shown.ForeColor = l.ForeColor;
+      }
     };
     PlayerScreens.DrawOnSilhouette = [](const std::string&, int, int) {};
     {
