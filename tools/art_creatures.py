@@ -326,6 +326,48 @@ def held(p, kind, x, y, metal=STEEL):
         p.line(x, y, x + 5, y - 5, GOLD, 1)
         p.ball(x + 6, y - 6, 1.8, 1.8, GOLD)
         p.dot(x + 1, y - 2, GOLD)
+    elif kind == 'tray':
+        p.rect(x - 5, y - 2, x + 4, y - 1, (200, 200, 210))
+        p.rect(x - 3, y - 6, x, y - 2, (230, 230, 236))
+        p.rect(x + 1, y - 5, x + 3, y - 2, (180, 60, 60))
+    elif kind == 'crate':
+        p.rect(x - 5, y - 9, x + 3, y - 1, (170, 120, 66))
+        p.line(x - 5, y - 9, x + 3, y - 1, (110, 72, 36))
+        p.line(x - 5, y - 5, x + 3, y - 5, (110, 72, 36))
+    elif kind == 'crutch':
+        p.line(x + 1, y - 2, x + 2, y + 10, WOOD, 2)
+        p.line(x - 1, y - 3, x + 4, y - 3, WOOD, 2)
+    elif kind == 'bell':
+        p.line(x + 1, y - 4, x + 1, y, (110, 80, 50))
+        p.flat([(x - 1, y + 4), (x + 1, y - 1), (x + 3, y + 4)], GOLD)
+    elif kind == 'greatsword':
+        p.line(x - 1, y + 1, x - 13, y - 17, metal, 2)
+        p.line(x + 2, y - 4, x - 4, y + 2, GOLD, 1)
+    elif kind == 'scimitar':
+        p.stroke([(x, y + 1), (x + 3, y - 4), (x + 4, y - 8), (x + 2, y - 11)], metal, 2)
+        p.line(x - 2, y, x + 3, y + 1, GOLD)
+    elif kind == 'cleaver':
+        p.line(x, y + 2, x + 2, y - 3, WOOD, 2)
+        p.flat([(x + 1, y - 3), (x + 7, y - 5), (x + 8, y - 12), (x + 1, y - 10)], metal)
+    elif kind == 'halberd':
+        p.line(x + 1, y + 10, x + 1, y - 15, WOOD, 1)
+        p.flat([(x + 1, y - 11), (x + 6, y - 13), (x + 6, y - 7), (x + 1, y - 8)], metal)
+        p.flat([(x, y - 14), (x + 1, y - 18), (x + 2, y - 14)], metal)
+    elif kind == 'boulder':
+        p.ball(x - 5, y - 2, 6, 4.5, (130, 124, 120), gloss=0.4)
+    elif kind == 'claws':
+        for k in range(3):
+            p.line(x - 1 + k, y + 1, x - 2 + k * 2, y + 5, (230, 226, 210), 1)
+    elif kind == 'double axe':
+        p.line(x, y + 3, x + 3, y - 10, WOOD, 2)
+        p.flat([(x + 2, y - 9), (x + 8, y - 13), (x + 8, y - 3), (x + 3, y - 6)], metal)
+        p.flat([(x + 2, y - 9), (x - 4, y - 13), (x - 4, y - 3), (x + 1, y - 6)], metal)
+    elif kind == 'maul':
+        p.line(x, y + 3, x + 2, y - 9, WOOD, 2)
+        p.rect(x - 3, y - 13, x + 6, y - 8, metal)
+    elif kind == 'broom':
+        p.line(x + 1, y + 9, x + 1, y - 12, WOOD, 1)
+        p.flat([(x - 2, y + 8), (x + 4, y + 8), (x + 3, y + 13), (x - 1, y + 13)], (190, 160, 90))
     elif kind == 'noose':
         p.line(x, y, x + 1, y - 12, (170, 140, 90), 1)
         p.ball(x, y + 2, 2, 2, (170, 140, 90))
@@ -339,7 +381,10 @@ def shield_on(p, x, y, col):
 # ---- humanoids ----------------------------------------------------------------
 
 def humanoid(L, o, rng):
-    """o: skin, cloth, legs, garment, head, hat, weapon, shield, size, bulk, eye."""
+    """o: skin, cloth, legs, garment, head, hat, weapon, shield, size, bulk, eye;
+    and for the silhouette: arms ('down', 'up', 'raise' the weapon hand,
+    'out', 'face' both hands to the face), hunch (head bowed forward),
+    cape (colour), stance ('wide'), belly, ribs, necklace, drips (colour)."""
     s = {'tiny': 0.62, 'small': 0.78, 'normal': 1.0, 'big': 1.1, 'huge': 1.16}[o.get('size', 'normal')]
     p = Pen(L, s, flip=o.get('flip', False))
     skin, cloth = o.get('skin', SKIN), o.get('cloth', (90, 90, 160))
@@ -348,27 +393,40 @@ def humanoid(L, o, rng):
     garment = o.get('garment', 'tunic')
     head = o.get('head', 'human')
     eye = o.get('eye', (30, 20, 20))
-    hx, hy, hr = 16, 8 + bulk * 0.5, 4.6 - bulk * 0.3
+    hunch = 3 if o.get('hunch') else 0
+    hx, hy, hr = 16 - hunch * 0.7, 8 + bulk * 0.5 + hunch, 4.6 - bulk * 0.3
+    sy = 12 + hunch  # shoulder line
+    arms = o.get('arms', 'down')
+    left_hand = {'up': (6 - bulk, 2 + hunch), 'out': (2 - bulk, sy + 1), 'face': (hx - 2, hy + 2)}.get(
+        arms, (8 - bulk, 21))
+    right_hand = {'up': (26 + bulk, 2 + hunch), 'raise': (26 + bulk, 6 + hunch), 'out': (30 + bulk, sy + 1),
+                  'face': (hx + 2, hy + 2)}.get(arms, (24 + bulk, 20))
+    if o.get('cape'):
+        p.poly([(10 - bulk, sy), (22 + bulk, sy), (28 + bulk, 30), (4 - bulk, 30)], o['cape'], across=0.2)
     # legs
     if garment not in ('robe',):
-        p.rect(12 - bulk / 2, 21, 15 - bulk / 4, 30, legs)
-        p.rect(17 + bulk / 4, 21, 20 + bulk / 2, 30, legs)
-        p.rect(11 - bulk / 2, 29, 15 - bulk / 4, 31, (50, 36, 30))
-        p.rect(17 + bulk / 4, 29, 21 + bulk / 2, 31, (50, 36, 30))
+        spread = 2 if o.get('stance') == 'wide' else 0
+        p.rect(12 - bulk / 2 - spread, 21, 15 - bulk / 4 - spread, 30, legs)
+        p.rect(17 + bulk / 4 + spread, 21, 20 + bulk / 2 + spread, 30, legs)
+        p.rect(11 - bulk / 2 - spread, 29, 15 - bulk / 4 - spread, 31, (50, 36, 30))
+        p.rect(17 + bulk / 4 + spread, 29, 21 + bulk / 2 + spread, 31, (50, 36, 30))
     # arms behind the body
     arm = cloth if o.get('sleeves', True) else skin
-    p.line(10 - bulk, 13 + bulk * 0.3, 8 - bulk, 21, arm, 3)
-    p.line(22 + bulk, 13 + bulk * 0.3, 24 + bulk, 20, arm, 3)
+    p.line(10 - bulk, sy + 1 + bulk * 0.3, left_hand[0], left_hand[1], arm, 3)
+    p.line(22 + bulk, sy + 1 + bulk * 0.3, right_hand[0], right_hand[1], arm, 3)
     # body
     if garment == 'robe':
-        p.poly([(11 - bulk, 12), (21 + bulk, 12), (24 + bulk, 30), (8 - bulk, 30)], cloth)
-        p.line(16, 13, 16, 29, shade(cloth, -0.25))
+        p.poly([(11 - bulk, sy), (21 + bulk, sy), (24 + bulk, 30), (8 - bulk, 30)], cloth)
+        p.line(16, sy + 1, 16, 29, shade(cloth, -0.25))
         trim = o.get('trim')
         if trim:
             p.line(8 - bulk, 30, 24 + bulk, 30, trim)
             p.line(16, 14, 16, 29, trim)
     else:
-        p.poly([(10 - bulk, 12), (22 + bulk, 12), (21 + bulk / 2, 22), (11 - bulk / 2, 22)], cloth)
+        belly = 2 if o.get('belly') else 0
+        p.poly([(10 - bulk, sy), (22 + bulk, sy), (21 + bulk / 2 + belly, 22), (11 - bulk / 2 - belly, 22)], cloth)
+        if belly:
+            p.ball(16, 18, 6 + bulk / 2, 4.5, cloth)
         if garment == 'armour':
             p.line(11 - bulk / 2, 17, 21 + bulk / 2, 17, shade(cloth, -0.35))
             p.ball(11 - bulk, 12.5, 2.5, 2, shade(cloth, 0.2))
@@ -379,9 +437,19 @@ def humanoid(L, o, rng):
             p.dot(14, 16, shade(cloth, -0.4))
             p.dot(18, 19, shade(cloth, -0.4))
         p.rect(11 - bulk / 2, 20, 21 + bulk / 2, 22, o.get('belt', (70, 44, 26)))
+    if o.get('ribs'):
+        for y in range(sy + 3, 21, 2):
+            p.line(12, y, 20, y, shade(skin, -0.15))
+        p.line(16, sy + 2, 16, 20, shade(skin, -0.35))
+    if o.get('necklace'):
+        for k in range(7):
+            p.dot(11.5 + k * 1.5, sy + 2 + abs(k - 3) * 0.6, BONE)
+    if o.get('drips'):
+        for x, ln in ((9, 4), (13, 2), (19, 3), (23, 5)):
+            p.line(x - bulk / 2, 22, x - bulk / 2, 22 + ln, o['drips'], 2)
     # hands
-    p.ball(8 - bulk, 21, 1.6, 1.6, skin)
-    p.ball(24 + bulk, 20.5, 1.6, 1.6, skin)
+    p.ball(left_hand[0], left_hand[1], 1.6, 1.6, skin)
+    p.ball(right_hand[0], right_hand[1] + 0.5, 1.6, 1.6, skin)
     # head
     if head == 'hood':
         p.ball(hx, hy, hr + 1.2, hr + 1.2, o.get('hood', cloth))
@@ -498,17 +566,55 @@ def humanoid(L, o, rng):
         p.rect(hx - hr, hy - 1.5, hx + hr, hy + 3, o.get('hatcol', (40, 36, 44)))
         p.dot(hx - 1.5, hy - 0.5, (250, 250, 240))
         p.dot(hx + 1.5, hy - 0.5, (250, 250, 240))
+    elif hat == 'turban':
+        hc = o.get('hatcol', (230, 220, 190))
+        p.ball(hx, hy - 3, hr + 1.5, 3.2, hc)
+        p.ball(hx, hy - 5.5, hr - 0.5, 2.4, shade(hc, -0.1))
+        p.dot(hx, hy - 3, (220, 40, 60))
+    elif hat == 'flatcap':
+        hc = o.get('hatcol', (90, 80, 70))
+        p.ball(hx, hy - 2.5, hr + 0.5, 2.4, hc)
+        p.rect(hx - hr - 3, hy - 2, hx + 1, hy - 1, shade(hc, -0.2))
+    elif hat == 'brim':
+        hc = o.get('hatcol', (120, 110, 70))
+        p.ball(hx, hy - 2, hr + 5, 1.8, hc)
+        p.ball(hx, hy - 4.5, hr - 0.8, 3, shade(hc, 0.1))
+    elif hat == 'cowl':
+        hc = o.get('hatcol', cloth)
+        p.poly([(hx - hr - 1.5, hy + 3), (hx, hy - hr - 9), (hx + hr + 1.5, hy + 3)], hc)
+        p.ball(hx, hy + 0.5, hr - 1, hr - 1, (26, 18, 22))
+        eyes(p, hx, hy + 0.5, 3, o.get('eye', (250, 200, 80)))
+    elif hat == 'mohawk':
+        for k in range(-2, 3):
+            p.line(hx + k, hy - hr + 0.5, hx + k * 0.6, hy - hr - 3, o.get('hatcol', (40, 30, 30)), 1)
+    elif hat == 'reeds':
+        for k, dx in enumerate((-4, -2, 0, 2, 4)):
+            p.line(hx + dx, hy - hr + 1, hx + dx * 1.6, hy - hr - 6 - (k % 2) * 3, o.get('hatcol', (150, 160, 90)))
+    elif hat == 'hornhelm':
+        hc = o.get('hatcol', (70, 64, 70))
+        p.ball(hx, hy - 1.5, hr + 0.6, hr - 0.5, hc)
+        p.rect(hx - 3, hy - 0.5, hx + 3, hy + 0.5, (20, 16, 22))
+        p.stroke([(hx - 4, hy - 3), (hx - 8, hy - 6), (hx - 8, hy - 10)], BONE, 2)
+        p.stroke([(hx + 4, hy - 3), (hx + 8, hy - 6), (hx + 8, hy - 10)], BONE, 2)
+    elif hat == 'ears':
+        p.flat([(hx - hr + 1, hy - 1), (hx - hr - 6, hy - 5), (hx - hr - 1, hy + 2)], skin)
+        p.flat([(hx + hr - 1, hy - 1), (hx + hr + 6, hy - 5), (hx + hr + 1, hy + 2)], skin)
     elif hat == 'leaves':
         for k in range(5):
             p.ball(hx - 4 + k * 2, hy - hr + (k % 2), 1.8, 1.5, o.get('hatcol', (80, 160, 60)))
     if o.get('patch'):
         p.dot(hx - 1.5, hy, (20, 16, 16))
         p.line(hx - 4, hy - 3, hx + 3, hy - 1, (20, 16, 16))
+    if arms == 'face':  # hands over the face
+        p.ball(left_hand[0], left_hand[1], 1.8, 1.8, skin)
+        p.ball(right_hand[0], right_hand[1], 1.8, 1.8, skin)
     if o.get('shield'):
-        shield_on(p, 8 - bulk, 19, o['shield'])
+        shield_on(p, left_hand[0], left_hand[1] - 2, o['shield'])
     w = o.get('weapon')
     if w:
-        held(p, w, 24 + bulk, 20, o.get('metal', STEEL))
+        held(p, w, right_hand[0], right_hand[1], o.get('metal', STEEL))
+    if o.get('offhand'):
+        held(p, o['offhand'], left_hand[0] - 2, left_hand[1], o.get('metal', STEEL))
 
 
 def figure(name, plan, main, rng):
@@ -635,10 +741,14 @@ def figure(name, plan, main, rng):
 # ---- other body plans ---------------------------------------------------------
 
 def quadruped(p, body, o):
-    """Side view facing left. o: head, snout, ears, tail, legs, bulk, mane, tusks, spots, horns."""
+    """Side view facing left. o: head, snout, ears, tail, legs, bulk, mane, tusks, spots, horns;
+    pose 'howl' (head thrown up) or 'sniff' (head to the ground), spikes (along the back),
+    ribs, lean (long thin legs)."""
     bulk = o.get('bulk', 0)
     leg = shade(body, -0.2)
     by, bx = 18 - bulk / 2, 18
+    lean = o.get('lean', 0)
+    by -= lean
     for lx in (10 + bulk / 2, 14, 21, 25 - bulk / 2):
         p.rect(lx, by + 2, lx + 2 + bulk / 3, 29, leg if lx in (14, 21) else shade(leg, -0.15))
         p.rect(lx - 0.5, 28, lx + 2.5 + bulk / 3, 29.5, shade(leg, -0.4))
@@ -652,20 +762,45 @@ def quadruped(p, body, o):
     elif tail == 'stinger':
         p.stroke([(26, by - 1), (29, by - 6), (27, by - 11), (23, by - 12)], body, 2)
         p.flat([(23, by - 14), (20, by - 12), (23, by - 10)], (220, 200, 120))
-    p.ball(bx, by, 10 + bulk, 6 + bulk / 2, body)
+    elif tail == 'snake':
+        p.stroke([(26, by - 1), (30, by - 5), (29, by - 10), (26, by - 12)], (90, 140, 80), 2)
+        p.ball(25, by - 13, 2, 1.6, (90, 140, 80))
+        p.dot(24, by - 14, (250, 220, 60))
+    p.ball(bx, by, 10 + bulk, 6 - lean / 2 + bulk / 2, body)
+    if o.get('spikes'):
+        for k in range(6):
+            x = 11 + k * 3
+            p.flat([(x - 1.3, by - 4), (x, by - 9 - (k % 2) * 2), (x + 1.3, by - 4)], o['spikes'])
+    if o.get('ribs'):
+        for x in (14, 17, 20, 23):
+            p.line(x, by - 2, x - 1, by + 3, shade(body, -0.4))
     if o.get('spots'):
         for (x, y) in ((15, by - 2), (20, by - 3), (23, by), (18, by + 1)):
             p.dot(x, y, o['spots'])
     if o.get('mane'):
         p.ball(9.5, by - 3, 5, 6, o['mane'])
+    if o.get('goat'):
+        p.ball(19, by - 7, 3, 3, (200, 190, 170))
+        p.stroke([(20, by - 9), (23, by - 13), (21, by - 15)], (230, 220, 200), 1)
+        p.dot(18, by - 7, (30, 20, 20))
     if o.get('nohead'):
         return
+    pose = o.get('pose')
     hx, hy = 7, by - 5 - bulk / 3
+    if pose == 'howl':
+        hx, hy = 8, by - 10
+        p.line(10, by - 3, hx + 1, hy + 2, body, 4)
+    elif pose == 'sniff':
+        hx, hy = 5, by + 4
     p.ball(hx, hy, 4.2 + bulk / 3, 3.8 + bulk / 4, body)
     snout = o.get('snout', 3)
     if snout:
-        p.ball(hx - 3, hy + 1.5, snout, 2, shade(body, 0.08))
-        p.dot(hx - 3 - snout + 0.5, hy + 1, (20, 14, 14))
+        if pose == 'howl':
+            p.ball(hx - 2, hy - 2.5, 2, snout * 0.8, shade(body, 0.08))
+            p.dot(hx - 3, hy - 2.5 - snout, (20, 14, 14))
+        else:
+            p.ball(hx - 3, hy + 1.5, snout, 2, shade(body, 0.08))
+            p.dot(hx - 3 - snout + 0.5, hy + 1, (20, 14, 14))
     ears = o.get('ears', 'point')
     if ears == 'point':
         p.flat([(hx, hy - 3), (hx + 2, hy - 8), (hx + 3, hy - 2)], body)
@@ -674,6 +809,9 @@ def quadruped(p, body, o):
         p.dot(hx + 1.5, hy - 3.5, (230, 150, 150))
     elif ears == 'long':
         p.flat([(hx, hy - 3), (hx + 1, hy - 11), (hx + 3, hy - 11), (hx + 3, hy - 2)], body)
+    elif ears == 'big':
+        p.flat([(hx - 1, hy - 2), (hx - 2, hy - 11), (hx + 2, hy - 3)], body)
+        p.flat([(hx + 1, hy - 2), (hx + 4, hy - 11), (hx + 4, hy - 2)], shade(body, -0.1))
     if o.get('horns'):
         p.stroke([(hx + 1, hy - 3), (hx + 4, hy - 7), (hx + 3, hy - 10)], o['horns'], 2)
     if o.get('tusks'):
@@ -685,7 +823,37 @@ def quadruped(p, body, o):
 
 
 def serpent(p, body, o):
+    """o: belly, bands, eye; form 'coil' (coiled, head reared) or 'humps'
+    (a sea serpent's loops above the water line, with a fin)."""
     belly = o.get('belly', shade(body, 0.35))
+    form = o.get('form')
+    if form == 'coil':
+        for k in range(46):
+            t = k / 45
+            a = t * math.pi * 3.2
+            r = 10 - 6 * t
+            x, y = 16 + r * math.cos(a), 24 + r * 0.45 * math.sin(a)
+            p.ball(x, y, 2.6, 2.6, body, gloss=0.2)
+        p.line(16, 22, 13, 8, body, 4)
+        p.ball(12, 9, 5, 4, body)
+        p.ball(12, 11, 3.5, 2, belly)
+        p.dot(10, 8, o.get('eye', (250, 220, 40)))
+        p.dot(14, 8, o.get('eye', (250, 220, 40)))
+        p.stroke([(12, 13), (12, 16), (11, 17), (12, 16), (13, 17)], (220, 30, 40), 1)
+        return
+    if form == 'humps':
+        p.line(0, 27, 31, 27, (70, 110, 150), 2)
+        for cx in (26, 17):
+            for k in range(16):
+                a = math.pi * k / 15
+                p.ball(cx + 4 * math.cos(a), 26 - 9 * math.sin(a), 3, 3, body, gloss=0.2)
+        p.flat([(15, 18), (18, 11), (20, 18)], shade(body, -0.2))
+        p.line(10, 26, 7, 12, body, 5)
+        p.ball(6, 10, 5, 4, body)
+        p.ball(3, 12, 3, 2, body)
+        p.dot(5, 8, o.get('eye', (250, 220, 40)))
+        p.stroke([(8, 7), (11, 3)], shade(body, -0.2), 1)
+        return
     pts = []
     for k in range(40):
         t = k / 39
@@ -777,18 +945,36 @@ def lamprey(p, body):
 
 
 def lizard(p, body, o):
+    """o: long, crest, spots, teeth, eye; curl (the tail curled up over the
+    back), gills (feathery gills at the head), legs8, raised (the fore body
+    reared up)."""
     long_ = o.get('long', 0)
     belly = shade(body, 0.3)
-    p.stroke([(22, 20), (27, 22), (31, 26)], body, 3)
-    p.stroke([(27, 22), (31, 26)], body, 2)
-    for lx, d in ((8 - long_ / 2, -1), (12, 1), (19, 1), (23, -1)):
+    if o.get('curl'):
+        p.stroke([(22, 20), (27, 18), (28, 12), (25, 9), (22, 11)], body, 3)
+    else:
+        p.stroke([(22, 20), (27, 22), (31, 26)], body, 3)
+        p.stroke([(27, 22), (31, 26)], body, 2)
+    legs = ((8 - long_ / 2, -1), (12, 1), (19, 1), (23, -1))
+    if o.get('legs8'):
+        legs = legs + ((10, 1), (15, -1), (17, 1), (21, -1))
+    for lx, d in legs:
         p.stroke([(lx, 21), (lx + d, 25), (lx + d * 2, 27)], shade(body, -0.1), 2)
-    p.ball(15, 20, 10 + long_ / 2, 3.6, body)
-    p.line(8, 22, 22, 22, belly)
     hx, hy = 4.5 - long_ / 2, 18.5
+    if o.get('raised'):
+        p.ball(17, 21, 8, 3.6, body)
+        p.line(10, 20, 6, 12, body, 4)
+        hx, hy = 5, 10
+        p.stroke([(7, 14), (5, 18), (4, 21)], shade(body, -0.1), 2)
+    else:
+        p.ball(15, 20, 10 + long_ / 2, 3.6, body)
+        p.line(8, 22, 22, 22, belly)
     p.ball(hx + 1, hy, 4 + long_ / 2, 2.6, body)
     p.dot(hx + 1, hy - 1, o.get('eye', (250, 200, 40)))
     p.line(hx - 3 - long_ / 2, hy + 1, hx + 2, hy + 1, shade(body, -0.4))
+    if o.get('gills'):
+        for k in range(3):
+            p.line(hx + 4, hy - 1 + k * 1.5, hx + 8, hy - 4 + k * 3, o.get('gillcol', (240, 110, 120)), 1)
     if o.get('crest'):
         for k in range(6):
             p.flat([(9 + k * 2.5, 17), (10 + k * 2.5, 13 + (k % 2)), (11 + k * 2.5, 17)], o['crest'])
@@ -801,9 +987,24 @@ def lizard(p, body, o):
 
 
 def bird(p, body, o):
+    """o: big, neck, beak, beaklen, eye, harpy; flying (wings spread wide,
+    feet tucked) or perch (on a post of the gibbet)."""
     big = o.get('big', 0)
-    p.stroke([(14, 24), (13, 29)], (200, 160, 60), 1)
-    p.stroke([(18, 24), (19, 29)], (200, 160, 60), 1)
+    if o.get('flying'):
+        p.flat([(16, 16), (1, 5), (4, 12), (2, 16), (8, 15), (12, 21)], shade(body, -0.1))
+        p.flat([(16, 16), (31, 5), (28, 12), (30, 16), (24, 15), (20, 21)], shade(body, -0.2))
+        p.ball(16, 18, 5, 6, body)
+        p.flat([(13, 23), (16, 30), (19, 23)], shade(body, -0.2))
+        p.ball(16, 11, 3.5, 3.2, body)
+        p.flat([(15, 13), (16, 17), (17, 13)], o.get('beak', (60, 50, 50)))
+        p.dot(14.5, 10.5, o.get('eye', (250, 240, 200)))
+        p.dot(17.5, 10.5, o.get('eye', (250, 240, 200)))
+        return
+    if o.get('perch'):
+        p.rect(1, 25, 31, 27, (110, 80, 50))
+        p.rect(27, 25, 29, 32, (90, 64, 40))
+    p.stroke([(14, 24), (13, 29 if not o.get('perch') else 25)], (200, 160, 60), 1)
+    p.stroke([(18, 24), (19, 29 if not o.get('perch') else 25)], (200, 160, 60), 1)
     p.flat([(22, 18), (31, 22), (30, 25), (21, 22)], shade(body, -0.2))
     p.ball(16, 19, 8 + big, 6 + big / 2, body)
     p.poly([(13, 16), (22, 4 - big), (27, 8), (24, 15), (20, 20)], shade(body, 0.1))
@@ -826,8 +1027,21 @@ def bird(p, body, o):
     p.dot(hx - 1, hy - 1, o.get('eye', (250, 240, 200)))
 
 
-def bat(p, body, moth=False, wingcol=None):
+def bat(p, body, moth=False, wingcol=None, o=None):
     wing = wingcol or shade(body, -0.15)
+    if o and o.get('hang'):
+        # hanging head down from a root, wings wrapped round
+        p.line(6, 1, 26, 1, (110, 80, 50), 2)
+        p.line(14, 2, 14, 6, (60, 40, 40))
+        p.line(18, 2, 18, 6, (60, 40, 40))
+        p.ball(16, 15, 7, 10, wing)
+        p.line(16, 6, 16, 24, shade(wing, -0.3))
+        p.ball(16, 25, 4, 3.5, body)
+        p.flat([(13, 28), (13, 31), (15, 28)], body)
+        p.flat([(19, 28), (19, 31), (17, 28)], body)
+        p.dot(14.5, 25, (255, 50, 40))
+        p.dot(17.5, 25, (255, 50, 40))
+        return
     if moth:
         p.ball(9, 12, 7, 6, wing, gloss=0.2)
         p.ball(23, 12, 7, 6, wing, gloss=0.2)
@@ -870,18 +1084,28 @@ def fly(p, body):
 
 
 def beetle(p, body, o):
+    """o: horn, spots; diggers (broad shovel fore legs, a narrow body),
+    feelers (long antennae swept back)."""
     leg = (40, 30, 30)
+    narrow = 2 if o.get('diggers') else 0
     for y, d in ((12, -1), (18, 0), (24, 1)):
-        p.stroke([(10, y), (5, y + d * 2), (3, y + 3 + d)], leg, 1)
-        p.stroke([(22, y), (27, y + d * 2), (29, y + 3 + d)], leg, 1)
-    p.ball(16, 19, 9, 10, body)
+        p.stroke([(10 + narrow, y), (5 + narrow, y + d * 2), (3 + narrow, y + 3 + d)], leg, 1)
+        p.stroke([(22 - narrow, y), (27 - narrow, y + d * 2), (29 - narrow, y + 3 + d)], leg, 1)
+    if o.get('diggers'):
+        for x, d in ((9, -1), (23, 1)):
+            p.line(x, 11, x + 5 * d, 7, shade(body, -0.2), 2)
+            p.flat([(x + 4 * d, 4), (x + 9 * d, 6), (x + 8 * d, 11), (x + 4 * d, 9)], shade(body, 0.1))
+    p.ball(16, 19, 9 - narrow, 10, body)
     p.line(16, 10, 16, 29, shade(body, -0.45))
-    p.ball(12.5, 15, 2.5, 3.5, shade(body, 0.4), gloss=0.8)
+    p.ball(12.5 + narrow / 2, 15, 2.5, 3.5, shade(body, 0.4), gloss=0.8)
     p.ball(16, 8, 4.5, 3, shade(body, -0.35))
     p.dot(14, 7, (250, 240, 200))
     p.dot(18, 7, (250, 240, 200))
     if o.get('horn'):
         p.stroke([(16, 6), (16, 2), (18, 1)], shade(body, -0.2), 2)
+    elif o.get('feelers'):
+        p.stroke([(14, 6), (9, 1), (2, 0)], leg, 1)
+        p.stroke([(18, 6), (23, 1), (30, 0)], leg, 1)
     else:
         p.stroke([(14, 6), (11, 2), (9, 2)], leg, 1)
         p.stroke([(18, 6), (21, 2), (23, 2)], leg, 1)
@@ -891,6 +1115,23 @@ def beetle(p, body, o):
 
 
 def spider(p, body, o):
+    if o.get('thread'):
+        # let down on a thread, legs drawn up
+        p.line(16, 0, 16, 10, (230, 230, 236), 1)
+        leg = shade(body, -0.35)
+        for k in range(4):
+            p.stroke([(13, 16), (6 - k, 12 - k * 2), (9 - k, 6 - k)], leg, 1)
+            p.stroke([(19, 16), (26 + k, 12 - k * 2), (23 + k, 6 - k)], leg, 1)
+        p.ball(16, 18, 7, 6.5, body)
+        if o.get('face'):
+            p.ball(16, 19, 3.5, 4, (220, 200, 180))
+            p.dot(15, 18, (30, 20, 20))
+            p.dot(17, 18, (30, 20, 20))
+            p.line(15, 21, 17, 21, (120, 40, 40))
+        p.ball(16, 11, 4, 3.5, shade(body, -0.1))
+        for (x, y) in ((14, 11), (18, 11)):
+            p.dot(x, y, (255, 60, 40))
+        return
     leg = shade(body, -0.35)
     for k in range(4):
         y = 12 + k * 3.5
@@ -911,12 +1152,18 @@ def spider(p, body, o):
         p.line(15, 25, 17, 25, (120, 40, 40))
 
 
-def centipede(p, body):
+def centipede(p, body, o=None):
+    """o: curl (coiled in a C, head raised) instead of a diagonal run."""
+    o = o or {}
     leg = shade(body, -0.4)
     pts = []
     for k in range(11):
         t = k / 10
-        pts.append((26 - 20 * t, 26 - 16 * t + 4 * math.sin(t * math.pi * 2)))
+        if o.get('curl'):
+            a = math.pi * (0.2 + 1.5 * t)
+            pts.append((16 + 10 * math.cos(a), 18 + 9 * math.sin(a)))
+        else:
+            pts.append((26 - 20 * t, 26 - 16 * t + 4 * math.sin(t * math.pi * 2)))
     for (x, y) in pts[:-1]:
         p.line(x, y, x - 2, y - 4, leg)
         p.line(x, y, x + 2, y + 4, leg)
@@ -930,8 +1177,13 @@ def centipede(p, body):
     p.dot(hx - 3, hy + 2, (250, 230, 200))
 
 
-def mantis(p, body):
+def mantis(p, body, o=None):
+    """o: reach (the scythe arms raised high and wide), wings (open)."""
+    o = o or {}
     leg = shade(body, -0.2)
+    if o.get('wings'):
+        p.flat([(17, 18), (27, 8), (30, 16), (21, 24)], mix(body, (230, 240, 220), 0.6))
+        p.flat([(17, 18), (7, 9), (4, 17), (13, 24)], mix(body, (230, 240, 220), 0.6))
     p.stroke([(15, 22), (11, 26), (9, 30)], leg, 1)
     p.stroke([(17, 22), (21, 26), (24, 30)], leg, 1)
     p.stroke([(16, 22), (16, 30)], leg, 1)
@@ -940,18 +1192,41 @@ def mantis(p, body):
     p.flat([(10, 2), (16, 4), (13, 10), (11, 8)], body)
     p.dot(11, 4, (250, 60, 40))
     p.dot(15, 5, (250, 60, 40))
-    p.stroke([(14, 12), (20, 10), (22, 14)], leg, 2)
-    p.stroke([(22, 14), (19, 18)], shade(body, 0.2), 1)
-    p.stroke([(12, 13), (6, 12), (5, 17)], leg, 2)
-    p.stroke([(5, 17), (8, 20)], shade(body, 0.2), 1)
-    p.flat([(18, 18), (27, 26), (22, 27), (16, 21)], mix(body, (230, 240, 200), 0.5))
+    if o.get('reach'):
+        p.stroke([(14, 12), (22, 6), (28, 2)], leg, 2)
+        p.stroke([(28, 2), (26, 9)], shade(body, 0.2), 1)
+        p.stroke([(12, 13), (5, 8), (2, 3)], leg, 2)
+        p.stroke([(2, 3), (3, 10)], shade(body, 0.2), 1)
+    else:
+        p.stroke([(14, 12), (20, 10), (22, 14)], leg, 2)
+        p.stroke([(22, 14), (19, 18)], shade(body, 0.2), 1)
+        p.stroke([(12, 13), (6, 12), (5, 17)], leg, 2)
+        p.stroke([(5, 17), (8, 20)], shade(body, 0.2), 1)
+    if not o.get('wings'):
+        p.flat([(18, 18), (27, 26), (22, 27), (16, 21)], mix(body, (230, 240, 200), 0.5))
 
 
-def crab(p, body):
+def crab(p, body, o=None):
+    """o: spiky (a narrow ridged shell, small claws held low)."""
+    o = o or {}
     leg = shade(body, -0.2)
     for k in range(3):
         p.stroke([(10, 20 + k * 2), (5, 22 + k * 2), (3, 27 + k)], leg, 1)
         p.stroke([(22, 20 + k * 2), (27, 22 + k * 2), (29, 27 + k)], leg, 1)
+    if o.get('spiky'):
+        p.stroke([(10, 22), (6, 19), (4, 16)], body, 2)
+        p.stroke([(22, 22), (26, 19), (28, 16)], body, 2)
+        for cx in (4, 28):
+            p.ball(cx, 15, 2.2, 2, body)
+        p.ball(16, 20, 8, 7, body)
+        for k in range(5):
+            x = 10 + k * 3
+            p.flat([(x - 1.2, 15), (x, 9 + (k % 2) * 2), (x + 1.2, 15)], shade(body, 0.15))
+        p.stroke([(14, 14), (13, 10)], leg, 1)
+        p.stroke([(18, 14), (19, 10)], leg, 1)
+        p.dot(13, 9, (20, 14, 14))
+        p.dot(19, 9, (20, 14, 14))
+        return
     p.stroke([(10, 16), (6, 12), (5, 8)], body, 2)
     p.stroke([(22, 16), (26, 12), (27, 8)], body, 2)
     for cx in (5, 27):
@@ -966,12 +1241,80 @@ def crab(p, body):
 
 
 def slime(p, body, o):
+    """o: flat (a puddle), clear, bubbles, eyes, mouth, legs; form 'drip'
+    (tall and running, with drops), 'cube' (a wobbling block), 'mound' (a low
+    mound grown with moss and roots), 'stalks' (eyes on stalks, steaming),
+    'float' (hovering, with trailing wisps and no base)."""
     flat = o.get('flat', False)
+    form = o.get('form')
     if flat:
-        p.ball(16, 25, 14, 5, body, gloss=0.6)
-        p.ball(10, 23, 3, 1.5, shade(body, 0.5))
-        p.dot(14, 24, (20, 20, 20))
-        p.dot(19, 24, (20, 20, 20))
+        # a spreading, ragged puddle: lobes and runnels, bubbles, two eyes
+        for (x, y, rx, ry) in ((14, 25, 9, 3.5), (22, 23, 6, 3), (7, 22, 4, 2.5), (19, 28, 7, 2.5), (26, 27, 4, 2)):
+            p.ball(x, y, rx, ry, body, gloss=0.5)
+        for (x, y) in ((3, 26), (29, 22), (11, 30)):
+            p.ball(x, y, 1.5, 1.2, body)
+        for (x, y) in ((18, 23), (9, 24), (24, 27)):
+            p.ball(x, y, 1.3, 1.3, shade(body, 0.45), gloss=0.8)
+        p.ball(13, 22.5, 1.6, 1.4, (240, 230, 120))
+        p.ball(17, 22.5, 1.6, 1.4, (240, 230, 120))
+        p.dot(13, 22.5, (20, 20, 20))
+        p.dot(17, 22.5, (20, 20, 20))
+        return
+    if form == 'drip':
+        # a glossy tar heap sagging into its own pool, running down its sides
+        p.ball(16, 27, 14, 3.5, body, gloss=0.4)
+        p.ball(16, 17, 9, 10, body, gloss=0.5)
+        p.ball(16, 9, 5, 4, body, gloss=0.5)
+        for (x, y0, y1) in ((7, 14, 24), (25, 12, 22), (12, 22, 29)):
+            p.line(x, y0, x, y1, body, 2)
+            p.ball(x, y1 + 1, 1.6, 2, body)
+        p.ball(12, 11, 1.6, 3, shade(body, 0.7), gloss=0.3)
+        p.dot(13, 16, (250, 220, 80))
+        p.dot(19, 16, (250, 220, 80))
+        return
+    if form == 'cube':
+        p.poly([(6, 10), (26, 9), (28, 28), (4, 29)], body, across=0.4)
+        p.ball(16, 10, 10, 2.5, shade(body, 0.25))
+        p.ball(10, 14, 2.5, 2, shade(body, 0.6), gloss=0.3)
+        for (x, y) in ((20, 24), (12, 24), (22, 16)):
+            p.dot(x, y, shade(body, 0.35))
+        p.ball(12, 19, 2, 2.2, (250, 250, 250))
+        p.ball(20, 19, 2, 2.2, (250, 250, 250))
+        p.dot(12, 20, (20, 20, 20))
+        p.dot(20, 20, (20, 20, 20))
+        return
+    if form == 'mound':
+        # a lumpy bank of peat, tufts of grass on top, roots trailing
+        for (x, y, r) in ((8, 24, 6), (16, 21, 8), (24, 24, 6), (12, 27, 6), (21, 27, 6)):
+            p.ball(x, y, r, r * 0.75, body, gloss=0.3)
+        for x in (6, 10, 15, 18, 23, 26):
+            top = 16 if 12 < x < 20 else 20
+            p.line(x, top, x + (1 if x % 2 else -1), top - 4, (110, 140, 50))
+        for (x, y) in ((11, 23), (17, 21), (22, 24)):
+            p.ball(x, y, 1.8, 1.2, (250, 230, 110))
+            p.dot(x, y, (20, 20, 20))
+        for x in (4, 28):
+            p.stroke([(x, 27), (x + (3 if x < 16 else -3), 31)], shade(body, -0.3), 1)
+        return
+    if form == 'stalks':
+        p.ball(16, 23, 13, 8, body, gloss=0.5)
+        for (x0, x1, y1) in ((12, 9, 8), (20, 23, 6)):
+            p.line(x0, 18, x1, y1 + 2, body, 2)
+            p.ball(x1, y1, 2.5, 2.5, (250, 246, 220))
+            p.dot(x1, y1, (20, 20, 20))
+        for x in (6, 26):
+            p.stroke([(x, 14), (x - 1, 10), (x + 1, 6), (x, 2)], (170, 160, 150), 1)
+        p.line(11, 25, 21, 25, shade(body, -0.5))
+        return
+    if form == 'float':
+        p.ball(16, 14, 12, 9, body, gloss=0.6)
+        for x in (7, 12, 17, 22, 26):
+            p.stroke([(x, 20), (x + 1, 25), (x - 1, 30)], body, 2)
+        if o.get('clear'):
+            p.ball(16, 15, 8, 5, shade(body, 0.25), gloss=0.2)
+        p.ball(11, 10, 3, 2, shade(body, 0.6), gloss=0.3)
+        p.dot(13, 14, (20, 20, 20))
+        p.dot(19, 14, (20, 20, 20))
         return
     p.ball(16, 20, 12, 10, body, gloss=0.6)
     p.ball(16, 28, 13, 3, body, gloss=0.1)
@@ -1019,6 +1362,8 @@ def cube(p, body):
 
 
 def mushrooms(p, cap, o):
+    """o: shrieker (one tall open-gilled one), tall (two slender, tall
+    mushrooms instead of a low cluster)."""
     stalk = (236, 226, 200)
     shrieker = o.get('shrieker')
     if shrieker:
@@ -1029,6 +1374,13 @@ def mushrooms(p, cap, o):
         p.dot(19, 17, (20, 20, 20))
         for (x, y) in ((10, 10), (21, 9), (16, 8)):
             p.dot(x, y, shade(cap, 0.55))
+        return
+    if o.get('tall'):
+        for (x, y, r) in ((11, 6, 5.5), (21, 11, 4.5)):
+            p.rect(x - 1, y, x + 2, 30, stalk)
+            p.ball(x, y, r, r * 0.9, cap)
+            p.dot(x - 1, y - 2, shade(cap, 0.55))
+        p.ball(16, 30, 12, 1.8, (80, 70, 50))
         return
     for (x, y, r) in ((9, 18, 6), (22, 16, 7), (16, 24, 5)):
         p.rect(x - 1.5, y, x + 2, y + r + 3, stalk)
@@ -1052,20 +1404,80 @@ def eyeball(p, iris):
 
 
 def ghost(p, body, o):
+    """o: hood, eye, noose, flame; form 'smoke' (a billowing hooded cloud
+    with no arms), 'howl' (arms flung up, the mouth a wide hole), 'crust'
+    (a hood and a hem of jagged salt crystals), 'veil' (a tall woman in a
+    trailing veil, hands to her face), 'candle' (a melting candle with a
+    flame for a head), 'hang' (hanging from a rope, head on one side)."""
+    form = o.get('form')
+    dark = (20, 14, 24)
+    if form == 'smoke':
+        for (x, y, r) in ((16, 9, 8), (9, 17, 6), (23, 16, 6), (12, 24, 6), (21, 25, 6), (16, 19, 8)):
+            p.ball(x, y, r, r * 0.9, body, gloss=0.2)
+        p.flat([(8, 12), (10, 2), (16, 0), (22, 2), (24, 12), (20, 7), (16, 5), (12, 7)], shade(body, -0.3))
+        p.ball(16, 10, 4.5, 4, dark)
+        p.dot(14, 10, o.get('eye', (255, 80, 60)))
+        p.dot(18, 10, o.get('eye', (255, 80, 60)))
+        return
+    if form == 'candle':
+        p.rect(10, 12, 22, 30, body)
+        for (x, ln) in ((11, 6), (15, 3), (20, 8)):
+            p.rect(x, 12, x + 2, 12 + ln, shade(body, 0.2))
+            p.ball(x + 1, 12 + ln, 1.4, 1.4, shade(body, 0.2))
+        p.ball(16, 12, 6.5, 2, shade(body, 0.1))
+        p.line(16, 11, 16, 7, (40, 30, 30))
+        p.flat([(13, 7), (16, -1), (19, 7)], (250, 170, 40))
+        p.flat([(15, 7), (16, 2), (17, 7)], (255, 245, 170))
+        p.ball(13.5, 18, 1.6, 2.2, dark)
+        p.ball(18.5, 18, 1.6, 2.2, dark)
+        p.ball(16, 23, 1.6, 2.4, dark)
+        return
+    if form == 'veil':
+        p.poly([(12, 10), (20, 10), (26, 31), (6, 31)], body, across=0.2)
+        p.flat([(10, 13), (16, 1), (22, 13), (27, 30), (23, 24), (9, 24), (5, 30)], shade(body, 0.12))
+        p.ball(16, 9, 4.5, 5, body)
+        p.ball(16, 10, 3.2, 3.8, dark)
+        p.ball(13.5, 11, 1.8, 1.8, body)
+        p.ball(18.5, 11, 1.8, 1.8, body)
+        p.line(11, 14, 13.5, 11, body, 2)
+        p.line(21, 14, 18.5, 11, body, 2)
+        return
+    if form == 'hang':
+        p.line(20, 0, 20, 6, (170, 140, 90), 1)
+        p.poly([(9, 14), (23, 13), (24, 27), (20, 25), (16, 29), (12, 25), (8, 27)], body, across=0.2)
+        p.ball(18, 10, 6, 6, body)
+        p.ball(20, 6, 2.2, 1.4, (170, 140, 90))
+        p.line(10, 15, 8, 25, body, 2)
+        p.line(23, 15, 25, 25, body, 2)
+        p.ball(16, 10, 1.4, 2, dark)
+        p.ball(20.5, 9, 1.4, 2, dark)
+        p.line(16, 14, 20, 13, dark)
+        return
     wavy = [(6, 26), (9, 30), (12, 27), (16, 31), (20, 27), (23, 30), (26, 26)]
+    if form == 'crust':
+        wavy = [(6, 26), (8, 31), (10, 27), (13, 31), (16, 26), (19, 31), (22, 27), (24, 31), (26, 26)]
     p.poly([(7, 12), (25, 12), (27, 26)] + wavy[::-1], body, across=0.2)
     p.ball(16, 11, 9, 9, body)
-    p.line(7, 16, 3, 22, body, 2)
-    p.line(25, 16, 29, 22, body, 2)
+    if form == 'howl':
+        p.line(7, 15, 2, 3, body, 2)
+        p.line(25, 15, 30, 3, body, 2)
+    else:
+        p.line(7, 16, 3, 22, body, 2)
+        p.line(25, 16, 29, 22, body, 2)
+    if form == 'crust':
+        for (x, y) in ((8, 11), (24, 11), (11, 20), (21, 22)):
+            p.flat([(x - 1.5, y + 1), (x, y - 3), (x + 1.5, y + 1)], (250, 250, 255))
     if o.get('hood'):
         p.flat([(7, 14), (9, 4), (16, 1), (23, 4), (25, 14), (21, 8), (16, 6), (11, 8)], shade(body, -0.35))
-        p.ball(16, 11, 5, 5, (20, 14, 24))
+        p.ball(16, 11, 5, 5, dark)
         p.dot(14, 11, o.get('eye', (120, 220, 255)))
         p.dot(18, 11, o.get('eye', (120, 220, 255)))
+        if form == 'howl':
+            p.ball(16, 14, 1.6, 2, (60, 10, 20))
     else:
-        p.ball(13, 11, 1.8, 2.4, (20, 14, 24))
-        p.ball(19, 11, 1.8, 2.4, (20, 14, 24))
-        p.ball(16, 17, 1.8, 2.6, (20, 14, 24))
+        p.ball(13, 11, 1.8, 2.4, dark)
+        p.ball(19, 11, 1.8, 2.4, dark)
+        p.ball(16, 17, 1.8, 2.6, dark)
     if o.get('flame'):
         p.flat([(13, 3), (16, -4), (19, 3)], (250, 170, 40))
         p.flat([(15, 3), (16, -1), (17, 3)], (255, 245, 170))
@@ -1074,7 +1486,23 @@ def ghost(p, body, o):
         p.ball(16, 20, 2.5, 1.5, (170, 140, 90))
 
 
-def wisp(p, col):
+def wisp(p, col, o=None):
+    """A floating flame with a face; o: lantern (a glowing lantern on a
+    ring instead)."""
+    o = o or {}
+    if o.get('lantern'):
+        p.line(16, 1, 16, 5, (70, 64, 60))
+        p.ball(16, 3, 2.5, 2, (90, 84, 80))
+        p.rect(10, 6, 23, 9, (70, 64, 60))
+        p.rect(11, 9, 22, 22, shade(col, 0.25))
+        p.rect(10, 22, 23, 25, (70, 64, 60))
+        for x in (13, 16, 19):
+            p.line(x, 9, x, 22, (70, 64, 60))
+        p.dot(14, 15, (40, 30, 40))
+        p.dot(18, 15, (40, 30, 40))
+        p.stroke([(12, 26), (11, 30)], col, 1)
+        p.stroke([(21, 26), (22, 30)], col, 1)
+        return
     p.ball(16, 16, 8, 8, shade(col, 0.2), gloss=0.8)
     p.flat([(10, 12), (16, 0), (22, 12)], shade(col, 0.1))
     p.ball(16, 16, 4, 4, (255, 255, 240))
@@ -1118,20 +1546,34 @@ def skeleton(p, o):
 
 
 def dragon(p, body, o):
+    """o: belly, wing, horn, breath; wyvern (no fore legs, wings folded
+    down along the body, the neck held low)."""
     belly = o.get('belly') or mix(body, (240, 220, 150), 0.5)
     wing = o.get('wing', shade(body, -0.2))
     p.stroke([(24, 22), (28, 25), (31, 22), (31, 18)], body, 3)
     p.flat([(31, 18), (29, 14), (31, 13)], shade(body, -0.2))
-    p.poly([(14, 16), (18, 2), (22, 6), (30, 5), (26, 12), (24, 17)], wing, across=0.1)
-    for x in (20, 24, 27):
-        p.line(18, 3, x, 13, shade(wing, -0.3))
-    for lx in (11, 15, 20, 24):
-        p.rect(lx, 22, lx + 3, 29, shade(body, -0.15))
-        p.dot(lx, 29, (240, 240, 230))
-    p.ball(18, 21, 9, 5.5, body)
-    p.line(11, 24, 24, 24, belly, 2)
-    p.line(12, 18, 8, 12, body, 4)
-    hx, hy = 6, 9
+    if o.get('wyvern'):
+        p.poly([(12, 14), (26, 12), (30, 24), (20, 21)], wing, across=0.1)
+        for x in (22, 26):
+            p.line(14, 14, x, 22, shade(wing, -0.3))
+        for lx in (17, 22):
+            p.rect(lx, 22, lx + 3, 29, shade(body, -0.15))
+            p.dot(lx, 29, (240, 240, 230))
+        p.ball(19, 20, 8, 5, body)
+        p.line(11, 22, 22, 23, belly, 2)
+        p.line(12, 19, 6, 18, body, 4)
+        hx, hy = 5, 16
+    else:
+        p.poly([(14, 16), (18, 2), (22, 6), (30, 5), (26, 12), (24, 17)], wing, across=0.1)
+        for x in (20, 24, 27):
+            p.line(18, 3, x, 13, shade(wing, -0.3))
+        for lx in (11, 15, 20, 24):
+            p.rect(lx, 22, lx + 3, 29, shade(body, -0.15))
+            p.dot(lx, 29, (240, 240, 230))
+        p.ball(18, 21, 9, 5.5, body)
+        p.line(11, 24, 24, 24, belly, 2)
+        p.line(12, 18, 8, 12, body, 4)
+        hx, hy = 6, 9
     p.ball(hx, hy, 4, 3.2, body)
     p.ball(hx - 3.5, hy + 1, 3, 2, body)
     p.stroke([(hx + 1, hy - 2), (hx + 4, hy - 6)], o.get('horn', (240, 230, 200)), 1)
@@ -1140,28 +1582,44 @@ def dragon(p, body, o):
     p.dot(hx - 6, hy + 1, (30, 10, 10))
     for k in range(4):
         p.dot(13 + k * 3, 15 + k * 0.4, shade(body, 0.35))
+    if o.get('spines'):
+        for k in range(4):
+            x = 12 + k * 3.5
+            p.flat([(x - 1.2, 16.5), (x, 12.5), (x + 1.2, 16.5)], o['spines'])
+        p.stroke([(hx - 1, hy - 3), (hx - 3, hy - 8)], o.get('horn', (240, 230, 200)), 2)
     if o.get('breath'):
         c = o['breath']
         p.flat([(hx - 6, hy + 2), (0, hy + 5), (0, hy + 9), (hx - 5, hy + 3)], c)
 
 
 def wyrm(p, body, o):
-    for k in range(30):
-        t = k / 29
-        x = 28 - 20 * t
-        y = 28 - 14 * t + 3 * math.sin(t * math.pi * 3)
-        r = 2 + 2.3 * t
-        p.ball(x, y, r, r, body, gloss=0.3)
-    p.poly([(14, 12), (20, 1), (23, 5), (29, 4), (25, 11), (20, 14)], shade(body, -0.2), across=0.1)
+    """o: stars; coil (lying in a ring, head raised from the middle)."""
+    if o.get('coil'):
+        for k in range(40):
+            a = math.pi * 2 * k / 39
+            p.ball(16 + 11 * math.cos(a), 22 + 7 * math.sin(a), 3 + k / 39, 3 + k / 39, body, gloss=0.3)
+        p.poly([(18, 14), (25, 4), (28, 8), (31, 6), (27, 15)], shade(body, -0.2), across=0.1)
+        p.line(16, 22, 11, 9, body, 4)
+        hx, hy = 9, 7
+    else:
+        for k in range(30):
+            t = k / 29
+            x = 28 - 20 * t
+            y = 28 - 14 * t + 3 * math.sin(t * math.pi * 3)
+            r = 2 + 2.3 * t
+            p.ball(x, y, r, r, body, gloss=0.3)
+        p.poly([(14, 12), (20, 1), (23, 5), (29, 4), (25, 11), (20, 14)], shade(body, -0.2), across=0.1)
+        hx, hy = 6, 10
     if o.get('stars'):
-        for (x, y) in ((24, 23), (18, 19), (13, 16), (22, 8), (26, 26)):
+        for (x, y) in ((24, 23), (18, 19), (13, 26), (22, 8), (6, 22)):
             p.dot(x, y, (255, 255, 220))
-    hx, hy = 6, 10
     p.ball(hx, hy, 4.5, 3.5, body)
     p.ball(hx - 4, hy + 1, 3, 2, body)
     p.stroke([(hx + 1, hy - 2), (hx + 4, hy - 7)], (240, 230, 200), 1)
     p.dot(hx - 1, hy - 1, (255, 240, 80))
     p.dot(hx - 6, hy + 1, (30, 10, 10))
+    if o.get('breath'):
+        p.flat([(hx - 6, hy + 2), (0, hy + 5), (0, hy + 9), (hx - 5, hy + 3)], o['breath'])
 
 
 def hydra(p, body):
@@ -1177,17 +1635,83 @@ def hydra(p, body):
 
 
 def golem(p, body, o):
+    """o: big, eye, statue, spikes, rivets, core; form 'round' (a pot-bellied
+    dome of a body), 'vault' (a tall iron door of a body with a lock),
+    'crucible' (a smelting pot for a head, running with metal),
+    'scrap' (odd limbs: a great claw and a thin rod arm, a gear)."""
     big = o.get('big', False)
     crack = shade(body, -0.4)
     w = 2 if big else 0
+    eye = o.get('eye', (255, 160, 40))
+    form = o.get('form')
+    if form == 'round':
+        p.rect(10, 24, 14, 30, shade(body, -0.1))
+        p.rect(18, 24, 22, 30, shade(body, -0.1))
+        p.ball(5, 19, 3, 6, body)
+        p.ball(27, 19, 3, 6, body)
+        p.ball(16, 18, 10, 9, body)
+        p.ball(16, 7, 5, 4.5, shade(body, 0.05))
+        p.dot(14, 7, eye)
+        p.dot(18, 7, eye)
+        for (x, y) in ((11, 14), (21, 14), (16, 24)):
+            p.dot(x, y, shade(body, 0.5))
+        return
+    if form == 'vault':
+        p.rect(9, 27, 14, 31, shade(body, -0.2))
+        p.rect(18, 27, 23, 31, shade(body, -0.2))
+        p.rect(4, 9, 8, 24, body)
+        p.rect(24, 9, 28, 24, body)
+        p.rect(8, 2, 24, 28, body)
+        p.rect(10, 4, 22, 26, shade(body, -0.15))
+        p.rect(11, 6, 21, 8, eye)
+        p.ball(16, 17, 3, 3, shade(body, 0.35))
+        p.rect(15, 17, 17, 21, (30, 24, 20))
+        for (x, y) in ((11, 11), (20, 11), (11, 23), (20, 23)):
+            p.dot(x, y, shade(body, 0.5))
+        held(p, 'key', 27, 24, GOLD)
+        return
+    if form == 'crucible':
+        p.rect(10, 21, 15, 30, shade(body, -0.1))
+        p.rect(17, 21, 22, 30, shade(body, -0.1))
+        p.rect(3, 10, 9, 24, body)
+        p.rect(23, 10, 29, 24, body)
+        p.poly([(8, 9), (24, 9), (23, 22), (9, 22)], body, across=0.35)
+        p.poly([(9, 0), (23, 0), (21, 9), (11, 9)], shade(body, -0.25))
+        p.ball(16, 1, 7, 1.5, (255, 170, 40))
+        for (x, y0, y1) in ((11, 1, 6), (21, 1, 4)):
+            p.line(x, y0, x, y1, (255, 150, 40), 1)
+        p.rect(12, 4, 15, 6, eye)
+        p.rect(17, 4, 20, 6, eye)
+        p.rect(13, 13, 19, 17, o.get('core') or (255, 140, 40))
+        for (x, y1) in ((5, 28), (26, 27)):
+            p.line(x, 24, x, y1, (255, 150, 40), 1)
+        return
+    if form == 'scrap':
+        p.rect(11, 21, 15, 30, shade(body, -0.1))
+        p.line(19, 21, 21, 30, shade(body, -0.2), 2)
+        p.poly([(8, 9), (23, 7), (24, 22), (9, 22)], body, across=0.35)
+        p.line(23, 10, 29, 18, (120, 120, 130), 1)
+        p.line(29, 18, 28, 24, (120, 120, 130), 1)
+        p.ball(5, 16, 4, 5, body)
+        p.flat([(1, 20), (4, 27), (6, 21)], shade(body, 0.2))
+        p.flat([(9, 20), (7, 27), (5, 21)], shade(body, 0.1))
+        p.rect(12, 1, 20, 8, shade(body, 0.05))
+        p.line(19, 1, 22, -2, (120, 120, 130))
+        p.dot(14, 4, eye)
+        p.dot(18, 4, (120, 200, 255))
+        for k in range(8):
+            a = math.radians(k * 45)
+            p.dot(16 + 3.5 * math.cos(a), 15 + 3.5 * math.sin(a), shade(body, 0.4))
+        p.ball(16, 15, 2, 2, shade(body, -0.3))
+        return
     p.rect(10 - w, 21, 15, 30, shade(body, -0.1))
     p.rect(17, 21, 22 + w, 30, shade(body, -0.1))
     p.rect(3 - w, 10, 9 - w / 2, 24, body)
     p.rect(23 + w / 2, 10, 29 + w, 24, body)
     p.poly([(8 - w, 8), (24 + w, 8), (23 + w, 22), (9 - w, 22)], body, across=0.35)
     p.rect(11, 1 + w, 21, 9, shade(body, 0.05))
-    p.rect(12, 4 + w, 15, 6 + w, o.get('eye', (255, 160, 40)))
-    p.rect(17, 4 + w, 20, 6 + w, o.get('eye', (255, 160, 40)))
+    p.rect(12, 4 + w, 15, 6 + w, eye)
+    p.rect(17, 4 + w, 20, 6 + w, eye)
     if o.get('statue'):
         held(p, 'sword', 29 + w, 20)
     if o.get('spikes'):
@@ -1203,10 +1727,28 @@ def golem(p, body, o):
 
 
 def treant(p, bark, o):
+    """o: leaf, thorns; woman (a slender tree-woman with long trailing vines
+    for hair and thorny arms spread)."""
     leaf = o.get('leaf', (70, 140, 50))
+    if o.get('woman'):
+        p.poly([(13, 10), (19, 10), (25, 31), (7, 31)], bark, across=0.3)
+        p.stroke([(13, 12), (6, 8), (1, 9)], bark, 2)
+        p.stroke([(19, 12), (26, 8), (31, 9)], bark, 2)
+        p.ball(16, 7, 4, 5, bark)
+        for (x, x2) in ((11, 8), (13, 10), (19, 22), (21, 24)):
+            p.stroke([(x, 4), (x2, 14), (x2 - 1 if x < 16 else x2 + 1, 22)], leaf, 1)
+        p.ball(16, 3, 6, 3, leaf)
+        p.dot(14.5, 7, (250, 220, 80))
+        p.dot(17.5, 7, (250, 220, 80))
+        for (x, y) in ((4, 8), (9, 10), (23, 10), (28, 8), (12, 20), (20, 24)):
+            p.dot(x, y, (230, 220, 180))
+        return
     p.rect(12, 10, 21, 30, bark)
     p.flat([(8, 31), (12, 24), (14, 31)], bark)
     p.flat([(24, 31), (20, 24), (18, 31)], bark)
+    if o.get('roots'):
+        for (x0, x1) in ((12, 2), (13, 6), (20, 27), (21, 31)):
+            p.stroke([(x0, 26), ((x0 + x1) / 2, 28), (x1, 31)], bark, 2)
     p.stroke([(12, 14), (6, 10), (3, 4)], bark, 2)
     p.stroke([(21, 14), (26, 10), (29, 5)], bark, 2)
     for (x, y, r) in ((16, 5, 7), (5, 4, 4), (28, 4, 4), (10, 6, 4), (22, 6, 4)):
@@ -1236,12 +1778,18 @@ def centaur(p, body, skin, o):
 
 
 def manticore(p, body, o):
-    quadruped(p, body, {'snout': 2, 'ears': 'round', 'tail': 'stinger', 'mane': o.get('mane', (170, 90, 40)),
-                        'eye': (255, 220, 60), 'teeth': True})
-    wing = o.get('wing', (140, 60, 60))
-    p.poly([(14, 13), (18, 1), (22, 4), (28, 3), (25, 10), (22, 14)], wing, across=0.1)
-    for x in (20, 24):
-        p.line(18, 2, x, 12, shade(wing, -0.3))
+    """o: glass, mane, wing; chimera (a goat's head on the back and a snake
+    for a tail, no wings) instead of the winged, quilled manticore."""
+    if o.get('chimera'):
+        quadruped(p, body, {'snout': 2, 'ears': 'round', 'tail': 'snake', 'mane': o.get('mane', (170, 90, 40)),
+                            'eye': (255, 220, 60), 'teeth': True, 'goat': True})
+    else:
+        quadruped(p, body, {'snout': 2, 'ears': 'round', 'tail': 'stinger', 'mane': o.get('mane', (170, 90, 40)),
+                            'eye': (255, 220, 60), 'teeth': True, 'spikes': (230, 220, 190)})
+        wing = o.get('wing', (140, 60, 60))
+        p.poly([(14, 13), (18, 1), (22, 4), (28, 3), (25, 10), (22, 14)], wing, across=0.1)
+        for x in (20, 24):
+            p.line(18, 2, x, 12, shade(wing, -0.3))
     if o.get('glass'):
         for (x, y) in ((14, 20), (19, 17), (23, 21)):
             p.dot(x, y, (255, 255, 255))
@@ -1397,6 +1945,19 @@ def rodent(p, body, o):
             rodent(Pen(p.L, 0.75, flip=fl, dx=dx, dy=dy), body, {})
         p.ball(16, 25, 3, 2, (230, 170, 160))
         return
+    if o.get('sit'):
+        # sat up on its haunches, fore paws raised
+        p.stroke([(20, 28), (26, 29), (30, 26)], (230, 170, 160), 1)
+        p.ball(16, 22, 6, 7, body)
+        p.ball(14, 12, 4.5, 4, body)
+        p.ball(11, 13.5, 2.2, 1.6, shade(body, 0.1))
+        p.dot(9, 13, (230, 120, 130))
+        p.ball(16, 8, 2.5, 2.5, body)
+        p.dot(16, 8, (230, 150, 160))
+        p.line(11, 18, 9, 16, shade(body, -0.1), 2)
+        p.dot(13, 11, o.get('eye', (200, 30, 40)))
+        p.rect(13, 28, 19, 30, shade(body, -0.2))
+        return
     big_ears = o.get('hare', False)
     p.stroke([(22, 24), (27, 26), (31, 24)], (230, 170, 160) if not o.get('mole') else shade(body, -0.2), 1)
     p.ball(17, 23, 8, 6, body)
@@ -1419,6 +1980,8 @@ def rodent(p, body, o):
         p.rect(x, 27, x + 3, 29.5, shade(body, -0.2))
     p.dot(7, 20, o.get('eye', (200, 30, 40)))
     p.dot(2, 23, (250, 250, 240))
+    if o.get('teeth'):
+        p.rect(2, 23, 4, 26, (250, 240, 200))
 
 
 def player_wizard(direction, frame):
@@ -1606,6 +2169,123 @@ def apply_look(o, look, plan):
                 o['legs'] = shade(col, -0.25)
 
 
+# Creatures that would otherwise share one body with a neighbour of the
+# same plan: each gets its own pose, gear or build here, so that no two
+# differ only by their colours.
+SHAPES = {
+    # the village
+    'Tower Guard': dict(weapon='halberd', hat='helm', plume=(200, 40, 40)),
+    'Underling': dict(hat='flatcap', hatcol=(100, 70, 50), weapon='crate', arms='raise', belt=(200, 190, 160)),
+    'Shopkeeper': dict(garment='robe', hat='turban', belly=True, bulk=1, weapon='book'),
+    'Servant': dict(weapon='tray', arms='raise', belt=(236, 236, 236), hair=(60, 40, 20)),
+    'Blubbering Idiot': dict(arms='up', hair=(200, 150, 60), weapon=None),
+    'Happy, Singing Drunk': dict(arms='raise', weapon='mug', belly=True, hat='cap', hatcol=(60, 90, 60)),
+    'Pitiful Looking Beggar': dict(hunch=True, weapon='bowl', offhand='crutch', hat='hood', hatcol=(120, 104, 80)),
+    'Mangy-Looking Leper': dict(garment='robe', hat='hood', weapon='bell', arms='raise'),
+    'Squint-Eyed Rogue': dict(cape=(50, 46, 60), weapon='dagger'),
+    'Mean Looking Mercenary': dict(weapon='greatsword', hat='bandana', stance='wide'),
+    'Battle-Scarred Veteran': dict(hat=None, hair=None, beard=(200, 200, 200), weapon='spear'),
+    'Filthy Street Urchin': dict(hat='flatcap', hatcol=(70, 60, 50)),
+    # the dungeon's people
+    'Novice Rogue': dict(cape=(90, 90, 96), hat='hood'),
+    'Ragged Cutpurse': dict(hunch=True, hat='flatcap', weapon='dagger', offhand='sack'),
+    'Skulk Thief': dict(hunch=True, weapon='sack', cape=(40, 36, 46)),
+    'Vexholm Bandit': dict(hat='brim', hatcol=(60, 40, 70), weapon='sword', cape=(90, 40, 90)),
+    'Reed Stalker': dict(hat='brim', hatcol=(150, 140, 80), weapon='spear', garment='tunic', head='human'),
+    'Hollow Monk': dict(weapon='staff', arms='down'),
+    'Pyre Cultist': dict(hat='cowl', head='human', arms='raise', weapon='torch'),
+    'Dread Inquisitor': dict(hat='cowl', cape=(80, 20, 30), weapon='whip'),
+    'Ashen Tyrant': dict(weapon='greatsword', arms='raise', cape=(90, 86, 92), shield=None),
+    'Wormwood Dryad': dict(arms='up', hat='leaves', hatcol=(90, 150, 60)),
+    'Fen Witchling': dict(weapon='broom'),
+    # the dead and the dead-alive
+    'Rattle Zombie': dict(arms='out'),
+    'Stitch Zombie': dict(hunch=True, arms='raise', ribs=True, weapon=None),
+    'Drowned Sailor': dict(drips=(90, 150, 190), hat='bandana', weapon='noose'),
+    'Quarry Ghoul': dict(hunch=True, weapon='claws', offhand='claws', hat=None, stance='wide'),
+    'Ghoul Reaver': dict(arms='up', weapon='claws', size='big'),
+    'Cairn Wight': dict(weapon='sword', shield=(90, 96, 100), hat='helm'),
+    'Bleak Revenant': dict(arms='raise', garment='armour', hat='helm', hatcol=(110, 114, 124), weapon='axe',
+                           shield=(70, 74, 84)),
+    'Ghast Lord': dict(cape=(70, 30, 50), weapon='sword', arms='raise'),
+    'Cobble Troglodyte': dict(hunch=True, weapon='club', arms='raise'),
+    # the big ones
+    'Mudbank Ogre': dict(weapon='club'),
+    'Ashfall Ogre': dict(arms='up', weapon='boulder'),
+    'Grobozz': dict(arms='raise', weapon='maul', stance='wide'),
+    'Warren Brute': dict(weapon='pick', hunch=True),
+    'Jurgor': dict(weapon='cleaver', necklace=True, hat='mohawk', head='orc'),
+    'Troll': dict(hunch=True, weapon='claws', offhand='claws'),
+    'Mirefather': dict(hat='reeds', drips=(80, 70, 40), arms='out', weapon=None),
+    'Rotting Colossus': dict(hunch=True, ribs=True, weapon=None, arms='out'),
+    'Weeping Titan': dict(arms='face', weapon=None),
+    'Orc': dict(weapon='scimitar'),
+    'Orc Warrior': dict(weapon='axe'),
+    'Hok-Bar Orc': dict(weapon='double axe', hat='hornhelm', shield=None, stance='wide'),
+    'Hearth Gnoll': dict(weapon='mace', hunch=True),
+    # small folk
+    'Bitter Nettlefolk': dict(arms='up'),
+    'Tin Gremlin': dict(weapon='key', arms='raise'),
+    'Sooty Bogle': dict(arms='up', weapon=None, wings=False, hat='ears', size='small'),
+    'Sulphur Imp': dict(weapon='torch', arms='raise'),
+    # demons
+    'Fozzath': dict(arms='raise', weapon='whip', wings=False, cape=(120, 30, 30)),
+    'Ruinbringer': dict(arms='up', weapon='sword', stance='wide'),
+    'Umbral Stalker': dict(hunch=True, weapon='claws', offhand='claws', arms='out', wings=False),
+    'Veil Reaver': dict(weapon='scythe', arms='raise', wings=False, garment='robe', hat='cowl'),
+    'Black Knight': dict(weapon='greatsword', cape=(30, 26, 36), shield=None, hat='helm', plume=None),
+    'Duskwarden': dict(weapon='halberd', hat='hornhelm', hatcol=(70, 50, 90), cape=(60, 40, 80), shield=None),
+    # beasts and things
+    'Hollow Crow': dict(flying=True),
+    'Gibbet Crow': dict(perch=True),
+    'Smog Shade': dict(form='smoke'),
+    'Howling Shade': dict(form='howl'),
+    'Salt Wraith': dict(form='crust'),
+    'Wailing Matriarch': dict(form='veil'),
+    'Candle Ghost': dict(form='candle'),
+    'Gallows Spectre': dict(form='hang'),
+    'Glass Chimera': dict(chimera=True),
+    'Slate Newt': dict(scale=0.8),
+    'Ember Newt': dict(scale=0.8, curl=True),
+    'Flue Salamander': dict(gills=True, long=2),
+    'Shale Basilisk': dict(legs8=True, raised=True),
+    'Rust Beetle': dict(feelers=True),
+    'Lode Burrower': dict(diggers=True),
+    'Tunnel Wolf': dict(pose='howl'),
+    'Bramble Hound': dict(spikes=(170, 190, 110)),
+    'Dusk Jackal': dict(ears='big', tail='thin', lean=2),
+    'Charnel Hound': dict(pose='sniff', ribs=True, tail='thin'),
+    'Pewter Golem': dict(form='round'),
+    'Vault Warden': dict(form='vault'),
+    'Smelter Golem': dict(form='crucible'),
+    'Scrap Automaton': dict(form='scrap'),
+    'Moonless Drake': dict(wyvern=True, breath=(170, 220, 250)),
+    'Knotroot Treant': dict(roots=True),
+    'Thornmother': dict(woman=True),
+    'Ivory Mantid': dict(reach=True),
+    'Spindle Mantis': dict(wings=True),
+    'Hollowstar Wyrm': dict(coil=True),
+    'Cinder Wyrm': dict(breath=(255, 150, 40)),
+    'Pitch Ooze': dict(form='drip'),
+    'Nightsoil Horror': dict(form='stalks'),
+    'Green Jelly': dict(form='cube'),
+    'Peat Lurker': dict(form='mound'),
+    'Vapour Jelly': dict(form='float'),
+    'Tarn Serpent': dict(form='coil'),
+    'Saltmarsh Leviathan': dict(form='humps'),
+    'Giant White Centipede': dict(curl=True),
+    'Yellow Mushroom Patch': dict(tall=True),
+    'Barrow Lantern': dict(lantern=True),
+    'Flint Scuttler': dict(spiky=True),
+    'Hex Weaver': dict(thread=True),
+    'Vexholm Ancient': dict(spines=(240, 220, 150)),
+    'Embertide Dragon': dict(breath=(255, 150, 40)),
+    'Tallow Rat': dict(sit=True),
+    'Mire Gnawer': dict(teeth=True),
+    'Vein Sucker': dict(hang=True),
+}
+
+
 def creature_layer(name, look=''):
     """Picture of a monster from its name and, when given, the description
     in tiles.csv (whose first word names the body plan)."""
@@ -1638,7 +2318,8 @@ def creature_layer(name, look=''):
         scale = 0.66
     elif lw & {'small'} and plan not in HUMANOID_PLANS:
         scale = 0.8
-    p = Pen(L, scale)
+    extra = dict(SHAPES.get(name, {}))
+    p = Pen(L, extra.pop('scale', scale))
     w = words(name) + sorted(lw)
     if plan in HUMANOID_PLANS:
         o = figure(name, plan, main, rng)
@@ -1647,7 +2328,8 @@ def creature_layer(name, look=''):
         if 'tower' in w and plan == 'knight':
             o.update(cloth=(60, 80, 160), shield=(60, 80, 160), hatcol=STEEL, weapon='spear')
         apply_look(o, look, plan)
-        if plan in ('imp', 'demon', 'angel', 'fairy') or o.get('wings'):
+        o.update(SHAPES.get(name, {}))
+        if (plan in ('imp', 'demon', 'angel', 'fairy') and o.get('wings') is not False) or o.get('wings'):
             wingcol = {'imp': (120, 40, 40), 'demon': (90, 30, 40), 'angel': (250, 250, 250),
                        'fairy': (210, 236, 250)}.get(plan, o.get('wings'))
             if 'black' in lw and plan == 'angel':
@@ -1681,9 +2363,9 @@ def creature_layer(name, look=''):
         col = mix(main, (220, 226, 240), 0.5)
         ghost(p, col, {'hood': plan == 'wraith' or 'veil' in lw,
                        'eye': (255, 80, 60) if 'salt' not in n else (120, 220, 255),
-                       'noose': 'noose' in lw, 'flame': 'candle' in lw or 'flame' in lw})
+                       'noose': 'noose' in lw, 'flame': 'candle' in lw or 'flame' in lw, **extra})
     elif plan == 'wisp':
-        wisp(p, mix(main, (255, 240, 180), 0.4))
+        wisp(p, mix(main, (255, 240, 180), 0.4), extra)
     elif plan in ('canine', 'feline', 'boar', 'behemoth'):
         o = {'canine': {'snout': 3, 'ears': 'point', 'tail': 'bushy', 'teeth': bool(lw & {'fanged', 'teeth'})},
              'feline': {'snout': 1.5, 'ears': 'point', 'tail': 'long', 'eye': (255, 230, 60)},
@@ -1697,11 +2379,11 @@ def creature_layer(name, look=''):
             o['eye'] = (120, 255, 120)
         if 'gnasher' in w or 'fanged' in lw:
             o['teeth'] = True
-        quadruped(p, main, o)
+        quadruped(p, main, {**o, **extra})
     elif plan in ('rodent', 'hare', 'mole'):
-        rodent(p, main, {'hare': plan == 'hare', 'mole': plan == 'mole', 'king': 'knot' in lw})
+        rodent(p, main, {'hare': plan == 'hare', 'mole': plan == 'mole', 'king': 'knot' in lw, **extra})
     elif plan in ('snake',):
-        serpent(p, main, {'bands': shade(main, -0.4) if rng.chance(0.5) else None})
+        serpent(p, main, {'bands': shade(main, -0.4) if rng.chance(0.5) else None, **extra})
     elif plan == 'eel':
         eel(p, main)
     elif plan == 'naga':
@@ -1722,7 +2404,7 @@ def creature_layer(name, look=''):
              'crocodile': {'long': 4, 'teeth': True}}[plan]
         if 'glowing' in lw:
             o['spots'] = (255, 240, 150)
-        lizard(p, main, o)
+        lizard(p, main, {**o, **extra})
     elif plan == 'toad':
         toad(p, main)
     elif plan in ('bird', 'heron', 'harpy'):
@@ -1731,47 +2413,49 @@ def creature_layer(name, look=''):
              'heron': {'neck': 5, 'beaklen': 7}, 'harpy': {'harpy': True}}[plan]
         if lw & {'skeletal'}:
             main = (230, 222, 196)
-        bird(p, main, o)
+        bird(p, main, {**o, **extra})
     elif plan in ('bat', 'moth'):
-        bat(p, main, plan == 'moth', wingcol=mix(main, (200, 190, 160), 0.3) if plan == 'moth' else None)
+        bat(p, main, plan == 'moth', wingcol=mix(main, (200, 190, 160), 0.3) if plan == 'moth' else None,
+            o=extra)
     elif plan == 'fly':
         fly(p, main)
     elif plan in ('beetle', 'mite'):
         if plan == 'mite':
             p = Pen(L, 0.72, dy=-4)
         beetle(p, main, {'horn': 'scarab' in w or 'mole' in lw or 'burrower' in w,
-                         'spots': (250, 230, 90) if 'glowing' in lw or 'lamp' in n else None})
+                         'spots': (250, 230, 90) if 'glowing' in lw or 'lamp' in n else None, **extra})
     elif plan == 'spider':
-        spider(p, main, {'mark': (220, 30, 30) if rng.chance(0.5) else (240, 230, 100), 'face': 'face' in lw})
+        spider(p, main, {'mark': (220, 30, 30) if rng.chance(0.5) else (240, 230, 100), 'face': 'face' in lw,
+                         **extra})
     elif plan == 'centipede':
-        centipede(p, main)
+        centipede(p, main, extra)
     elif plan == 'mantis':
-        mantis(p, main)
+        mantis(p, main, extra)
     elif plan == 'crab':
-        crab(p, main)
+        crab(p, main, extra)
     elif plan in ('slime', 'puddle', 'icky'):
         if 'icky' in w:
             plan = 'icky'
         o = {'flat': plan == 'puddle', 'legs': plan == 'icky', 'mouth': plan == 'icky'}
         if 'clear' in w or 'faint' in lw or 'translucent' in lw:
             o['clear'] = True
-        slime(p, main, o)
+        slime(p, main, {**o, **extra})
     elif plan == 'slug':
         slug(p, main)
     elif plan == 'cube':
         cube(p, mix(main, (150, 220, 200), 0.5))
     elif plan == 'mushroom':
         mushrooms(p, look_colour(look) or colour_of(name, (180, 90, 60)),
-                  {'shrieker': 'shrieker' in w or 'tall' in lw})
+                  {'shrieker': 'shrieker' in w or 'tall' in lw, **extra})
     elif plan == 'eye':
         eyeball(p, (200, 40, 40) if 'red' in lw else (main if main != (232, 232, 226) else (60, 140, 220)))
     elif plan in ('dragon', 'drake'):
         if plan == 'drake' or 'small' in lw:
             p = Pen(L, 0.85)
         breath = (255, 150, 40) if any(x in n for x in ('ember', 'cinder', 'fire')) else None
-        dragon(p, main, {'breath': breath, 'belly': GOLD if 'gold' in lw else None})
+        dragon(p, main, {'breath': breath, 'belly': GOLD if 'gold' in lw else None, **extra})
     elif plan == 'wyrm':
-        wyrm(p, main, {'stars': 'star' in lw or 'speckled' in lw})
+        wyrm(p, main, {'stars': 'star' in lw or 'speckled' in lw, **extra})
     elif plan == 'hydra':
         hydra(p, main)
     elif plan in ('golem', 'colossus'):
@@ -1779,17 +2463,17 @@ def creature_layer(name, look=''):
                                                            'juggernaut', 'tin', 'bronze', 'molten', 'metal'))
         golem(p, main, {'big': plan == 'colossus' or 'giant' in lw, 'rivets': metal,
                         'spikes': 'spikes' in lw, 'core': (255, 140, 40) if 'molten' in lw else None,
-                        'statue': 'statue' in look.lower()})
+                        'statue': 'statue' in look.lower(), **extra})
     elif plan == 'gargoyle':
         gargoyle(p, main)
     elif plan == 'elemental':
         elemental(p, main)
     elif plan == 'treant':
-        treant(p, mix(main, (110, 80, 50), 0.5), {'thorns': 'thorn' in n or 'thorn' in lw})
+        treant(p, mix(main, (110, 80, 50), 0.5), {'thorns': 'thorn' in n or 'thorn' in lw, **extra})
     elif plan == 'centaur':
         centaur(p, main, SKIN, {})
     elif plan == 'manticore':
-        manticore(p, main, {'glass': 'glass' in w or 'glass' in lw})
+        manticore(p, main, {'glass': 'glass' in w or 'glass' in lw, **extra})
     elif plan == 'horror':
         horror(p, main, {'eyes': 5 if 'many' in lw else 3 + rng.rand(2), 'tentacles': 'tentacles' in lw,
                          'teeth': 'teeth' in lw}, rng)
@@ -1806,6 +2490,7 @@ def creature_layer(name, look=''):
     else:
         humanoid(L, {'cloth': main}, rng)
     pa.finish(L)
+    pa.rim_light(L)
     if plan in ('wisp', 'elemental') or 'lantern' in n or 'candle' in n or 'glowing' in lw:
         pa.glow(L, 16, 16, 15, mix(main, (255, 240, 160), 0.5), 0.2)
     return L

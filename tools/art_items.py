@@ -76,7 +76,11 @@ def _diag(t, s=0.0, x0=5.0, y0=27.0, x1=27.0, y1=5.0):
 # ---- weapons -------------------------------------------------------------
 
 def sword(name, length=1.0, width=2.2, curve=0.0, blade=STEEL, guard=GOLD, grip=LEATHER, broken=False,
-          thin=False):
+          thin=False, hilt='cross', flare=0.0, wavy=0.0):
+    """A blade along the diagonal. hilt: 'cross', 'cup' (a round guard),
+    'bowl' (a big shell guard), 'knuckle' (a bow from guard to pommel),
+    'basket' (a cage over the hand) or 'swept' (rings around the grip);
+    flare widens the blade towards the tip, wavy makes it ripple."""
     L = pa.layer()
     g = 0.28  # where the guard sits along the diagonal
     tip = g + (1 - g) * length
@@ -86,7 +90,9 @@ def sword(name, length=1.0, width=2.2, curve=0.0, blade=STEEL, guard=GOLD, grip=
         t = g + (tip - g) * i / steps
         f = i / steps
         w = width * (1 - f ** 6) if not thin else width * 0.6
-        bend = curve * math.sin(f * math.pi * 0.9)
+        if flare:
+            w = width * (1 + flare * f) * (1 - f ** 10)
+        bend = curve * math.sin(f * math.pi * 0.9) + wavy * math.sin(f * math.pi * 5)
         edge_a.append(_diag(t, -w / 2 + bend))
         edge_b.append(_diag(t, w / 2 + bend))
     pts = edge_a + edge_b[::-1]
@@ -100,20 +106,38 @@ def sword(name, length=1.0, width=2.2, curve=0.0, blade=STEEL, guard=GOLD, grip=
         L.set(int(round(x + 0.3)), int(round(y + 0.3)), shade(blade, 0.5))
     for i in range(2, (int(steps * 0.4) if broken else steps - 6)):
         t = g + (tip - g) * i / steps
-        x, y = _diag(t, curve * math.sin(i / steps * math.pi * 0.9) + 0.3)
+        x, y = _diag(t, curve * math.sin(i / steps * math.pi * 0.9) + wavy * math.sin(i / steps * math.pi * 5) + 0.3)
         L.set(int(round(x)), int(round(y)), shade(blade, -0.3))
     # grip and pommel
     a, b = _diag(g - 0.02), _diag(g - 0.2)
     L.line(a[0], a[1], b[0], b[1], grip, 2)
     L.line(a[0] - 1, a[1], b[0] - 1, b[1], shade(grip, 0.25), 1)
     pa.ball(L, b[0] - 0.5, b[1] + 0.5, 2.2, 2.2, guard)
-    # cross-guard
+    # the guard
     c1, c2 = _diag(g, -5.5 * (1.2 if not thin else 1.0)), _diag(g, 5.5)
-    L.line(c1[0], c1[1], c2[0], c2[1], guard, 2)
-    L.set(int(c1[0]), int(c1[1]), shade(guard, 0.4))
-    if thin:  # a cup guard for thrusting blades
+    if hilt in ('cross', 'knuckle', 'swept'):
+        L.line(c1[0], c1[1], c2[0], c2[1], guard, 2)
+        L.set(int(c1[0]), int(c1[1]), shade(guard, 0.4))
+    if hilt == 'cup' or (thin and hilt == 'cross'):
         cg = _diag(g + 0.03)
         pa.ball(L, cg[0], cg[1], 3.5, 3.5, guard)
+    elif hilt == 'bowl':
+        cg = _diag(g + 0.02)
+        pa.ball(L, cg[0], cg[1], 5.0, 5.0, guard)
+        pa.ball(L, cg[0] + 0.8, cg[1] - 0.8, 2.6, 2.6, shade(guard, -0.35))
+        q1, q2 = _diag(g + 0.02, -8), _diag(g + 0.02, 8)
+        L.line(q1[0], q1[1], q2[0], q2[1], guard, 1)
+    elif hilt == 'knuckle':
+        k0, k1, k2 = _diag(g, 5.5), _diag(g - 0.12, 6.5), _diag(g - 0.21, 2.5)
+        pa.stroke(L, [k0, k1, k2], guard, 1)
+    elif hilt == 'basket':
+        for k in range(5):
+            cg = _diag(g - 0.02 - 0.04 * k, 2.8)
+            pa.ball(L, cg[0], cg[1], 3.2, 3.2, guard if k % 2 == 0 else shade(guard, -0.3))
+    elif hilt == 'swept':
+        for (t, sd) in ((0.22, 4.0), (0.16, 4.5), (0.1, 3.5)):
+            x, y = _diag(t, sd)
+            pa.stroke(L, [c2, (x, y), _diag(t - 0.05, 1.0)], guard, 1)
     return pa.finish(L)
 
 
@@ -167,6 +191,20 @@ def hafted(kind, head=IRON, haft=WOOD):
         for ang in range(0, 360, 60):
             r = math.radians(ang)
             L.set(int(bx + 5.5 * math.cos(r)), int(by + 5.5 * math.sin(r)), STEEL)
+    elif kind == 'ball':
+        # a short handle, a long sagging chain and a plain heavy ball
+        L.rect(0, 0, 32, 32, None)
+        L.line(3, 29, 9, 21, haft, 3)
+        L.line(2, 28, 8, 20, shade(haft, 0.25))
+        L.rect(8, 19, 11, 22, (90, 90, 100))
+        for k in range(9):
+            t = k / 8
+            x, y = 11 + 9 * t, 20 - 6 * math.sin(t * math.pi) + 4 * t
+            L.set(int(x), int(y), (150, 150, 160) if k % 2 else (90, 90, 100))
+        L.ellipse(23, 22, 6.5, 6.5, (66, 66, 76))
+        L.ellipse(22.3, 21.3, 5.2, 5.2, (92, 92, 104))
+        L.ellipse(21.5, 20.5, 3.2, 3.2, (112, 112, 124))
+        L.ellipse(20.5, 19.5, 1.2, 1.2, (190, 190, 200))
     elif kind in ('axe', 'double axe'):
         sides = (9, -9) if kind == 'double axe' else (9,)
         for sd in sides:
@@ -195,6 +233,15 @@ def polearm(kind, head=STEEL, haft=WOOD):
         pts = [_diag(0.7, -1, **kw), _diag(0.82, -4.5, **kw), _diag(1.0, -3, **kw), _diag(0.9, 1, **kw),
                _diag(0.7, 1, **kw)]
         pa.poly(L, pts, head)
+    elif kind == 'bec':
+        # a hammer face on one side, a long down-curved crow's beak on the other
+        h1, h2 = _diag(0.8, -1, **kw), _diag(0.8, -6, **kw)
+        L.line(h1[0], h1[1], h2[0], h2[1], shade(head, -0.1), 4)
+        beak = [_diag(0.76, 1, **kw), _diag(0.78, 6, **kw), _diag(0.7, 11, **kw), _diag(0.84, 5, **kw),
+                _diag(0.84, 1, **kw)]
+        pa.poly(L, beak, head)
+        top = [_diag(0.84, -1, **kw), _diag(0.97, 0, **kw), _diag(0.84, 1, **kw)]
+        pa.poly(L, top, head)
     elif kind == 'halberd':
         pts = [_diag(0.7, 0, **kw), _diag(0.64, 7, **kw), _diag(0.86, 7, **kw), _diag(0.8, 0, **kw)]
         pa.poly(L, pts, head)
@@ -205,15 +252,24 @@ def polearm(kind, head=STEEL, haft=WOOD):
     return pa.finish(L)
 
 
-def digging(kind, handle=WOOD):
+def digging(kind, handle=WOOD, small=False):
     L = pa.layer()
-    if kind == 'shovel':
-        a, b = (6, 4), (20, 20)
+    if kind == 'shovel' and small:
+        # a short trowel-like spade with a pointed blade and a D grip
+        L.line(9, 9, 18, 18, handle, 2)
+        pa.stroke(L, [(9, 9), (5, 8), (4, 4), (8, 5), (9, 9)], handle, 1)
+        pts = [(16, 17), (21, 14), (27, 22), (26, 28), (20, 26)]
+        pa.poly(L, pts, (170, 170, 180))
+        L.line(17, 17, 21, 15, (220, 220, 230))
+    elif kind == 'shovel':
+        # a long shaft, a T grip and a broad square blade
+        a, b = (5, 4), (19, 18)
         L.line(a[0], a[1], b[0], b[1], handle, 2)
-        L.line(3, 5, 8, 1, handle, 2)
-        pts = [(18, 18), (24, 17), (29, 26), (26, 30), (17, 25)]
-        pa.poly(L, pts, (150, 150, 160))
-        L.line(19, 19, 24, 18, (200, 200, 210))
+        L.line(1, 6, 7, 0, handle, 3)
+        pts = [(16, 15), (25, 14), (31, 24), (28, 31), (17, 27), (14, 19)]
+        pa.poly(L, pts, (136, 136, 146))
+        L.line(16, 16, 25, 15, (200, 200, 210))
+        L.line(20, 18, 25, 27, (100, 100, 110))
     elif kind == 'pick':
         a, b = (6, 28), (20, 10)
         L.line(a[0], a[1], b[0], b[1], WOOD, 2)
@@ -292,18 +348,41 @@ def torch():
 
 # ---- armour --------------------------------------------------------------
 
+# How each coat is cut, by a word of its name: sleeves (none, short, long),
+# the hem's height and flare, and what it adds (pauldrons, a mail hood, a
+# tabard, leather strips, a high collar), so that no two coats share one
+# outline and differ only in colour.
+ARMOUR_CUTS = [
+    ('soft', dict(sleeves='none', hem=24, laces=True)),
+    ('cord', dict(sleeves='long', hem=30, flare=3)),
+    ('hard', dict(sleeves='none', hem=26, pauldrons='round')),
+    ('studded', dict(sleeves='short', hem=28)),
+    ('leather scale', dict(sleeves='long', hem=27)),
+    ('light ring', dict(sleeves='short', hem=25, belt=True)),
+    ('metal scale', dict(sleeves='short', hem=30, split=True)),
+    ('heavy ring', dict(sleeves='long', hem=30, hood=True)),
+    ('cuirass', dict(sleeves='none', hem=22, strips=True)),
+    ('fenwarden', dict(sleeves='long', hem=28, tabard=(60, 110, 60))),
+    ('mirror', dict(sleeves='short', hem=27, pauldrons='round', big=True)),
+    ('brigandine', dict(sleeves='none', hem=30, flare=2, collar=True)),
+    ('vexsteel', dict(sleeves='long', hem=29, pauldrons='spiked')),
+]
+
+
 def body_armour(name, look=''):
     n = (name + ' ' + look).lower()
     L = pa.layer()
-    kind = 'leather'
-    for word, k in (('plate', 'plate'), ('cuirass', 'plate'), ('brigandine', 'brigandine'), ('scale', 'scale'),
-                    ('hauberk', 'scale'), ('ring', 'ring'), ('mail', 'ring'), ('chain', 'ring'),
-                    ('stud', 'studded'), ('quilt', 'quilted'), ('gambeson', 'quilted'), ('padded', 'quilted'),
-                    ('cord', 'quilted'), ('robe', 'robe'), ('leather', 'leather'), ('jerkin', 'leather'),
-                    ('vest', 'leather'), ('hide', 'leather')):
-        if word in n:
-            kind = k
-            break
+    kind = None
+    # the name decides the material; the look only when the name says nothing
+    for text in (name.lower(), n):
+        for word, k in (('plate', 'plate'), ('cuirass', 'plate'), ('brigandine', 'brigandine'),
+                        ('scale', 'scale'), ('hauberk', 'scale'), ('ring', 'ring'), ('mail', 'ring'),
+                        ('chain', 'ring'), ('stud', 'studded'), ('quilt', 'quilted'), ('gambeson', 'quilted'),
+                        ('padded', 'quilted'), ('cord', 'quilted'), ('robe', 'robe'), ('leather', 'leather'),
+                        ('jerkin', 'leather'), ('vest', 'leather'), ('hide', 'leather')):
+            if kind is None and word in text:
+                kind = k
+    kind = kind or 'leather'
     base = {'plate': (176, 184, 200), 'brigandine': (150, 40, 46), 'scale': (140, 146, 156),
             'ring': (150, 156, 168), 'studded': (120, 76, 40), 'quilted': (210, 192, 150),
             'robe': (70, 80, 170), 'leather': (150, 98, 54)}[kind]
@@ -319,13 +398,23 @@ def body_armour(name, look=''):
     if 'green' in n and kind == 'ring':
         base = (120, 160, 130)
     if 'cord' in n:
-        base = (190, 160, 110)
-    torso = [(6, 6), (12, 4), (20, 4), (26, 6), (29, 14), (25, 15), (24, 28), (8, 28), (7, 15), (3, 14)]
+        base = (200, 176, 128)
+    if 'hard' in n and kind == 'leather':
+        base = (104, 64, 34)
+    cut = next((c for word, c in ARMOUR_CUTS if word in n), dict(sleeves='short', hem=28))
+    hem, flare = cut.get('hem', 28), cut.get('flare', 0)
+    arms = {'none': [(26, 6), (25, 10), (24, hem)], 'short': [(26, 6), (29, 14), (25, 15), (24, hem)],
+            'long': [(26, 6), (29, 12), (31, 22), (27, 23), (25, 14), (24, hem)]}[cut['sleeves']]
+    right = [(x, y) for x, y in arms]
+    right[-1] = (24 + flare, hem)
+    left = [(32 - x, y) for x, y in right][::-1]
+    torso = [(12, 4), (20, 4)] + right + left
     pa.poly(L, torso, base, across=0.35)
     L.poly([(13, 4), (16, 9), (19, 4)], None)
+    top, bottom = 6, hem
     if kind == 'plate':
-        L.line(16, 9, 16, 27, shade(base, -0.35))
-        for y in (19, 23):
+        L.line(16, 9, 16, bottom - 1, shade(base, -0.35))
+        for y in range(bottom - 8, bottom - 1, 4):
             L.line(8, y, 24, y, shade(base, -0.3))
             L.line(8, y + 1, 24, y + 1, shade(base, 0.35))
         pa.ball(L, 12, 13, 3, 3, base, gloss=0.8)
@@ -333,34 +422,35 @@ def body_armour(name, look=''):
     elif kind == 'ring':
         metal = (170, 174, 186)
         if 'light' in n or 'sewn' in n:
-            for y in range(8, 27, 4):
-                for x in range(6 + (y // 4) % 2 * 2, 27, 4):
+            for y in range(8, bottom, 4):
+                for x in range(4 + (y // 4) % 2 * 2, 29, 4):
                     if L.get(x, y) is not None:
                         L.set(x, y, metal)
                         L.set(x + 1, y, shade(metal, -0.4))
         elif 'heavy' in n or 'large' in n:
-            for y in range(8, 27, 3):
-                for x in range(5 + (y // 3) % 2 * 2, 28, 4):
+            for y in range(8, bottom, 3):
+                for x in range(1 + (y // 3) % 2 * 2, 31, 4):
                     if L.get(x, y) is not None and L.get(x + 1, y + 1) is not None:
                         L.rect(x, y, x + 2, y + 2, shade(base, -0.45))
                         L.set(x, y, shade(base, 0.4))
         else:
-            for y in range(8, 28, 2):
-                for x in range(4 + (y // 2) % 2, 29, 2):
+            for y in range(8, bottom, 2):
+                for x in range(1 + (y // 2) % 2, 31, 2):
                     if L.get(x, y) is not None:
                         L.set(x, y, shade(L.get(x, y), -0.35))
     elif kind == 'scale':
-        for y in range(8, 28, 3):
-            for x in range(4 + (y // 3) % 2 * 2, 28, 4):
+        for y in range(8, bottom, 3):
+            for x in range(2 + (y // 3) % 2 * 2, 30, 4):
                 if L.get(x, y) is not None:
                     L.set(x - 1, y, shade(base, -0.45))
                     L.set(x + 2, y, shade(base, -0.45))
                     L.line(x, y + 1, x + 1, y + 1, shade(base, -0.45))
                     L.line(x, y - 1, x + 1, y - 1, shade(base, 0.35))
     elif kind == 'studded':
-        for y in range(9, 27, 4):
-            for x in range(9 + (y // 4) % 2 * 2, 24, 4):
-                L.set(x, y, (220, 220, 230))
+        for y in range(9, bottom - 2, 4):
+            for x in range(5 + (y // 4) % 2 * 2, 28, 4):
+                if L.get(x, y) is not None:
+                    L.set(x, y, (220, 220, 230))
     elif kind == 'quilted':
         for k in range(-32, 32, 5):
             for t in range(32):
@@ -368,20 +458,45 @@ def body_armour(name, look=''):
                     if 0 <= x < 32 and 0 <= y < 32 and L.get(x, y) is not None:
                         L.set(x, y, shade(base, -0.2))
     elif kind == 'brigandine':
-        for y in range(9, 27, 3):
-            for x in range(8, 25, 3):
-                L.set(x, y, GOLD)
+        for y in range(9, bottom - 1, 3):
+            for x in range(7, 26, 3):
+                if L.get(x, y) is not None:
+                    L.set(x, y, GOLD)
     if 'violet' in n:
         L.line(6, 6, 8, 15, (150, 80, 210))
         L.line(26, 6, 24, 15, (150, 80, 210))
-        L.line(8, 22, 24, 22, (150, 80, 210))
+        L.line(8, bottom - 6, 24, bottom - 6, (150, 80, 210))
     elif kind == 'leather':
-        L.line(16, 9, 16, 27, shade(base, -0.3))
-        for y in range(11, 27, 3):
-            L.set(15, y, (230, 210, 170))
-            L.set(17, y, (230, 210, 170))
-    L.rect(8, 23, 24, 25, shade(base, -0.45) if kind != 'brigandine' else (90, 60, 30))
-    L.rect(15, 23, 18, 25, GOLD)
+        L.line(16, 9, 16, bottom - 1, shade(base, -0.3))
+        if cut.get('laces'):
+            for y in range(11, bottom - 1, 3):
+                L.set(15, y, (230, 210, 170))
+                L.set(17, y, (230, 210, 170))
+    if cut.get('split'):
+        L.poly([(15, bottom - 6), (17, bottom - 6), (18, bottom), (14, bottom)], None)
+    if cut.get('tabard'):
+        pa.poly(L, [(12, 8), (20, 8), (21, bottom + 1), (11, bottom + 1)], cut['tabard'])
+        L.line(16, 10, 16, bottom - 1, shade(cut['tabard'], -0.3))
+    if cut.get('belt') or kind not in ('brigandine',):
+        by = min(bottom - 5, 23)
+        L.rect(8, by, 24, by + 2, shade(base, -0.45))
+        L.rect(15, by, 18, by + 2, GOLD)
+    if cut.get('strips'):
+        for x in range(8, 25, 3):
+            L.rect(x, bottom, x + 2, bottom + 6, (120, 80, 44))
+    if cut.get('collar'):
+        pa.poly(L, [(11, 2), (14, 2), (16, 7), (18, 2), (21, 2), (21, 7), (11, 7)], shade(base, -0.2))
+    if cut.get('hood'):
+        pa.ball(L, 16, 4.5, 7.5, 3.5, shade(base, -0.1))
+        L.ellipse(16, 5, 2.6, 1.4, (40, 36, 44))
+    if cut.get('pauldrons') == 'round':
+        r = 5.2 if cut.get('big') else 4.2
+        for x in (7, 25):
+            pa.ball(L, x, 8, r, r * 0.8, shade(base, 0.1), gloss=0.6)
+    elif cut.get('pauldrons') == 'spiked':
+        for x, d in ((7, -1), (25, 1)):
+            pa.ball(L, x, 8, 4.5, 3.8, shade(base, 0.15), gloss=0.6)
+            L.poly([(x - 1.5, 6), (x + 4 * d, 0), (x + 1.5, 6)], (150, 90, 200))
     return pa.finish(L)
 
 
@@ -402,12 +517,38 @@ def shield(name, look=''):
                     y = 16 + r * math.sin(math.radians(a + r * 10))
                     L.set(int(x), int(y), shade(face, -0.3))
         pa.ball(L, 16, 16, 3, 3, IRON)
+    elif 'small' in n and 'metal' in n:
+        # a steel buckler: a thick dark rim set with rivets, a raised boss
+        L.ellipse(16, 16, 11, 11, (58, 60, 72))
+        pa.ball(L, 16, 16, 7.5, 7.5, face, gloss=0.6)
+        for a in range(0, 360, 45):
+            r = math.radians(a)
+            L.set(int(16.5 + 9.6 * math.cos(r)), int(16.5 + 9.6 * math.sin(r)), (236, 236, 244))
+        L.ellipse(16, 16, 4, 4, (80, 82, 96))
+        pa.ball(L, 16, 16, 3, 3, (190, 194, 206), gloss=0.8)
+        L.set(15, 15, (255, 255, 255))
     elif 'small' in n and 'round' in n:
         pa.ball(L, 16, 16, 10, 10, face)
         for a in range(0, 360, 4):
             L.set(int(16 + 9 * math.cos(math.radians(a))), int(16 + 9 * math.sin(math.radians(a))),
                   shade(face, -0.3))
         pa.ball(L, 16, 16, 3, 3, STEEL)
+    elif 'leather' in n and 'medium' in n:
+        # an oval hide shield, stitched at the rim, with a boss
+        pa.ball(L, 16, 16, 10, 14, face)
+        for a in range(0, 360, 10):
+            r = math.radians(a)
+            L.set(int(16 + 8.5 * math.cos(r)), int(16 + 12.5 * math.sin(r)), (230, 210, 170))
+        pa.ball(L, 16, 16, 3.5, 3.5, STEEL)
+    elif 'ironbark' in n:
+        # a dark wooden kite with two iron bands
+        pts = [(6, 3), (26, 3), (27, 12), (16, 31), (5, 12)]
+        pa.poly(L, pts, (78, 58, 40))
+        for y in (8, 16):
+            L.rect(5, y, 28, y + 2, (150, 154, 166))
+            L.set(7, y, (220, 220, 230))
+            L.set(24, y, (220, 220, 230))
+        L.line(16, 4, 16, 28, (52, 38, 26))
     elif 'kite' in n:
         pts = [(16, 2), (26, 7), (24, 18), (16, 30), (8, 18), (6, 7)]
         pa.poly(L, pts, face)
@@ -426,6 +567,11 @@ def shield(name, look=''):
             L.rect(4, 14, 29, 17, IRON)
             L.rect(14, 4, 17, 29, IRON)
         if 'aegis' in n:
+            for a in range(0, 360, 45):
+                r = math.radians(a + 22.5)
+                c, d = math.cos(r), math.sin(r)
+                L.poly([(16 + 12 * c - 2 * d, 16 + 12 * d + 2 * c), (16 + 16 * c, 16 + 16 * d),
+                        (16 + 12 * c + 2 * d, 16 + 12 * d - 2 * c)], (200, 206, 224))
             for a in range(0, 360, 45):
                 r = math.radians(a)
                 L.set(int(16 + 8 * math.cos(r)), int(16 + 8 * math.sin(r)), (120, 220, 255))
@@ -508,52 +654,80 @@ def helm(name):
 def cloak(name, tint=None):
     n = name.lower()
     col = tint or (110, 80, 50)
-    if 'oilskin' in n:
-        col = (60, 96, 60)
-    elif 'shadow' in n:
-        col = (52, 44, 70)
     L = pa.layer()
-    pa.poly(L, [(12, 3), (20, 3), (24, 10), (29, 28), (22, 30), (16, 28), (10, 30), (3, 28), (8, 10)], col)
-    for x0, x1 in ((13, 10), (19, 22), (16, 16)):
-        L.line(x0, 8, x1, 28, shade(col, -0.35))
-    L.rect(11, 3, 21, 6, shade(col, -0.2))
-    pa.ball(L, 16, 5, 2, 2, GOLD)
     if 'oilskin' in n:
-        for y in range(8, 27, 5):
-            L.line(10, y, 12, y + 2, shade(col, 0.45))
+        # a bell-shaped cape hung from a broad collar, shining wet
+        col = (60, 96, 60)
+        pa.poly(L, [(11, 6), (21, 6), (25, 14), (30, 29), (2, 29), (7, 14)], col)
+        pa.poly(L, [(7, 3), (25, 3), (27, 8), (5, 8)], shade(col, -0.3))
+        for x0 in (9, 14, 19, 24):
+            L.line(x0, 11, x0 - 2 + (x0 > 16) * 4, 26, shade(col, 0.5))
+        pa.ball(L, 16, 6, 2, 2, (200, 200, 210))
+        return pa.finish(L)
     if 'shadow' in n:
-        for (x, y) in ((6, 29), (12, 31), (18, 30), (25, 29), (9, 27), (22, 27)):
-            L.set(x, y, None)
+        # long and black, thinning into wisps of smoke at the hem
+        col = (44, 38, 60)
+        pa.poly(L, [(12, 3), (20, 3), (24, 10), (27, 22), (5, 22), (8, 10)], col)
+        for k, x in enumerate((6, 10, 14, 18, 22, 26)):
+            ln = 5 + (k * 3) % 5
+            L.poly([(x - 2, 21), (x + 2, 21), (x + (1 if k % 2 else -1), 21 + ln)], col)
+        L.rect(11, 3, 21, 6, shade(col, -0.2))
+        pa.ball(L, 16, 5, 2, 2, (150, 90, 210))
         pa.finish(L)
-        for (x, y) in ((5, 30), (14, 30), (27, 30), (20, 31)):
-            L.set(x, y, (110, 100, 120))
+        for (x, y) in ((4, 29), (13, 31), (21, 30), (28, 28), (9, 30), (25, 31)):
+            L.set(x, y, (120, 110, 140))
         return L
+    # a plain travelling cloak with its hood up
+    pa.poly(L, [(12, 5), (20, 5), (24, 12), (29, 28), (22, 30), (16, 28), (10, 30), (3, 28), (8, 12)], col)
+    pa.ball(L, 16, 7, 6, 6, shade(col, 0.05))
+    L.ellipse(16, 8, 3.5, 4, (40, 28, 20))
+    for x0, x1 in ((13, 10), (19, 22)):
+        L.line(x0, 13, x1, 28, shade(col, -0.35))
+    pa.ball(L, 16, 14, 1.6, 1.6, GOLD)
     return pa.finish(L)
 
 
 def gloves(name):
+    """Soft gloves with the fingers spread; gauntlets are plated mittens
+    with wide flared cuffs; ember gauntlets add spiked knuckles and a glow."""
     n = name.lower()
     metal = 'gauntlet' in n
     col = material(name, (170, 172, 186) if metal else LEATHER)
+    if 'ember' in n:
+        col = (74, 60, 62)  # blackened iron, glowing at the seams
     L = pa.layer()
     for ox, flip in ((3, False), (17, True)):
-        hand = [(ox + 1, 10), (ox + 11, 10), (ox + 11, 24), (ox + 1, 24)]
-        pa.poly(L, hand, col)
-        for k in range(4):
-            x = ox + 1 + k * 2.6
-            L.rect(int(x), 4 + (k == 0 or k == 3) * 2, int(x) + 2, 11, shade(col, 0.1 if k % 2 else -0.05))
+        if not metal:
+            pa.poly(L, [(ox + 1, 12), (ox + 11, 12), (ox + 11, 24), (ox + 1, 24)], col)
+            for k in range(4):
+                x = ox + 1 + k * 2.6
+                top = 3 + abs(k - 1.5) * 2
+                L.rect(int(x), int(top), int(x) + 2, 13, shade(col, 0.1 if k % 2 else -0.05))
+            tx = ox - 3 if not flip else ox + 11
+            L.rect(tx, 14, tx + 4, 19, col)
+            L.rect(ox + 1, 24, ox + 11, 28, shade(col, -0.2))
+            L.line(ox + 3, 16, ox + 9, 16, shade(col, -0.3))
+            continue
+        pa.poly(L, [(ox + 1, 6), (ox + 11, 6), (ox + 11, 22), (ox + 1, 22)], col)
+        pa.ball(L, ox + 6, 6.5, 5, 3, shade(col, 0.1))
         tx = ox - 2 if not flip else ox + 11
-        L.rect(tx, 14, tx + 3, 20, col)
-        L.rect(ox, 24, ox + 13, 29, shade(col, -0.25))
-        if metal:
-            for y in (13, 17, 21):
-                L.line(ox + 1, y, ox + 10, y, shade(col, -0.35))
+        L.rect(tx, 12, tx + 3, 18, col)
+        pa.poly(L, [(ox + 1, 21), (ox + 11, 21), (ox + 14, 30), (ox - 2, 30)], shade(col, -0.2))
+        for y in (10, 14, 18):
+            L.line(ox + 1, y, ox + 10, y, shade(col, -0.35) if 'ember' not in n else (255, 150, 50))
+        if 'ember' in n:
+            for k in range(3):
+                x = ox + 1.5 + k * 3.5
+                L.poly([(x, 5), (x + 1.5, -1), (x + 3, 5)], (250, 200, 120))
     if 'ember' in n:
         pa.glow(L, 16, 18, 14, (255, 120, 40), 0.35)
     return pa.finish(L)
 
 
 def boots(name, tint=None):
+    """Soft boots are low and slouched; hard boots tall with a turned-down
+    cuff; hobnailed boots squat on thick nailed soles; strider boots tall,
+    slim and buckled, with pointed toes."""
     n = name.lower()
     col = material(name, tint or (116, 72, 38))
     if 'soft' in n:
@@ -562,15 +736,26 @@ def boots(name, tint=None):
         col = (120, 124, 134)
     L = pa.layer()
     for ox in (2, 15):
-        pa.poly(L, [(ox + 2, 5), (ox + 9, 5), (ox + 9, 20), (ox + 14, 22), (ox + 14, 27), (ox + 1, 27)], col)
-        L.rect(ox + 1, 26, ox + 15, 28, (40, 30, 24))
-        L.rect(ox + 2, 5, ox + 10, 7, shade(col, 0.25))
-        if 'hobnail' in n:
-            for x in range(ox + 2, ox + 14, 3):
-                L.set(x, 28, (190, 190, 200))
-        if 'strider' in n:
-            L.rect(ox + 3, 12, ox + 9, 13, GOLD)
-            L.rect(ox + 3, 18, ox + 9, 19, GOLD)
+        if 'soft' in n:
+            pa.poly(L, [(ox + 2, 13), (ox + 9, 12), (ox + 9, 21), (ox + 14, 23), (ox + 14, 27), (ox + 1, 27)], col)
+            L.line(ox + 2, 15, ox + 9, 16, shade(col, -0.25))
+            L.rect(ox + 1, 26, ox + 15, 28, (90, 64, 40))
+        elif 'hobnail' in n:
+            pa.poly(L, [(ox + 1, 9), (ox + 10, 9), (ox + 10, 19), (ox + 15, 21), (ox + 15, 26), (ox, 26)], col)
+            for y in range(11, 19, 2):
+                L.line(ox + 3, y, ox + 8, y, (220, 200, 160))
+            L.rect(ox, 25, ox + 16, 30, (46, 36, 28))
+            for x in range(ox + 1, ox + 15, 2):
+                L.set(x, 30, (200, 200, 210))
+        elif 'strider' in n:
+            pa.poly(L, [(ox + 3, 2), (ox + 9, 2), (ox + 9, 21), (ox + 15, 25), (ox + 9, 27), (ox + 2, 27)], col)
+            for y in (7, 13, 19):
+                L.rect(ox + 2, y, ox + 10, y + 1, GOLD)
+            L.rect(ox + 2, 26, ox + 12, 28, (40, 30, 24))
+        else:
+            pa.poly(L, [(ox + 2, 7), (ox + 9, 7), (ox + 9, 20), (ox + 14, 22), (ox + 14, 27), (ox + 1, 27)], col)
+            pa.poly(L, [(ox, 3), (ox + 11, 3), (ox + 10, 9), (ox + 1, 9)], shade(col, 0.2))
+            L.rect(ox + 1, 26, ox + 15, 28, (40, 30, 24))
     return pa.finish(L)
 
 
@@ -590,10 +775,20 @@ def book(name):
         rng = Rng(name_seed(name))
         cover, mark = (rng.range(60, 170), rng.range(40, 140), rng.range(40, 160)), 'rune'
     L = pa.layer()
-    L.poly([(7, 6), (25, 4), (27, 26), (9, 29)], (236, 226, 196))
+    thick = mark != 'star'  # the beginner's book is a slim one; tomes are thick and clasped
+    if thick:
+        L.poly([(7, 6), (26, 4), (30, 27), (11, 31)], (236, 226, 196))
+        for k in range(3):
+            L.line(9 + k, 29 + k * 0.6, 27 + k, 26 + k * 0.5, (200, 190, 160))
+    else:
+        L.poly([(7, 6), (25, 4), (27, 26), (9, 29)], (236, 226, 196))
+        L.line(8, 29, 26, 27, (200, 190, 160))
     pa.poly(L, [(5, 5), (23, 3), (25, 25), (7, 28)], cover)
     L.line(5, 5, 7, 28, shade(cover, -0.4), 2)
-    L.line(8, 29, 26, 27, (200, 190, 160))
+    if thick:
+        for (x, y) in ((22, 4), (24, 24), (6, 26), (5, 6)):
+            L.rect(x - 1, y - 1, x + 2, y + 2, (180, 170, 150))
+        L.rect(24, 13, 29, 16, (180, 170, 150))
     cx, cy = 15, 15
     if mark == 'star':
         L.poly(star_points(cx + 0.5, cy + 0.5, 6.5, 2.6), GOLD)
@@ -634,40 +829,75 @@ def scroll():
     return pa.finish(L)
 
 
-def potion(name):
+def potion(name, look=''):
+    """A bottle whose shape the look names: a round flask (the default), a
+    tall "vial" or a "cone" flask; the liquid's colour comes from the name."""
     col = liquid(name)
+    lw = set(_words(look))
     L = pa.layer()
     glass = (200, 224, 236)
-    pa.ball(L, 16, 20, 9, 9, glass, gloss=0.3)
-    L.rect(13, 5, 20, 13, glass)
-    pa.ball(L, 16, 21, 8, 7.5, col)
-    L.rect(13, 2, 20, 6, (150, 100, 56))
-    L.rect(13, 2, 20, 3, (190, 140, 90))
-    L.set(11, 16, (255, 255, 255))
-    L.set(11, 17, (255, 255, 255))
-    L.set(12, 15, (255, 255, 255))
+    cork = (150, 100, 56)
+    if 'vial' in lw:
+        pa.poly(L, [(12, 7), (20, 7), (21, 29), (11, 29)], glass, across=0.2)
+        pa.poly(L, [(13, 13), (19, 13), (20, 28), (12, 28)], col, across=0.3)
+        L.rect(11, 5, 21, 8, shade(glass, -0.15))
+        L.rect(13, 1, 19, 6, cork)
+        L.rect(13, 1, 19, 2, shade(cork, 0.3))
+        L.line(13, 9, 13, 26, (255, 255, 255))
+    elif 'cone' in lw:
+        pa.poly(L, [(13, 9), (19, 9), (28, 28), (4, 28)], glass, across=0.2)
+        pa.poly(L, [(11, 16), (21, 16), (27, 27), (5, 27)], col, across=0.3)
+        L.rect(13, 4, 19, 10, glass)
+        L.rect(12, 1, 20, 5, cork)
+        L.rect(12, 1, 20, 2, shade(cork, 0.3))
+        L.line(11, 14, 7, 24, (255, 255, 255))
+    else:
+        pa.ball(L, 16, 20, 9, 9, glass, gloss=0.3)
+        L.rect(13, 5, 20, 13, glass)
+        pa.ball(L, 16, 21, 8, 7.5, col)
+        L.rect(13, 2, 20, 6, cork)
+        L.rect(13, 2, 20, 3, shade(cork, 0.3))
+        L.set(11, 16, (255, 255, 255))
+        L.set(11, 17, (255, 255, 255))
+        L.set(12, 15, (255, 255, 255))
     pa.finish(L)
     return L
 
 
 def ring(name):
+    """A gold band with a red stone; a copper ring is a twisted band with no
+    stone; a jade ring is one thick carved ring with a flat signet."""
     n = name.lower()
     band = material(name, GOLD)
-    if 'jade' in n:
-        band, stone = (70, 170, 110), (200, 250, 220)
-    elif 'onyx' in n:
-        band, stone = (60, 56, 70), (20, 16, 24)
-    elif 'copper' in n:
-        stone = (70, 200, 220)
-    else:
-        stone = (220, 40, 50)
     L = pa.layer()
+
+    def hole(rx, ry, cy=21):
+        for y in range(32):
+            for x in range(32):
+                dx, dy = (x + 0.5 - 16) / rx, (y + 0.5 - cy) / ry
+                if dx * dx + dy * dy < 1:
+                    L.set(x, y, None)
+
+    if 'copper' in n:
+        pa.ball(L, 16, 18, 11, 9, band)
+        hole(7.5, 5.5, 18)
+        for a in range(0, 360, 20):
+            r = math.radians(a)
+            L.set(int(16 + 9.3 * math.cos(r)), int(18 + 7.3 * math.sin(r)), shade(band, -0.4))
+            L.set(int(16 + 9.3 * math.cos(r + 0.12)), int(18 + 7.3 * math.sin(r + 0.12)), shade(band, 0.4))
+        return pa.finish(L)
+    if 'jade' in n:
+        band = (70, 170, 110)
+        pa.ball(L, 16, 20, 11, 9, band)
+        hole(5.5, 4, 22)
+        L.rect(10, 7, 23, 14, shade(band, 0.1))
+        L.rect(12, 9, 21, 12, shade(band, -0.3))
+        L.set(16, 10, (220, 250, 230))
+        return pa.finish(L)
+    stone = (70, 200, 220) if 'onyx' not in n else (20, 16, 24)
+    stone = (220, 40, 50) if 'onyx' not in n else stone
     pa.ball(L, 16, 20, 10, 8, band)
-    for y in range(32):
-        for x in range(32):
-            dx, dy = (x + 0.5 - 16) / 6.5, (y + 0.5 - 21) / 4.6
-            if dx * dx + dy * dy < 1:
-                L.set(x, y, None)
+    hole(6.5, 4.6)
     pa.ball(L, 16, 10, 5, 5, stone, gloss=0.8)
     L.rect(10, 12, 22, 14, shade(band, -0.1))
     L.set(14, 8, (255, 255, 255))
@@ -691,13 +921,20 @@ def amulet(name):
         pa.poly(L, [(12, 18), (20, 18), (18, 29), (14, 29)], BONE)
         L.set(15, 22, (60, 40, 30))
         L.set(17, 22, (60, 40, 30))
+    elif 'overseer' in n:
+        # the ruby set as an eye in a golden triangle, rays all round
+        for a in range(0, 360, 30):
+            r = math.radians(a)
+            L.line(16 + 6 * math.cos(r), 22 + 6 * math.sin(r), 16 + 10 * math.cos(r), 22 + 10 * math.sin(r),
+                   (250, 220, 120))
+        pa.poly(L, [(16, 13), (24, 28), (8, 28)], GOLD)
+        pa.ball(L, 16, 23, 4, 2.6, (250, 236, 210), gloss=0.1)
+        pa.ball(L, 16, 23, 2, 2, (210, 30, 46), gloss=0.8)
+        L.set(16, 23, (20, 10, 10))
     else:
         pa.ball(L, 16, 23, 6, 6, GOLD)
         stone = (210, 30, 46)
         pa.ball(L, 16, 23, 4, 4, stone, gloss=0.8)
-        if 'overseer' in n:
-            pa.ball(L, 16, 23, 2.5, 1.5, (255, 230, 200), gloss=0.1)
-            L.set(16, 23, (20, 10, 10))
     pa.finish(L)
     if 'overseer' in n:
         pa.glow(L, 16, 23, 10, (255, 80, 80), 0.3)
@@ -720,12 +957,29 @@ def gem(name):
         L.poly([(10, 12), (22, 12), (22, 22), (10, 22)], shade(col, 0.2))
         L.line(10, 12, 22, 12, shade(col, 0.6))
     elif 'opal' in n:
-        pa.ball(L, 16, 17, 10, 8, col, gloss=0.2)
+        # a rough, lumpy milky stone with fire playing in it
+        pa.ball(L, 15, 18, 8, 6.5, col, gloss=0.2)
+        pa.ball(L, 20, 16, 5, 4.5, col, gloss=0.2)
+        pa.ball(L, 11, 15, 3.5, 3, col, gloss=0.2)
         rng = Rng(5)
-        for _ in range(14):
-            x, y = rng.range(9, 23), rng.range(12, 22)
+        for _ in range(26):
+            x, y = rng.range(8, 24), rng.range(11, 24)
             if L.get(x, y) is not None:
-                L.set(x, y, rng.choice(((120, 220, 200), (240, 150, 200), (160, 200, 255), (250, 220, 120))))
+                L.set(x, y, rng.choice(((150, 220, 200), (240, 170, 210), (170, 200, 250), (250, 226, 150))))
+    elif 'sapphire' in n:
+        # a pear drop, point up
+        pts = [(16, 4), (21, 11), (24, 18), (22, 25), (16, 28), (10, 25), (8, 18), (11, 11)]
+        pa.poly(L, pts, col, across=0.5)
+        L.poly([(16, 8), (19, 17), (16, 24), (13, 17)], shade(col, 0.3))
+        L.line(16, 5, 16, 26, shade(col, -0.25))
+    elif 'ruby' in n:
+        # a tall hexagon cut, lit table and star facets
+        pts = [(16, 4), (25, 10), (25, 22), (16, 28), (7, 22), (7, 10)]
+        pa.poly(L, pts, col, across=0.5)
+        L.poly([(16, 10), (20, 13), (20, 19), (16, 22), (12, 19), (12, 13)], shade(col, 0.25))
+        for (a, b) in (((16, 4), (16, 10)), ((25, 10), (20, 13)), ((25, 22), (20, 19)), ((16, 28), (16, 22)),
+                       ((7, 22), (12, 19)), ((7, 10), (12, 13))):
+            L.line(a[0], a[1], b[0], b[1], shade(col, -0.3))
     else:
         crown = [(6, 12), (11, 6), (21, 6), (26, 12)]
         pa.poly(L, crown + [(16, 28)], col, across=0.5)
@@ -819,10 +1073,23 @@ def ale():
 
 
 def spike():
+    """A big square-shanked iron spike with a flat head: thick and dark
+    enough to stand out from a grey floor and from any blade."""
     L = pa.layer()
-    L.poly([(6, 4), (12, 4), (10, 8), (8, 8)], (120, 122, 134))
-    L.poly([(8, 8), (10, 8), (25, 27), (24, 28)], (150, 154, 166))
-    L.line(8, 8, 24, 28, (200, 204, 214))
+    iron = (112, 106, 104)
+    shank = [_diag(t, 0, 6, 6, 28, 28) for t in (0.12, 1.0)]
+    for i in range(26):
+        t = 0.12 + 0.88 * i / 25
+        w = 3.2 * (1 - t) ** 0.7 + 0.4
+        a, b = _diag(t, -w / 2, 6, 6, 28, 28), _diag(t, w / 2, 6, 6, 28, 28)
+        L.line(a[0], a[1], b[0], b[1], iron, 2)
+    for i in range(2, 24):
+        t = 0.12 + 0.88 * i / 25
+        x, y = _diag(t, -0.9 * (1 - t) - 0.2, 6, 6, 28, 28)
+        L.set(int(round(x)), int(round(y)), (186, 180, 176))
+    h1, h2 = _diag(0.1, -6, 6, 6, 28, 28), _diag(0.1, 6, 6, 6, 28, 28)
+    L.line(h1[0], h1[1], h2[0], h2[1], shade(iron, -0.15), 4)
+    L.line(h1[0] - 1, h1[1] - 1, h2[0] - 1, h2[1] - 1, (170, 164, 160), 1)
     return pa.finish(L)
 
 
@@ -882,6 +1149,18 @@ def barrel(kind='full'):
         L.rect(6, 22, 9, 30, DARKWOOD)
         L.rect(22, 22, 25, 30, DARKWOOD)
         L.rect(5, 28, 27, 30, DARKWOOD)
+        return pa.finish(L)
+    if kind == 'empty':
+        pa.poly(L, [(4, 12), (22, 12), (25, 17), (25, 25), (22, 30), (4, 30), (1, 25), (1, 17)], wood,
+                across=0.5)
+        for x in (7, 13, 19):
+            L.line(x, 13, x, 29, shade(wood, -0.3))
+        for y in (15, 26):
+            L.rect(1, y, 26, y + 2, (80, 80, 92))
+        pa.ball(L, 13, 12, 11, 4, shade(wood, 0.15))
+        L.ellipse(13, 12.5, 8.5, 2.6, (26, 16, 12))
+        pa.ball(L, 28, 19, 3, 10, shade(wood, 0.1))
+        L.line(28, 10, 28, 28, shade(wood, -0.3))
         return pa.finish(L)
     pa.poly(L, [(8, 4), (24, 4), (27, 10), (27, 22), (24, 29), (8, 29), (5, 22), (5, 10)], wood, across=0.5)
     for x in (11, 16, 21):
@@ -975,40 +1254,64 @@ def bones():
 
 
 def corpse(name, tint=None):
-    """A body lying on its side, eyes crossed out, in a pool of blood."""
+    """A body lying in its blood, eyes crossed out. Each kind lies its own
+    way and keeps its gear beside it, so the four read apart at a glance."""
     n = name.lower()
-    skin, cloth, hat = (220, 180, 140), (110, 80, 60), None
-    if 'kobold' in n:
-        skin, cloth = (180, 90, 60), (110, 70, 40)
-    elif 'orc' in n:
-        skin, cloth = (90, 140, 60), (110, 110, 120)
-    elif 'rogue' in n:
-        skin, cloth = (220, 180, 140), (80, 70, 60)
-    elif 'mage' in n:
-        skin, cloth, hat = (220, 180, 140), (60, 70, 170), (60, 70, 170)
-    if tint and ('kobold' in n or 'orc' in n):
-        skin = tint
-    elif tint:
-        cloth = tint
     L = pa.layer()
-    pa.ball(L, 16, 26, 13, 3.5, (150, 12, 20), gloss=0.1)
-    pa.ball(L, 17, 21, 9, 4.5, cloth)
-    L.rect(23, 18, 30, 22, shade(cloth, -0.2))
-    L.rect(25, 22, 30, 25, shade(cloth, -0.3))
-    pa.ball(L, 6.5, 19, 4.5, 4.5, skin)
+    dead = (20, 10, 10)
+
+    def crossed(x, y):
+        for dx, dy in ((-1, -1), (1, 1), (1, -1), (-1, 1), (0, 0)):
+            L.set(x + dx, y + dy, dead)
+
     if 'kobold' in n:
-        L.rect(1, 19, 4, 22, skin)
-        L.set(7, 14, skin)
+        # small, curled on its side, with a tail and a long snout
+        skin = tint or (186, 92, 52)
+        pa.ball(L, 17, 25, 9, 3, (150, 12, 20), gloss=0.1)
+        pa.stroke(L, [(22, 22), (27, 21), (29, 17), (27, 14)], skin, 2)
+        pa.ball(L, 17, 20, 6, 4, (116, 80, 44))
+        pa.ball(L, 10, 18, 3.5, 3.2, skin)
+        pa.ball(L, 6, 19.5, 2.8, 1.6, skin)
+        L.poly([(10, 15), (12, 11), (12, 15)], skin)
+        crossed(10, 17)
+        L.line(14, 23, 11, 26, skin, 1)
+        return pa.finish(L)
     if 'orc' in n:
-        L.set(4, 22, (250, 250, 230))
-    if hat:
-        pa.flat_poly(L, [(3, 15), (11, 16), (2, 8)], hat)
-    for (x, y) in ((5, 18), (8, 18)):
-        L.set(x - 1, y - 1, (20, 10, 10))
-        L.set(x + 1, y + 1, (20, 10, 10))
-        L.set(x + 1, y - 1, (20, 10, 10))
-        L.set(x - 1, y + 1, (20, 10, 10))
-    L.line(13, 17, 18, 14, skin, 2)
+        # big and face down across the square, its axe dropped above it
+        skin = tint or (80, 120, 56)
+        L.line(6, 9, 20, 9, (120, 80, 44), 2)
+        pa.poly(L, [(19, 5), (25, 3), (25, 13), (19, 11)], (150, 154, 166))
+        pa.ball(L, 16, 26, 15, 4, (140, 12, 20), gloss=0.1)
+        pa.ball(L, 17, 20, 11, 5.5, (88, 88, 100))
+        L.line(8, 19, 26, 19, (60, 60, 70))
+        pa.ball(L, 4.5, 20, 4.5, 4.5, skin)
+        L.set(2, 23, (250, 250, 230))
+        L.set(5, 23, (250, 250, 230))
+        crossed(4, 19)
+        pa.stroke(L, [(26, 22), (30, 26)], skin, 3)
+        return pa.finish(L)
+    if 'mage' in n:
+        # on its back in a blue robe, the hat fallen off, the staff by the hand
+        L.line(3, 28, 29, 8, (120, 80, 46), 2)
+        pa.ball(L, 28.5, 7.5, 2.4, 2.4, (120, 220, 255), gloss=0.8)
+        pa.ball(L, 17, 26, 13, 3.5, (150, 12, 20), gloss=0.1)
+        pa.poly(L, [(11, 18), (27, 16), (30, 26), (11, 25)], (60, 74, 180))
+        pa.ball(L, 7, 21, 4, 4, (226, 186, 150))
+        pa.poly(L, [(4, 24), (11, 23), (8, 30)], (236, 236, 240))
+        crossed(7, 20)
+        pa.poly(L, [(1, 15), (9, 12), (3, 5)], (60, 74, 180))
+        return pa.finish(L)
+    # a rogue sprawled under a spread brown cloak, a knife gone from its hand
+    skin = (214, 170, 130)
+    cloth = tint or (96, 70, 48)
+    pa.ball(L, 16, 25, 13, 3.5, (150, 12, 20), gloss=0.1)
+    pa.poly(L, [(10, 14), (22, 12), (30, 22), (25, 28), (8, 27)], cloth)
+    L.line(12, 16, 26, 26, shade(cloth, -0.35))
+    pa.ball(L, 7, 16, 4.2, 4.2, skin)
+    pa.ball(L, 7, 13.5, 4.4, 2.4, shade(cloth, -0.2))
+    crossed(7, 17)
+    L.line(2, 29, 7, 24, (200, 204, 214), 1)
+    L.set(7, 24, (150, 110, 60))
     return pa.finish(L)
 
 
@@ -1092,10 +1395,10 @@ SWORD_WORDS = ('dagger', 'knife', 'dirk', 'sword', 'blade', 'sabre', 'saber', 'f
                'cutlass', 'foil', 'baselard', 'backsword', 'longsword', 'scimitar', 'bodkin', 'stiletto')
 HAFTED_WORDS = (('flail', 'flail'), ('morningstar', 'morningstar'), ('maul', 'maul'), ('crusher', 'maul'),
                 ('hammer', 'hammer'), ('mace', 'mace'), ('knobstick', 'mace'), ('cudgel', 'club'),
-                ('club', 'club'), ('axe', 'axe'), ('chain', 'flail'))
+                ('club', 'club'), ('axe', 'axe'), ('chain', 'ball'))
 POLE_WORDS = (('halberd', 'halberd'), ('glaive', 'glaive'), ('poleblade', 'glaive'), ('pike', 'pike'),
               ('lance', 'pike'), ('spear', 'spear'), ('sticker', 'spear'), ('trident', 'spear'),
-              ('corbin', 'halberd'))
+              ('corbin', 'bec'))
 
 
 def item_layer(name, typ='', look=''):
@@ -1140,13 +1443,13 @@ def _item_by_name(name, typ, look):
         return cloak(name, tint) if 'cloak' in w else body_armour(name, look)
     family = {'cloak': lambda: cloak(name, tint), 'shield': lambda: shield(name, look), 'helm': lambda: helm(name),
               'gloves': lambda: gloves(name), 'boots': lambda: boots(name, tint), 'ring': lambda: ring(name),
-              'amulet': lambda: amulet(name), 'potion': lambda: potion(name), 'scroll': scroll,
+              'amulet': lambda: amulet(name), 'potion': lambda: potion(name, look), 'scroll': scroll,
               'book': lambda: book(name), 'gem': lambda: gem(name), 'gold': lambda: coins('bag' in w),
               'food': lambda: food(name), 'ale': ale, 'spike': spike, 'staff': staff}
     if t in family:
         return family[t]()
     if 'potion' in w or t == 'potion':
-        return potion(name)
+        return potion(name, look)
     if 'amulet' in w or t == 'amulet' or 'pendant' in w or 'necklace' in w:
         return amulet(name)
     if ('ring' in w and 'mail' not in w) or t == 'ring':
@@ -1195,7 +1498,7 @@ def _weapon(name, n, w, lw, t, look, tint):
         return _sword_for(name, look, tint)
     if t == 'digging' or any(x in w for x in ('shovel', 'pick', 'bar', 'mattock', 'spade')):
         kind = 'shovel' if ('shovel' in w or 'spade' in w) else ('pick' if 'pick' in w or 'mattock' in w else 'bar')
-        return digging(kind, (190, 50, 40) if 'red' in lw else WOOD)
+        return digging(kind, (190, 50, 40) if 'red' in lw else WOOD, small='small' in lw or 'gnomish' in n)
     for word, kind in POLE_WORDS:
         if word in n:
             return polearm(kind, head=material(name, tint or STEEL))
@@ -1235,14 +1538,37 @@ def _sword_for(name, look='', tint=None):
         if blade == GOLD:
             blade = (60, 56, 70) if 'black' in lw else STEEL
     grip = rng.choice((LEATHER, (80, 50, 30), (60, 60, 110), (120, 40, 40)))
+    if 'duskglass' in n:
+        # a dark glass blade: it must not read as the steel rapiers
+        return sword(name, 1.05, 1.8, 0, (86, 58, 128), GOLD, grip, hilt='cup', thin=True)
     if 'broken' in n:
-        return sword(name, 1.0, 2.4, 0, blade, guard, grip, broken=True)
-    if any(x in n for x in ('dagger', 'knife', 'dirk', 'bodkin', 'stiletto', 'baselard', 'gauche')):
-        return sword(name, 0.48, 2.4, 0, blade, guard, grip)
-    if any(x in n for x in ('rapier', 'foil', 'thrusting')):
-        return sword(name, 1.0, 1.6, 0, blade, guard, grip, thin=True)
-    if any(x in n for x in ('sabre', 'saber', 'falchion', 'cutlass', 'scimitar')):
-        return sword(name, 0.92, 3.0, 2.2, blade, guard, grip)
-    if any(x in n for x in ('kingsbane', 'longsword', 'great')):
+        L = sword(name, 0.62, 3.0, 0, (150, 140, 128), (150, 110, 70), (80, 50, 30), broken=True)
+        # the snapped-off point lies beside the hilt
+        tip = pa.layer()
+        pa.poly(tip, [(20, 27), (28, 21), (26, 25), (22, 28)], (150, 140, 128))
+        pa.finish(tip)
+        pa.merge(L, tip)
+        return L
+    if 'bodkin' in n:
+        return sword(name, 0.62, 1.7, 0, blade, (150, 150, 160), LEATHER)
+    if 'gauche' in n:
+        return sword(name, 0.58, 3.0, 0, blade, GOLD, (60, 60, 110), hilt='bowl')
+    if 'flame' in n:
+        return sword(name, 0.62, 3.2, 0, blade, guard, grip, wavy=1.0)
+    if any(x in n for x in ('dagger', 'knife', 'dirk', 'stiletto', 'baselard')):
+        return sword(name, 0.55, 2.6, 0, blade, guard, grip)
+    if 'thrusting' in n:
+        return sword(name, 0.8, 2.6, 0, blade, guard, grip, hilt='cup')
+    if any(x in n for x in ('rapier', 'foil')):
+        return sword(name, 1.05, 1.6, 0, blade, guard, grip, thin=True, hilt='swept')
+    if 'cutlass' in n:
+        return sword(name, 0.72, 3.6, 1.6, blade, guard, grip, hilt='basket')
+    if 'falchion' in n:
+        return sword(name, 0.86, 2.6, 0.6, blade, guard, grip, flare=0.8)
+    if any(x in n for x in ('sabre', 'saber', 'scimitar')):
+        return sword(name, 1.0, 2.2, 3.0, blade, guard, grip, hilt='knuckle')
+    if 'kingsbane' in n or 'great' in n:
+        return sword(name, 1.12, 4.0, 0, blade, guard, grip, hilt='knuckle')
+    if 'longsword' in n:
         return sword(name, 1.05, 3.0, 0, blade, guard, grip)
     return sword(name, 0.85, 2.6, 0, blade, guard, grip)

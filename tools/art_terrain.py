@@ -3,7 +3,7 @@ seamlessly (walls, floors, doors, stairs, rock, water, the village's signs
 and gate). Each function takes a random source and returns a Canvas."""
 import math
 
-from bmp import Canvas, Rng, mix, shade
+from bmp import Canvas, Rng, mix, name_seed, shade
 import pixelart as pa
 import art_items
 
@@ -93,20 +93,29 @@ def earth(rng):
 
 
 def quartz(rng):
+    """Rock shot through with milky quartz: the veins leave each edge where
+    the next square's veins come in, so a seam of quartz reads as one
+    branching network, not as the same mark repeated in every square."""
     C = earth(rng)
-    veins = (((0, 22), (8, 17), (15, 18), (22, 10), (31, 6)), ((3, 31), (10, 27), (19, 28), (31, 21)))
-    for pts in veins:
-        for a, b in zip(pts, pts[1:]):
-            C.line(a[0], a[1], b[0], b[1], (226, 214, 232), 2)
-    for _ in range(10):
-        pts = veins[rng.rand(2)]
-        a = pts[rng.rand(len(pts))]
-        x, y = a[0] + rng.range(-2, 2), a[1] + rng.range(-2, 2)
-        crystal = [(x, y - 3), (x + 2, y), (x, y + 2), (x - 2, y)]
-        C.poly(crystal, (238, 200, 236))
-        C.set(x, y - 2, (255, 255, 255))
-    for _ in range(8):
-        C.set(rng.rand(32), rng.rand(32), (255, 255, 255))
+    vein, glint = (200, 196, 206), (246, 244, 250)
+
+    def wander(points):
+        for a, b in zip(points, points[1:]):
+            C.line(a[0], a[1], b[0], b[1], vein, 1)
+
+    # across: in at the left edge at y 21, out at the right edge at y 21
+    wander([(0, 21), (6, 18), (11, 19), (16, 13), (21, 12), (26, 16), (31, 21)])
+    # down: in at the top edge at x 9, out at the bottom at x 9
+    wander([(9, 0), (11, 6), (8, 11), (12, 19), (10, 25), (9, 31)])
+    # a short branch that stops inside the square
+    wander([(21, 12), (24, 7), (28, 5)])
+    wander([(12, 19), (17, 24), (20, 29)])
+    for (x, y) in ((16, 13), (11, 6), (24, 7), (26, 16), (17, 24), (6, 18)):
+        C.set(x, y, glint)
+        C.set(x + 1, y, shade(vein, -0.1))
+    for _ in range(9):
+        x, y = rng.rand(32), rng.rand(32)
+        C.set(x, y, shade(vein, -0.25))
     return C
 
 
@@ -210,11 +219,15 @@ def slab_floor(rng, variant=0):
             C.line(a[0], a[1], b[0], b[1], (46, 44, 52))
         C.line(3, 20, 9, 27, (46, 44, 52))
     elif variant == 2:
-        for (cx, cy, r) in ((8, 24, 4), (23, 7, 3), (26, 22, 2)):
+        # lichen creeping out of the joints: soft, dull, low stains that stay
+        # part of the floor instead of reading as something lying on it
+        for (cx, cy, r) in ((15, 15, 4), (1, 26, 3), (29, 9, 3)):
             for y in range(cy - r, cy + r + 1):
                 for x in range(cx - r, cx + r + 1):
-                    if (x - cx) ** 2 + (y - cy) ** 2 <= r * r and rng.chance(0.7):
-                        C.set(x, y, rng.choice(((170, 170, 90), (140, 150, 70), (190, 180, 110))))
+                    d = ((x - cx) ** 2 + (y - cy) ** 2) / float(r * r)
+                    if d <= 1 and rng.chance(0.8 - 0.4 * d):
+                        c = C.get(x % 32, y % 32)
+                        C.set(x % 32, y % 32, mix(c, (100, 120, 80), 0.5 * (1 - d) + 0.12))
     return C
 
 
@@ -574,6 +587,311 @@ def sign(rng, emblem):
     return C
 
 
+# ---- the village's dressing: trees, hedges, fences, gardens, a well, the
+# fountain and the market. Each stands on the very ground it is put on in
+# the village (the same picture as that ground's own square), so it joins
+# its neighbours without a seam.
+
+def ground(name):
+    return terrain_for(name, Rng(name_seed(name)))
+
+
+def _shadow(C, cx, cy, rx, ry, f=-0.35):
+    for y in range(32):
+        for x in range(32):
+            d = ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2
+            if d < 1:
+                C.set(x, y, shade(C.get(x, y), f * (1 - d * 0.5)))
+
+
+def tree(rng):
+    """A round leafy tree: a broad crown over a short trunk and its shadow."""
+    C = ground('Grass')
+    _shadow(C, 19, 26, 12, 5)
+    L = pa.layer()
+    L.rect(14, 20, 19, 29, (104, 70, 40))
+    L.rect(14, 20, 15, 29, (136, 96, 56))
+    pa.flat_poly(L, [(12, 29), (14, 26), (15, 29)], (104, 70, 40))
+    pa.flat_poly(L, [(21, 29), (18, 26), (18, 29)], (90, 60, 34))
+    for (x, y, r, c) in ((16, 13, 12, (46, 100, 42)), (10, 14, 7, (54, 112, 46)), (22, 14, 7, (50, 106, 44)),
+                         (13, 8, 7, (66, 130, 52)), (20, 9, 6, (62, 124, 50)), (15, 17, 7, (50, 104, 44))):
+        pa.ball(L, x, y, r, r * 0.9, c, gloss=0.35)
+    for _ in range(30):
+        x, y = rng.range(6, 26), rng.range(3, 22)
+        if L.get(x, y) is not None:
+            L.set(x, y, rng.choice(((110, 170, 70), (36, 84, 36), (90, 150, 60))))
+    pa.finish(L, (22, 40, 20))
+    pa.to_canvas(L, C, 0, 0)
+    return C
+
+
+def pine_tree(rng):
+    """A dark fir: stacked tiers of needles narrowing to a point."""
+    C = ground('Grass')
+    _shadow(C, 19, 27, 11, 4)
+    L = pa.layer()
+    L.rect(14, 24, 18, 30, (96, 64, 38))
+    for k, (y0, y1, half) in enumerate(((17, 27, 12), (10, 20, 9), (3, 13, 6))):
+        col = shade((34, 86, 54), 0.05 * k)
+        pa.poly(L, [(16, y0 - 4), (16 + half, y1), (16 - half, y1)], col, across=0.5)
+        for x in range(16 - half + 2, 16 + half - 1, 3):
+            L.set(x, y1 - 1, shade(col, -0.35))
+    for _ in range(14):
+        x, y = rng.range(8, 24), rng.range(4, 26)
+        if L.get(x, y) is not None:
+            L.set(x, y, (70, 130, 80))
+    pa.finish(L, (16, 34, 22))
+    pa.to_canvas(L, C, 0, 0)
+    return C
+
+
+def hedge(rng):
+    """A clipped box hedge filling its square, so hedges join in any
+    direction: dense dark leaf clumps, lit on top, its south face in shade."""
+    C = Canvas(32, 32, (30, 70, 34))
+    for k in range(60):
+        x, y = rng.rand(32), rng.rand(25)
+        r = rng.range(2, 4)
+        col = shade((44, 104, 46), rng.range(-12, 14) / 100)
+        for dy in range(-r, r + 1):
+            for dx in range(-r, r + 1):
+                if dx * dx + dy * dy <= r * r:
+                    f = 0.2 if dx + dy < -r // 2 else (-0.25 if dx + dy > r // 2 else 0)
+                    C.set((x + dx) % 32, max(0, min(24, y + dy)), shade(col, f))
+    for y in range(25, 32):
+        for x in range(32):
+            C.set(x, y, shade((30, 66, 32), rng.range(-10, 10) / 100 - 0.05 * (y - 25)))
+    C.rect(0, 24, 32, 25, (22, 50, 24))
+    for _ in range(20):
+        C.set(rng.rand(32), rng.rand(24), (110, 170, 80))
+    return C
+
+
+def fence(rng, along):
+    """A split-rail fence on grass, running across (along='h') or down ('v')
+    the square and meeting the next piece at the edges."""
+    C = ground('Grass')
+    wood, dark, light = (140, 100, 58), (84, 56, 32), (182, 140, 92)
+    if along == 'h':
+        for y in (12, 19):
+            C.rect(0, y + 2, 32, y + 3, shade(C.get(0, y + 2), -0.35))
+            C.rect(0, y, 32, y + 2, wood)
+            C.rect(0, y, 32, y + 1, light)
+        for x in (3, 19):
+            C.rect(x + 1, 24, x + 5, 26, shade(C.get(x, 25), -0.35))
+            C.rect(x, 9, x + 4, 25, wood)
+            C.rect(x, 9, x + 1, 25, light)
+            C.rect(x + 3, 9, x + 4, 25, dark)
+            C.rect(x, 9, x + 4, 10, light)
+    else:
+        C.rect(17, 0, 19, 32, shade(C.get(17, 0), -0.3))
+        for x in (13, 15):
+            C.rect(x, 0, x + 2, 32, wood)
+            C.rect(x, 0, x + 1, 32, light)
+        for y in (4, 20):
+            C.rect(13, y + 8, 20, y + 10, shade(C.get(13, y + 9), -0.35))
+            C.rect(11, y, 19, y + 8, wood)
+            C.rect(11, y, 19, y + 2, light)
+            C.rect(18, y, 19, y + 8, dark)
+    return C
+
+
+def _soil(rng):
+    C = Canvas(32, 32)
+    for y in range(32):
+        for x in range(32):
+            furrow = -0.12 if (y % 8) in (6, 7) else 0.0
+            C.set(x, y, shade((92, 62, 40), furrow + rng.range(-8, 8) / 100))
+    for _ in range(20):
+        C.set(rng.rand(32), rng.rand(32), (120, 88, 60))
+    return C
+
+
+def flower_bed(rng):
+    """Dug earth in rows of leafy flowers, many colours."""
+    C = _soil(rng)
+    blooms = ((220, 60, 70), (250, 220, 80), (240, 240, 240), (170, 100, 220), (250, 150, 190))
+    for row in range(4):
+        for k in range(4):
+            x, y = 4 + k * 8 + (row % 2) * 4, 3 + row * 8
+            C.ellipse(x, y + 1, 3, 2, (56, 120, 46))
+            c = rng.choice(blooms)
+            for dx, dy in ((0, -1), (-1, 0), (1, 0), (0, 1)):
+                C.set((x + dx) % 32, y + dy, c)
+            C.set(x % 32, y, (250, 240, 160))
+    return C
+
+
+def vegetable_bed(rng):
+    """Dug earth in rows of cabbages."""
+    C = _soil(rng)
+    for row in range(4):
+        for k in range(4):
+            x, y = 4 + k * 8 + (row % 2) * 3, 4 + row * 8
+            C.ellipse(x, y, 3.6, 3.0, (96, 150, 70))
+            C.ellipse(x - 0.5, y - 0.5, 2.2, 1.8, (150, 200, 110))
+            C.set(x - 1, y - 1, (200, 230, 160))
+            C.rect(x - 3, y + 2, x + 4, y + 3, (70, 46, 30))
+    return C
+
+
+def well(rng):
+    """A round stone well under a little shingled roof, its bucket on a rope."""
+    C = ground('StoneFloor')
+    _shadow(C, 18, 24, 13, 6)
+    L = pa.layer()
+    pa.ball(L, 16, 21, 12, 8, (140, 136, 132), gloss=0.3)
+    for k in range(12):
+        a = math.radians(k * 30)
+        L.set(int(16 + 11 * math.cos(a)), int(21 + 7 * math.sin(a)), (96, 92, 90))
+    L.ellipse(16, 20, 7.5, 4.5, (20, 30, 44))
+    L.ellipse(15, 19.5, 4, 2, (46, 80, 110))
+    for x in (5, 26):
+        L.rect(x, 4, x + 2, 22, (120, 82, 46))
+    pa.flat_poly(L, [(2, 7), (16, 0), (30, 7), (27, 9), (5, 9)], (150, 70, 50))
+    for k in range(3):
+        L.line(5 + k * 2, 8 - k, 27 - k * 2, 8 - k, (120, 52, 40))
+    L.line(16, 9, 16, 15, (180, 160, 120))
+    L.rect(14, 15, 19, 19, (110, 74, 40))
+    L.rect(14, 15, 19, 16, (150, 104, 60))
+    pa.finish(L)
+    pa.to_canvas(L, C, 0, 0)
+    return C
+
+
+def _fountain_picture():
+    """The market fountain, 64x64: a round stone basin, water, and a jet
+    from a carved column in the middle."""
+    C = Canvas(64, 64)
+    cob = ground('StoneFloor')
+    for y in range(64):
+        for x in range(64):
+            C.set(x, y, cob.get(x % 32, y % 32))
+    rng = Rng(41)
+    for y in range(64):
+        for x in range(64):
+            d = math.hypot(x + 0.5 - 32, y + 0.5 - 33)
+            if d < 29:
+                if d >= 24:
+                    lit = 0.25 if (x + y) < 60 else -0.15
+                    seg = int(math.degrees(math.atan2(y - 33, x - 32)) // 20)
+                    C.set(x, y, shade((156, 150, 144), lit + (seg % 2) * 0.06))
+                    if abs(d - 24.5) < 0.6 or abs(d - 28.5) < 0.6:
+                        C.set(x, y, (80, 76, 76))
+                else:
+                    v = math.sin(d * 0.9) * 0.06 + rng.range(-3, 3) / 100
+                    C.set(x, y, shade((44, 104, 150), v))
+    for r in (10, 16, 21):
+        for a in range(0, 360, 9):
+            x, y = 32 + r * math.cos(math.radians(a)), 33 + r * math.sin(math.radians(a))
+            if rng.chance(0.6):
+                C.set(int(x), int(y), (150, 200, 230))
+    L = pa.layer(64, 64)
+    pa.ball(L, 32, 33, 6, 5, (170, 164, 156), gloss=0.4)
+    L.rect(29, 22, 36, 33, (160, 154, 148))
+    L.rect(29, 22, 30, 33, (200, 196, 190))
+    pa.ball(L, 32, 21, 5, 2.5, (180, 176, 170))
+    pa.finish(L, (40, 38, 44))
+    pa.to_canvas(L, C, 0, 0)
+    for k in range(9):
+        a = math.radians(200 + k * 17.5)
+        for t in range(12):
+            f = t / 11
+            x = 32 + math.cos(a) * 13 * f
+            y = 18 - 9 * math.sin(math.pi * f * 0.8) + math.sin(a) * 6 * f
+            C.set(int(x), int(y), (200, 230, 250) if t % 3 else (255, 255, 255))
+    for (x, y) in ((20, 30), (44, 29), (26, 40), (39, 41), (32, 12)):
+        C.set(x, y, (255, 255, 255))
+    return C
+
+
+def fountain_part(rng, part):
+    return _fountain_picture().crop((part % 2) * 32, (part // 2) * 32, 32, 32)
+
+
+def stall(rng, colour):
+    """A market stall: a striped awning over a counter of goods."""
+    C = ground('SlabFloor')
+    _shadow(C, 17, 27, 15, 5)
+    L = pa.layer()
+    L.rect(3, 8, 5, 28, (110, 76, 44))
+    L.rect(27, 8, 29, 28, (110, 76, 44))
+    L.rect(2, 17, 30, 27, (150, 104, 60))
+    L.rect(2, 17, 30, 19, (186, 140, 90))
+    goods = ((210, 40, 40), (240, 200, 60), (110, 170, 60)) if colour == 'red' else ((200, 180, 120),
+                                                                                      (230, 230, 220), (150, 90, 50))
+    for k in range(6):
+        x = 6 + k * 4
+        pa.ball(L, x, 16, 2, 1.8, goods[k % 3], gloss=0.6)
+    stripe = (200, 44, 44) if colour == 'red' else (60, 140, 70)
+    for x in range(1, 31):
+        c = stripe if (x // 4) % 2 == 0 else (236, 232, 220)
+        L.rect(x, 2, x + 1, 10, c)
+        if x % 4 == 2:
+            L.set(x, 10, c)
+    L.rect(1, 2, 31, 3, shade(stripe, 0.3))
+    pa.finish(L)
+    pa.to_canvas(L, C, 0, 0)
+    return C
+
+
+def bed(rng):
+    """A bed along the wall: a pillow at the head, a patched quilt."""
+    C = ground('FloorBoards')
+    L = pa.layer()
+    L.rect(5, 2, 27, 30, (110, 70, 40))
+    L.rect(7, 4, 25, 10, (236, 232, 220))
+    L.rect(7, 4, 25, 5, (250, 250, 246))
+    for yy in range(11, 29, 6):
+        for xx in range(7, 25, 6):
+            col = ((170, 60, 60), (70, 90, 160), (200, 170, 90))[(xx // 6 + yy // 6) % 3]
+            L.rect(xx, yy, xx + 6, yy + 6, col)
+    L.line(7, 11, 25, 11, (240, 230, 200))
+    pa.finish(L)
+    pa.to_canvas(L, C, 0, 0)
+    return C
+
+
+def hearth(rng):
+    """A stone fireplace with a fire of logs, a flagstone in front."""
+    C = ground('FloorBoards')
+    L = pa.layer()
+    stone = bricks(Rng(44), base=(140, 132, 126), rows=4, width=8)
+    for y in range(0, 22):
+        for x in range(2, 30):
+            L.set(x, y, stone.get(x, y))
+    L.rect(8, 8, 24, 22, (30, 20, 18))
+    L.rect(6, 6, 26, 8, (170, 164, 156))
+    L.rect(4, 22, 28, 28, (120, 116, 112))
+    L.rect(4, 22, 28, 23, (160, 156, 150))
+    L.line(10, 20, 22, 18, (110, 70, 40), 2)
+    L.line(10, 18, 22, 20, (90, 58, 34), 2)
+    pa.flat_poly(L, [(11, 18), (14, 10), (16, 14), (18, 9), (21, 18)], (240, 120, 30))
+    pa.flat_poly(L, [(13, 18), (16, 13), (19, 18)], (255, 220, 90))
+    pa.finish(L)
+    pa.to_canvas(L, C, 0, 0)
+    return C
+
+
+def wood_pile(rng):
+    """Split logs stacked end-on beside a chopping block."""
+    C = ground('Grass')
+    _shadow(C, 17, 26, 14, 5)
+    L = pa.layer()
+    for row, (y, xs) in enumerate(((23, (6, 12, 18)), (17, (9, 15)), (11, (12,)))):
+        for x in xs:
+            pa.ball(L, x, y, 3.4, 3.4, (150, 104, 60), gloss=0.3)
+            L.ellipse(x, y, 1.8, 1.8, (200, 160, 110))
+            L.set(x, y, (120, 80, 44))
+    L.rect(22, 20, 29, 27, (120, 84, 48))
+    L.ellipse(25.5, 20, 3.5, 1.5, (190, 150, 100))
+    L.line(24, 19, 28, 13, (120, 84, 48), 1)
+    pa.flat_poly(L, [(26, 13), (30, 11), (30, 15)], (170, 174, 186))
+    pa.finish(L)
+    pa.to_canvas(L, C, 0, 0)
+    return C
+
+
 def terrain_for(name, rng, look=''):
     """Map square by tile name; unknown names fall back on their keywords
     and then on the words of their look description."""
@@ -598,6 +916,12 @@ def terrain_for(name, rng, look=''):
         'armorysign': lambda r: sign(r, 'armory'), 'armorsign': lambda r: sign(r, 'armor'),
         'genstoresign': lambda r: sign(r, 'genstore'), 'magicsign': lambda r: sign(r, 'magic'),
         'innsign': lambda r: sign(r, 'inn'), 'alchemysign': lambda r: sign(r, 'alchemy'),
+        'tree': tree, 'pinetree': pine_tree, 'hedge': hedge, 'fenceh': lambda r: fence(r, 'h'),
+        'fencev': lambda r: fence(r, 'v'), 'flowerbed': flower_bed, 'vegetablebed': vegetable_bed, 'well': well,
+        'fountainnw': lambda r: fountain_part(r, 0), 'fountainne': lambda r: fountain_part(r, 1),
+        'fountainsw': lambda r: fountain_part(r, 2), 'fountainse': lambda r: fountain_part(r, 3),
+        'stallred': lambda r: stall(r, 'red'), 'stallgreen': lambda r: stall(r, 'green'), 'bed': bed,
+        'hearth': hearth, 'woodpile': wood_pile,
     }
     key = ''.join(ch for ch in name.lower() if ch.isalnum())
     if key in exact:

@@ -343,19 +343,15 @@ class Sound:
             self.right[i] += rr[i] * amount
         return self
 
-    def write(self, path, peak=0.85):
-        top = max(1e-9, max(abs(v) for v in self.left + self.right))
-        scale = peak / top
-        n = self.max_n
-        floor = 0.012 * top  # the tail under -38 dB is only bytes
-        while n > 1 and abs(self.left[n - 1]) < floor and abs(self.right[n - 1]) < floor:
-            n -= 1
-        fade = n_of(0.03)
+    def write(self, path, loudness=-18.0):
+        """Masters and writes the sound: rumble and offset filtered away,
+        the channels balanced, a fade at each end, and the level set so the
+        whole file has `loudness` dB RMS (a soft limiter keeps the peaks in)."""
+        left, right = master(self.left, self.right, loudness)
         frames = bytearray()
-        for i in range(n):
-            g = scale * min(1.0, (n - 1 - i) / fade, (i + 1) / 8.0)
-            frames += struct.pack('<hh', max(-32767, min(32767, int(round(self.left[i] * g * 32767)))),
-                                  max(-32767, min(32767, int(round(self.right[i] * g * 32767)))))
+        for a, b in zip(left, right):
+            frames += struct.pack('<hh', max(-32767, min(32767, int(round(a * 32767)))),
+                                  max(-32767, min(32767, int(round(b * 32767)))))
         with wave.open(path, 'wb') as w:
             w.setnchannels(2)
             w.setsampwidth(2)
@@ -363,13 +359,120 @@ class Sound:
             w.writeframes(bytes(frames))
 
 
+# ---- mastering and measuring ---------------------------------------------------------
+#
+# The content test measures every shipped sound the same way: RMS over the
+# whole file, the mean of each channel, the peak of the last 10 ms, the
+# share of the energy that a 2nd-order Butterworth high-pass at 150 Hz and a
+# low-pass at 40 Hz let through, and the RMS of each channel.
+
+CEILING = 0.97
+
+
+def biquad(sig, f, kind):
+    """2nd-order Butterworth low- or high-pass (bilinear transform)."""
+    w = math.tan(math.pi * f / RATE)
+    q = math.sqrt(2.0)
+    n = 1.0 / (1.0 + q * w + w * w)
+    if kind == 'low':
+        b0, b1, b2 = w * w * n, 2.0 * w * w * n, w * w * n
+    else:
+        b0, b1, b2 = n, -2.0 * n, n
+    a1, a2 = 2.0 * (w * w - 1.0) * n, (1.0 - q * w + w * w) * n
+    x1 = x2 = y1 = y2 = 0.0
+    out = []
+    for x in sig:
+        y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2
+        x2, x1, y2, y1 = x1, x, y1, y
+        out.append(y)
+    return out
+
+
+def rms_db(*chans):
+    total = sum(v * v for c in chans for v in c)
+    count = sum(len(c) for c in chans)
+    return 10.0 * math.log10(max(1e-12, total / max(1, count)))
+
+
+def measure(left, right):
+    """The numbers the content test checks, for one sound."""
+    mono = [(a + b) * 0.5 for a, b in zip(left, right)]
+    energy = max(1e-12, sum(v * v for v in mono))
+    tail = n_of(0.010)
+    return {
+        'seconds': len(left) / RATE,
+        'rms': rms_db(left, right),
+        'mean': max(abs(sum(left)), abs(sum(right))) / max(1, len(left)),
+        'tail': max(abs(v) for v in left[-tail:] + right[-tail:]),
+        'above150': sum(v * v for v in biquad(mono, 150.0, 'high')) / energy,
+        'below40': sum(v * v for v in biquad(mono, 40.0, 'low')) / energy,
+        'balance': rms_db(left) - rms_db(right),
+        'peak': max(abs(v) for v in left + right),
+    }
+
+
+def soft_limit(v):
+    """Unity below the knee, then a smooth bend that never passes CEILING."""
+    knee = 0.7
+    a = abs(v)
+    if a <= knee:
+        return v
+    room = CEILING - knee
+    return math.copysign(knee + room * math.tanh((a - knee) / room), v)
+
+
+def master(left, right, loudness):
+    left = biquad(biquad(left, 70.0, 'high'), 70.0, 'high')
+    right = biquad(biquad(right, 70.0, 'high'), 70.0, 'high')
+    # the tail under -40 dB of the peak is only bytes
+    top = max(1e-9, max(abs(v) for v in left + right))
+    n = len(left)
+    while n > 1 and abs(left[n - 1]) < 0.01 * top and abs(right[n - 1]) < 0.01 * top:
+        n -= 1
+    left, right = left[:n], right[:n]
+    # fades: a few samples in, a raised cosine out
+    fade_in, fade_out = 8, min(n // 3, n_of(0.08))
+    shape = [1.0] * n
+    for i in range(min(n, fade_in)):
+        shape[i] = (i + 1) / (fade_in + 1.0)
+    for k in range(fade_out):
+        i = n - 1 - k
+        shape[i] = min(shape[i], (0.5 - 0.5 * math.cos(math.pi * k / fade_out)) ** 2)
+    left = [v * g for v, g in zip(left, shape)]
+    right = [v * g for v, g in zip(right, shape)]
+    # centred: the quieter channel sets the level of the louder one
+    bal = rms_db(left) - rms_db(right)
+    if abs(bal) > 1.0:
+        g = 10.0 ** (-(abs(bal) - 1.0) / 20.0)
+        if bal > 0:
+            left = [v * g for v in left]
+        else:
+            right = [v * g for v in right]
+    # level: scale to the loudness, limit, and again until the RMS holds
+    for _ in range(6):
+        g = 10.0 ** ((loudness - rms_db(left, right)) / 20.0)
+        left = [soft_limit(v * g) for v in left]
+        right = [soft_limit(v * g) for v in right]
+        if abs(rms_db(left, right) - loudness) < 0.05:
+            break
+    # what offset is left goes out under the fade shape, so the ends stay at rest
+    w = sum(shape)
+    for chan in (left, right):
+        m = sum(chan) / w
+        for i in range(n):
+            chan[i] -= m * shape[i]
+    return left, right
+
+
 # ---- building blocks ---------------------------------------------------------------
 
 def thump(seconds, f0, f1, seed, click=0.4, body=0.6):
-    """A blow on something solid: a falling low sine and a short burst."""
+    """A blow on something solid: a falling low sine, the knock of the body
+    struck (what small speakers still play) and a short burst."""
     low = decay(tone(seconds, f0, f1), seconds)
+    box = decay(svf(noise(seconds, seed + 500), f0 * 4.0, 2.5, 'band'), seconds * 0.45, 0.001)
     hit = decay(svf(noise(seconds, seed), 1800.0, 0.8), seconds * 0.25, 0.001)
-    return add(gain(low, body * 1.4), gain(hit, click))
+    return add(gain(low, body * 0.35), gain(box, body * 2.6), gain(hit, click))
 
 
 def knock(seed, pitch=180.0):
@@ -547,7 +650,7 @@ def s_rubble():
 
 
 def s_thud():
-    return Sound(0.3).put(thump(0.26, 85, 45, 58, 0.35, 1.0), width=0.3).room(0.12, 0.3)
+    return Sound(0.3).put(thump(0.26, 120, 70, 58, 0.45, 1.0), width=0.3).room(0.12, 0.3)
 
 
 def s_open_chest():
@@ -585,10 +688,10 @@ def s_search():
 
 
 def s_secret_door():
-    g = svf(noise(0.95, 85, 'brown'), 500.0, 1.5)
+    g = svf(noise(0.95, 85, 'brown'), 700.0, 1.5)
     g = am(g, 14.0, 0.7, 'random', 86)
     hi = am(svf(noise(0.95, 87), 1400, 2.0, 'band'), 20.0, 0.8, 'random', 88)
-    lo = tone(0.95, 48, 42, 'saw')
+    lo = tone(0.95, 96, 84, 'saw')
     mix_ = add(gain(g, 2.0), gain(hi, 0.4), gain(svf(lo, 200.0), 0.5))
     return Sound(0.8).put(env(mix_, [(0, 0), (0.1, 1), (0.8, 0.9), (0.95, 0)]), width=1.5).room(0.35, 0.7)
 
@@ -695,7 +798,9 @@ def s_fail_spell():
 
 
 def s_heavy_step():
-    return Sound(0.45).put(thump(0.35, 60, 35, 106, 0.3, 1.4), width=0.8).room(0.3, 0.6)
+    boot = add(thump(0.35, 110, 70, 106, 0.6, 1.4), gain(knock(107, 170), 1.2))
+    grit = decay(svf(noise(0.15, 108), 1800.0, 0.8, 'band'), 0.1, 0.005)
+    return Sound(0.45).put(add(boot, gain(grit, 0.4)), width=0.8).room(0.3, 0.6)
 
 
 def s_aaargh():
@@ -706,7 +811,7 @@ def s_aaargh():
 
 def s_title():
     s = Sound(1.5)
-    gong = partials(1.5, 98, (1.0, 1.52, 2.0, 2.73, 3.9), (1.2, 0.9, 0.7, 0.4, 0.25), (1.0, 0.6, 0.4, 0.3, 0.2))
+    gong = partials(1.5, 131, (1.0, 1.52, 2.0, 2.73, 3.9), (1.2, 0.9, 0.7, 0.4, 0.25), (0.6, 0.6, 0.5, 0.4, 0.3))
     s.put(gain(gong, 0.9), width=1.0)
     for k, f in enumerate((196, 247, 294, 392)):
         t = env(tone(1.3, f, f, 'tri', (5, 0.006)), [(0, 0), (0.1 + 0.1 * k, 0.4), (1.3, 0)])
@@ -808,11 +913,13 @@ def s_shatter():
 
 
 def s_denied():
-    s = Sound(0.4)
-    for k, (at, f) in enumerate(((0.0, 196), (0.17, 147))):
-        t = env(svf(tone(0.15, f, f, 'square'), 1500.0), [(0, 0), (0.01, 1), (0.12, 0.8), (0.15, 0)])
-        s.put(gain(t, 0.8), at)
-    return s
+    """Two soft, falling wooden notes: "no" without a buzz."""
+    s = Sound(0.45)
+    for k, (at, f) in enumerate(((0.0, 392), (0.13, 294))):
+        t = add(tone(0.2, f, f * 0.98, 'tri'), gain(tone(0.2, f * 2.0, f * 1.96), 0.25))
+        t = decay(svf(t, 1400.0, 0.7), 0.18, 0.004)
+        s.put(add(t, gain(knock(230 + k, f), 0.35)), at, 1.0 - 0.2 * k)
+    return s.room(0.1, 0.2)
 
 
 def s_critical():
@@ -855,7 +962,7 @@ def s_polymorph():
 def s_lightning():
     crack = decay(svf(noise(0.08, 163), 2000, 0.7, 'high'), 0.06, 0.0005)
     sizzle = env(crackle(0.65, 164, 400, 3000), [(0, 1), (0.65, 0)])
-    low = decay(tone(0.6, 70, 40, 'sine'), 0.5)
+    low = decay(tone(0.6, 120, 65, 'sine'), 0.5)
     return Sound(0.6).put(gain(crack, 1.6), width=0.3).put(sizzle, 0.02, 0.9, pan=0.2, width=1.0).put(
         gain(low, 0.9), 0.0).room(0.3, 0.6)
 
@@ -884,7 +991,7 @@ def s_stat_attack():
 
 def s_zap(depth, seed, length):
     z = zap(length, 200 * depth, 120 * depth, seed, 80 * depth)
-    boom = decay(tone(length, 90 * depth, 40 * depth, 'sine'), length * 0.8)
+    boom = decay(tone(length, 150 * depth, 75 * depth, 'sine'), length * 0.8)
     return Sound(length + 0.15).put(add(z, gain(boom, 0.8)), width=0.8).room(0.2)
 
 
@@ -1051,15 +1158,37 @@ def build_all():
     }
 
 
+# Loudness in dB RMS over the whole file. The sounds heard all the time
+# (steps, doors, picking up, gold, blows) sit together; warnings and rare
+# events a little around them, and nothing far above.
+FREQUENT = ('down_stairs_fast.wav', 'up_stairs_slow.wav', 'heavy_step.wav', 'oldedoor_open.wav',
+            'oldedoor_close.wav', 'pickup.wav', 'gold.wav', 'slash.wav', 'thud.wav', 'impact.wav', 'critical.wav')
+LOUDNESS = {name: -17.0 for name in FREQUENT}
+LOUDNESS.update({
+    'button.wav': -20.0, 'water_dripping.wav': -21.0, 'denied.wav': -19.0, 'eat.wav': -19.0,
+    'search.wav': -19.0, 'pick_lock.wav': -19.0, 'rolldie.wav': -19.0, 'static.wav': -19.0,
+    'explosion.wav': -15.5, 'playerdies.wav': -16.0, 'hahaha.wav': -16.0, 'arrival3.wav': -17.0,
+    'vexholm.wav': -17.0, 'doorbreaks.wav': -16.5, 'rubble.wav': -16.5, 'aaargh_long.wav': -16.5,
+})
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, '..', 'media', 'sound')
+    args = [a for a in sys.argv[1:] if not a.startswith('--')]
+    out = args[0] if args else os.path.join(here, '..', 'media', 'sound')
     os.makedirs(out, exist_ok=True)
     total = 0
     for name, make in sorted(build_all().items()):
         path = os.path.join(out, name)
-        make().write(path)
+        make().write(path, LOUDNESS.get(name, -18.0))
         total += os.path.getsize(path)
+        if '--report' in sys.argv:
+            with wave.open(path, 'rb') as w:
+                raw = struct.unpack('<%dh' % (2 * w.getnframes()), w.readframes(w.getnframes()))
+            m = measure([v / 32767.0 for v in raw[0::2]], [v / 32767.0 for v in raw[1::2]])
+            print('%-26s %4.2fs rms %6.1f peak %5.2f mean %.4f tail %.4f >150 %.2f <40 %.3f bal %+4.1f' % (
+                name, m['seconds'], m['rms'], m['peak'], m['mean'], m['tail'], m['above150'], m['below40'],
+                m['balance']))
     print('%d files, %d bytes in %s' % (len(build_all()), total, os.path.normpath(out)))
 
 

@@ -182,3 +182,29 @@ def mottle(C, x0, y0, x1, y1, rng, amount=10, step=1):
                 for xx in range(x, min(x1, x + step)):
                     c = C.get(xx, yy)
                     C.set(xx, yy, shade(c, v))
+
+
+def rim_light(L, col=(168, 176, 204), dark=90):
+    """Dark figures vanish on a dark floor: their edge pixels just inside the
+    outline take a cool rim light, stronger where the light comes from."""
+    src = list(L.px)
+    w, h = L.w, L.h
+
+    def empty(x, y):
+        if not (0 <= x < w and 0 <= y < h):
+            return True
+        c = src[y * w + x]
+        return c is None or c == OUTLINE
+
+    for y in range(h):
+        for x in range(w):
+            c = src[y * w + x]
+            if c is None or c == OUTLINE:
+                continue
+            if 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2] >= dark:
+                continue
+            if empty(x - 1, y) or empty(x, y - 1):
+                L.px[y * w + x] = mix(c, col, 0.5)
+            elif empty(x + 1, y) or empty(x, y + 1):
+                L.px[y * w + x] = mix(c, col, 0.28)
+    return L

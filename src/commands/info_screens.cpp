@@ -173,7 +173,7 @@ void CloseAboutBox() {
   Sys().ShowPointer(false);
   // The pointer would stay confined to where the box was: let it go.
   Sys().ConfinePointer({});
-  Input.NoKeyPending = true;
+  SwallowPendingKey();
 }
 
 }  // namespace vx

@@ -3,6 +3,9 @@
 
 namespace vx {
 
+// A straight direction key while the run command waits: the run starts in
+// Cmd.Direction. The keys are not taken until it ends.
+void StartRun();
 // One square of a run.
 void RunStep();
 

@@ -59,6 +59,8 @@ struct CommandState {
 
   int16_t TargetX = 0, TargetY = 0, TargetObject = 0, TargetObjectTile = 0;
   int16_t InvRow = 1, ShopRow = 1, SpellRow = 1, BookRow = 1, SavedSpellRow = 1, SavedBookRow = 1;
+  // The spells screen's up and down keys move the spell-book list, not the spells.
+  bool BookListFocus = false;
 };
 
 // Depth and turn of the game in progress. Wiped with the game (and on death).
@@ -67,6 +69,8 @@ struct WorldState {
   int16_t PreviousDepth = 0;
   int32_t Turn = 1;
   bool PlayerDeadFlag = false;
+  // The game-over sequence waits for the actions to unwind; one is enough.
+  bool GameOverQueued = false;
   std::string KillerName;
   int16_t CurMonstPoint = 0;
 };

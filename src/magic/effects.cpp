@@ -1,15 +1,12 @@
 #include "magic/effects.h"
 
 #include "core/gamedata.h"
-#include "magic/flags.h"
 #include "monsters/services.h"
 #include "render/playfield.h"
 
 namespace vx {
 
 SpellEffectState SpellFx;
-
-void MonsterCastSpell() { MagicFx.MonsterCasting = false; }
 
 void TeleportMonster(int16_t, const std::string&) { CurMonst().SleepCount = 0; }
 

@@ -1,7 +1,7 @@
 // What combat asks of the magic: the spell or effect being applied, the view
-// cell where impact pictures go, the monsters' spell turn and teleport, and
-// the spell look-up by name. The monster spells themselves come with the
-// magic; until then a monster casts nothing and a thief does not vanish.
+// cell where impact pictures go, a monster's teleport, and the spell look-up
+// by name. The teleport comes with the magic; until then a thief does not
+// vanish.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +16,6 @@ struct SpellEffectState {
 };
 extern SpellEffectState SpellFx;
 
-// The current monster's spell turn; sets MagicFx.MonsterCasting. Casts nothing yet.
-void MonsterCastSpell();
 // Moves the current monster away (Distance, "SO"/"SM" for a thief's smoke).
 // For now it only wakes it, which the real move does too.
 void TeleportMonster(int16_t Distance, const std::string& Code);

@@ -12,13 +12,11 @@ namespace vx {
 // nothing of the killing blow reaches the next character.
 struct CombatState {
   bool HitFlag = false;             // the last MonsterHitRoll landed
-  bool MonsterRolledToHit = false;  // a monster rolled this action: it does not move as well
   int16_t PlayerDamage = 0;         // the monster's blow on the player
   int16_t MonsterDamage = 0;        // the player's blow (or spell) on the monster
   std::string MonsterDisplayName;   // the current monster's name, or "It" for a kind not yet learned
   std::string HarmSource;           // the poisoner, named as the killer when poison kills
-  // The death and the victory wait for every action to unwind; each is queued once.
-  bool DeathQueued = false;
+  // The victory waits for every action to unwind; it is queued once.
   bool VictoryQueued = false;
 
   // The damage number: its text and where the numbers over the player and

@@ -1,11 +1,13 @@
 // The player's blow: walking into a monster makes one melee attack on
 // monster CurMonstPoint. Also the fighting skill the character screen rates,
-// and the village guards' alarm.
+// and the village guards' alarm. The commands meet the player's death here
+// too (PlayerDead).
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "monsters/player_death.h"
 #include "player/pack.h"
 
 namespace vx {

@@ -10,11 +10,13 @@
 #include "dungeon/level.h"
 #include "dungeon/spores.h"
 #include "magic/effects.h"
+#include "magic/monster_spells.h"
 #include "monsters/cells.h"
 #include "monsters/damage_display.h"
 #include "monsters/player_death.h"
 #include "monsters/services.h"
 #include "monsters/stat_changes.h"
+#include "monsters/turn.h"
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/sound.h"
@@ -517,7 +519,7 @@ bool MonsterBlowLands(long long d20, long long roll, long long value, long long 
 }
 
 void MonsterHitRoll(long long p) {
-  Combat.MonsterRolledToHit = true;
+  MonsterTurn.MonsterRolledToHit = true;
   const long long v = MonsterRollValue(p);
   const int16_t a = RandomInt(20);
   // Invulnerability doubles the armour for the roll only.

@@ -27,8 +27,6 @@ namespace vx {
 
 namespace {
 
-constexpr int16_t kUnlinked = 9999;
-
 const char* CorpseOf(const std::string& name) {
   static const struct {
     const char* Monster;
@@ -199,30 +197,6 @@ void KillCurrentMonster() {
   if (Player.ExpPoints > NextLevelExp(Player.ExpLevel)) {
     PlaySound("PlayerGainsLevel");
     GainLevel();
-  }
-}
-
-void RemoveDeadMonsters() {
-  auto& list = Level.MonsterList;
-  auto inList = [&](long long i) { return i >= 0 && i < static_cast<long long>(list.size()); };
-  for (size_t i = 1; i < list.size(); ++i) {
-    Monster& m = list[i];
-    if (m.State == "Dead" && m.NextIndex != kUnlinked) {
-      if (m.IsLast) {
-        if (inList(m.PrevIndex)) {
-          Monster& prev = list[static_cast<size_t>(m.PrevIndex)];
-          prev.IsLast = true;
-          prev.NextIndex = 0;
-        }
-        m.IsLast = false;
-        m.NextIndex = m.PrevIndex = kUnlinked;
-        return;
-      }
-      if (inList(m.PrevIndex)) list[static_cast<size_t>(m.PrevIndex)].NextIndex = m.NextIndex;
-      if (inList(m.NextIndex)) list[static_cast<size_t>(m.NextIndex)].PrevIndex = m.PrevIndex;
-      m.NextIndex = m.PrevIndex = kUnlinked;
-    }
-    if (i + 1 >= list.size() || list[i + 1].IsLast) return;
   }
 }
 

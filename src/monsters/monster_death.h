@@ -1,6 +1,5 @@
 // A monster's death, whoever killed it: the victory, its remains, its drops,
-// the death message, experience, the kind learned and the level gained; and
-// taking dead monsters out of the list's links.
+// the death message, experience, the kind learned and the level gained.
 #pragma once
 
 #include <optional>
@@ -12,15 +11,12 @@ namespace vx {
 
 // The current monster dies. Killing the one whose death wins the game queues
 // the victory screen (it runs once every action has unwound) and takes the
-// monster off the map; nothing else follows it.
+// monster off the map; nothing else follows it. The next monsters' turn
+// takes the dead out of the links (RemoveDeadMonsters).
 void KillCurrentMonster();
 // The current monster's drops, by its MaxGoldObj and Carries: the first drop
 // is gold (or nothing), every later one an object (or nothing).
 void MonsterDropsTreasure();
-// Unlinks dead monsters from element 1 on, up to the one before the tail;
-// the tail itself only when it is element 1. Links that lead outside the
-// list are left alone.
-void RemoveDeadMonsters();
 
 // A drop count as MaxGoldObj writes it: N dice of M sides ("1d2"), and
 // optionally "," and a percentage for one more drop ("2d3,50").

@@ -22,16 +22,16 @@ namespace vx {
 
 void PlayerDead() {
   World.PlayerDeadFlag = true;
-  if (Combat.DeathQueued) return;
-  Combat.DeathQueued = true;
+  if (World.GameOverQueued) return;
+  World.GameOverQueued = true;
   // No key reaches the game from here on.
-  Input.NoKeyPending = true;
+  SwallowPendingKey();
   UnacquireKeyboard();
   RunWhenUnwound(PlayerDeathSequence);
 }
 
 void PlayerDeathSequence() {
-  Input.NoKeyPending = true;
+  SwallowPendingKey();
   Cmd.ProcessingKey = false;
   UnacquireKeyboard();
 
@@ -61,8 +61,9 @@ void PlayerDeathSequence() {
   World.PreviousDepth = 0;
   World.CurMonstPoint = 0;
   // The fight's own cells go too: the next character starts with none of
-  // the killing blow's damage, names or queued sequences.
+  // the killing blow's damage or names, and its death is queued afresh.
   Combat = CombatState{};
+  World.GameOverQueued = false;
 
   DoEvents();
   SeedRandom();

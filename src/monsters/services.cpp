@@ -1,10 +1,13 @@
 #include "monsters/services.h"
 
+#include <cstdlib>
+
 #include "core/gamedata.h"
 #include "core/state.h"
 #include "core/vb.h"
 #include "dungeon/level.h"
 #include "monsters/cells.h"
+#include "player/player.h"
 
 namespace vx {
 
@@ -60,6 +63,49 @@ void MarkMonsterKnown() {
   const std::string name = CurMonst().Name;
   for (int k = 1; k <= kMaxMonsterTypes; ++k)
     if (MonsterTypes[k].Name == name) MonsterTypes[k].Known = true;
+}
+
+bool BlockingObjectAtXY(long long x, long long y) {
+  const auto& list = Level.LevelObjectList;
+  for (size_t i = 1; i < list.size(); ++i)
+    if (list[i].LevelX == x && list[i].LevelY == y && list[i].Passable == "No") return true;
+  return false;
+}
+
+bool IsFreeCell(long long x, long long y) {
+  if (!Level.LevelMap(x, y).Passable) return false;
+  if (x == Player.PlayerX && y == Player.PlayerY) return false;
+  if (MonsterAtXY(x, y)) return false;
+  return !BlockingObjectAtXY(x, y);
+}
+
+namespace {
+
+const Monster* CurrentMonster() {
+  const auto& list = Level.MonsterList;
+  const long long i = World.CurMonstPoint;
+  if (i < 0 || i >= static_cast<long long>(list.size())) return nullptr;
+  return &list[static_cast<size_t>(i)];
+}
+
+}  // namespace
+
+int16_t MonsterDistanceX() {
+  const Monster* m = CurrentMonster();
+  const long long dx = m ? std::llabs(static_cast<long long>(Player.PlayerX) - m->LevelX) : 0;
+  return Clamp16(dx < 1 ? 1 : dx);
+}
+
+int16_t MonsterDistanceY() {
+  const Monster* m = CurrentMonster();
+  const long long dy = m ? std::llabs(static_cast<long long>(Player.PlayerY) - m->LevelY) : 0;
+  return Clamp16(dy < 1 ? 1 : dy);
+}
+
+int16_t MonsterDistance() {
+  const int16_t dx = MonsterDistanceX(), dy = MonsterDistanceY();
+  if (dx <= 1 && dy <= 1) return 1;
+  return dx > dy ? dx : dy;
 }
 
 }  // namespace vx

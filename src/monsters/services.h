@@ -1,4 +1,5 @@
-// What the level's other code asks of the monsters' list.
+// What the level's other code asks of the monsters' list, and the small
+// queries the monsters' turn shares with combat and spells.
 #pragma once
 
 #include <cstdint>
@@ -25,5 +26,18 @@ Monster& CurMonst();
 bool MonsterKnown();
 // Marks every kind of the current monster's name known; nothing in the village.
 void MarkMonsterKnown();
+
+// An object 1..last of the level with Passable exactly "No" lies on (x, y).
+bool BlockingObjectAtXY(long long x, long long y);
+// A new monster may be put on (x, y): passable, not the player's square, no
+// linked monster and no blocking object there. Callers test IsOnMap first.
+bool IsFreeCell(long long x, long long y);
+
+// Distance from monster CurMonstPoint to the player: the larger of the column
+// and row differences, and 1 for a neighbour (or the same square).
+int16_t MonsterDistance();
+// Column and row differences, each at least 1.
+int16_t MonsterDistanceX();
+int16_t MonsterDistanceY();
 
 }  // namespace vx

@@ -204,11 +204,19 @@ void DirectXEvent_DXCallback(int32_t /*eventid*/) {
 void KeyboardEvent(const Event& e) {
   if (e.type != EventType::KeyDown && e.type != EventType::KeyUp) return;
   NoteKey(e);
-  if (Input.Acquired) DirectXEvent_DXCallback(0);
+  if (!Input.Acquired) return;
+  DirectXEvent_DXCallback(0);
+  if (e.type == EventType::KeyDown && !Input.DIKey.empty()) Input.KeyTapped = true;
+}
+
+void SwallowPendingKey() {
+  Input.NoKeyPending = true;
+  Input.KeyTapped = false;
 }
 
 void AcquireKeyboard() {
   Input.Acquired = true;
+  Input.KeyTapped = false;
   // Read the keys as they are now: a key pending from before the device was
   // let go (released while the game was away) must not go on repeating.
   DirectXEvent_DXCallback(0);

@@ -16,6 +16,9 @@ struct InputState {
   std::array<uint8_t, 256> KeyState{};
   std::string DIKey;
   bool NoKeyPending = false;
+  // A key went down since Timer1 last handed one over. A tap shorter than a
+  // tick is released before the tick comes; it still counts once.
+  bool KeyTapped = false;
   bool ShiftHeld = false;
   bool Acquired = false;
 };
@@ -37,6 +40,9 @@ void AcquireKeyboard();
 void UnacquireKeyboard();
 // The callback: turns the keys that are down into the pending key.
 void DirectXEvent_DXCallback(int32_t eventid);
+// The key that is down (or was tapped) is not to act: the next command waits
+// for a new key.
+void SwallowPendingKey();
 // The name of scan code `iNum`; "" for an unnamed code or one outside 1..255.
 std::string KeyName(int iNum);
 // Key up and key down from the event pump.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/surface.h"
@@ -38,6 +39,14 @@ struct FontSpec {
   std::string name = "MS Sans Serif";
   double size = 8.25;
   bool bold = false;
+};
+
+// Thrown by a platform whose Exit unwinds instead of ending the process (the
+// scripted one, so a test can see the status). Code that catches exceptions
+// must let it pass.
+struct ProgramExit : std::runtime_error {
+  explicit ProgramExit(int s) : std::runtime_error("program exit " + std::to_string(s)), status(s) {}
+  int status;
 };
 
 class Platform {

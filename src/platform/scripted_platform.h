@@ -12,11 +12,6 @@
 
 namespace vx {
 
-// Thrown by the scripted platform's Exit so a test can see the status.
-struct ProgramExit : std::runtime_error {
-  explicit ProgramExit(int s) : std::runtime_error("program exit " + std::to_string(s)), status(s) {}
-  int status;
-};
 
 class ScriptedPlatform : public Platform {
  public:

@@ -2,16 +2,117 @@
 
 #include <string>
 
+#include "core/gamedata.h"
+#include "core/state.h"
+#include "core/timers.h"
 #include "core/vb.h"
+#include "magic/effects.h"
+#include "magic/spell_services.h"
+#include "monsters/damage_display.h"
+#include "platform/display.h"
+#include "platform/events.h"
 #include "player/player.h"
 #include "player/screens.h"
+#include "render/messages.h"
+#include "render/playfield.h"
 
 namespace vx {
 
+namespace {
+
+constexpr int kLearnedSpellEntries = 16;
+
+int16_t RiseForLevel(int16_t level) { return level <= 2 ? level : static_cast<int16_t>(level - 1); }
+
+}  // namespace
+
 void GainLevel() {
-  if (Player.ExpLevel >= kMaxExpLevel) return;
-  Store16(Player.ExpLevel, Player.ExpLevel + 1);
-  ShowLabels({{"PlayerLevel", std::to_string(Player.ExpLevel), {}}, {"PlayerTitle", TitleOf(Player.ExpLevel), {}}});
+  PlayerState& p = Player;
+  if (p.ExpLevel >= kMaxExpLevel) return;
+  ++p.ExpLevel;
+  if (p.ExpPoints > NextLevelExp(p.ExpLevel)) {
+    p.ExpPoints = ExpTable[p.ExpLevel];
+    ShowLabels({{"Exp", std::to_string(p.ExpPoints), {}}});
+  }
+  ShowMessage(">Welcome to Level " + std::to_string(p.ExpLevel), "Brown");
+  DrawStardust(View.PFPlayerX, View.PFPlayerY);
+  BlitPrimSurf();
+  Wait(300);
+  MakePlayfield();
+  BlitPrimSurf();
+  RaiseMaxHP();
+  RaiseMaxMana();
+  p.HPRegenCount = 0;
+  p.ManaRegenCount = 0;
+  DrawHPBar();
+  DrawManaBar();
+  ShowLabels({{"PlayerLevel", std::to_string(p.ExpLevel), {}}, {"PlayerTitle", TitleOf(p.ExpLevel), {}}});
+  CheckNewSpells();
+}
+
+void RaiseMaxHP() {
+  Store16(Player.MaxHitPoints, static_cast<long long>(Player.MaxHitPoints) + RiseForLevel(Player.ExpLevel));
+  ShowLabels({{"MaxHP", std::to_string(Player.MaxHitPoints) + "/", {}}});
+}
+
+void RaiseMaxMana() {
+  Store16(Player.MaxManaPoints, static_cast<long long>(Player.MaxManaPoints) + RiseForLevel(Player.ExpLevel));
+  ShowLabels({{"MaxMana", std::to_string(Player.MaxManaPoints) + "/", {}}});
+}
+
+void CheckNewSpells() {
+  PlayerState& p = Player;
+  UpdateSpellsAllowed();
+  if (p.SpellsAllowed <= 0) p.SpellsAllowed = 1;
+  Store16(p.SpellsToLearn, static_cast<long long>(p.SpellsAllowed) - p.SpellsKnown);
+  if (p.SpellsToLearn <= 0 || p.SpellsKnown >= kLearnedSpellEntries) {
+    if (p.SpellsKnown == kLearnedSpellEntries) p.SpellsToLearn = 0;
+    return;
+  }
+  if (!HasForgottenSpell()) {
+    ShowMessage(">You may learn a new spell !", "Brown");
+    return;
+  }
+  const int steps = p.SpellsToLearn;
+  for (int step = 0; step < steps && p.SpellsKnown < kLearnedSpellEntries; ++step) {
+    ++p.SpellsKnown;
+    const std::string& name = LearnedSpells[p.SpellsKnown];
+    if (!name.empty()) {
+      SpellFx.CurrentEffect = name;
+      const int16_t k = FindSpellIndex();
+      if (k >= 1) SpellTable[k].Forgotten = false;
+      ShowMessage(">Old memories come back to you !", "Brown");
+    } else {
+      --p.SpellsKnown;
+      ShowMessage(">You may learn a new spell !", "Brown");
+    }
+  }
+  Store16(p.SpellsToLearn, static_cast<long long>(p.SpellsAllowed) - p.SpellsKnown);
+  // With all sixteen entries known there is nothing left to pick.
+  if (p.SpellsKnown >= kLearnedSpellEntries) p.SpellsToLearn = 0;
+}
+
+bool HasForgottenSpell() {
+  for (int i = 1; i <= kMaxSpells; ++i)
+    if (SpellTable[i].Forgotten) return true;
+  return false;
+}
+
+void LearnNewSpell() {
+  DrawBookList();
+  if (SpellBooksList.Count() == 0) {
+    ShowMessage(">You seem to be missing a spell book !", "Brown");
+    return;
+  }
+  if (Player.SpellsToLearn <= 0) {
+    ShowMessage(">You have learned all the spells that you can.", "Brown");
+    return;
+  }
+  Cmd.LearnMode = true;
+  Screens.SpellsOpen = true;
+  MainTimers().Timer1.SetInterval(kTimer1Pack);
+  ShowMessage(">Select which spell you wish to learn.", "Brown");
+  ShowSpellsWindow();
 }
 
 }  // namespace vx

@@ -6,10 +6,12 @@
 #include "core/random.h"
 #include "core/state.h"
 #include "core/vb.h"
+#include "player/armour_class.h"
 #include "player/cells.h"
 #include "player/item_names.h"
 #include "player/pack.h"
 #include "player/player.h"
+#include "player/skills.h"
 
 namespace vx {
 
@@ -138,7 +140,9 @@ void InitNewPlayer(std::string_view Name, const StatRoll& roll) {
   LearnedSpells[1] = kFirstSpell;
   Cmd.LearnMode = false;
 
-  Player.ArmourClass = 9;
+  UpdateSkills();
+  // The slots are empty here, so this is the bare 9.
+  UpdateAC();
 
   ShowLabels(PlayerStatusLabels());
   if (PlayerScreens.LetEventsRun) PlayerScreens.LetEventsRun();

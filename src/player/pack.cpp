@@ -239,6 +239,7 @@ void ClearInventory() {
   }
   for (InvItem& it : Inventory)
     if (!it.Name.empty()) FreeForNewGame(it);
+  Pack.ModifiersOn = {};
   Pack.PackFull = false;
 }
 

@@ -110,6 +110,9 @@ struct PackState {
   ItemList CurInv = NewItemList();
   std::string CurWeight;  // the inventory screen's load caption, as CalcPackWeight wrote it
   bool PackFull = false;  // no slot is free
+  // The slot's statistic and speed modifiers are in the player's sums now:
+  // taking an item off subtracts only what putting it on added.
+  Array1<bool, kPackSlots> ModifiersOn;
 };
 extern PackState Pack;
 inline Array1<InvItem, kPackSlots>& Inventory = Pack.Inventory;

@@ -54,15 +54,22 @@ void DrawIconOnSilhouette(const std::string& IconKey, int x, int y) {
   MarkScreenDirty();
 }
 
-void ShowPanelLabels(const std::vector<LabelText>& labels) {
-  Window& w = ZandrekWin();
+namespace {
+
+void WriteLabels(Window& w, const std::vector<LabelText>& labels) {
   for (const LabelText& l : labels) {
     Control& c = w[l.Label];
-    c.Caption = l.Caption;
+    if (!l.ColourOnly) c.Caption = l.Caption;
     if (l.ForeColor) c.ForeColor = *l.ForeColor;
   }
   MarkScreenDirty();
 }
+
+}  // namespace
+
+void ShowPanelLabels(const std::vector<LabelText>& labels) { WriteLabels(ZandrekWin(), labels); }
+
+void ShowInventoryWindowLabels(const std::vector<LabelText>& labels) { WriteLabels(InventoryWindow(), labels); }
 
 void PaintFullBars() {
   PaintBar(ZandrekWin()["HPBar"], {255, 51, 51}, {255, 168, 168}, 1.0);
@@ -77,6 +84,10 @@ void DrawOnSilhouette(const std::string& IconKey, int x, int y) {
 
 void ShowLabels(const std::vector<LabelText>& labels) {
   if (PlayerScreens.ShowLabels) PlayerScreens.ShowLabels(labels);
+}
+
+void ShowInventoryLabels(const std::vector<LabelText>& labels) {
+  if (PlayerScreens.ShowInventoryLabels) PlayerScreens.ShowInventoryLabels(labels);
 }
 
 

@@ -39,12 +39,15 @@ struct LabelText {
   std::string Label;
   std::string Caption;
   std::optional<Color> ForeColor;
+  // Only the colour changes; the caption stays as it is.
+  bool ColourOnly = false;
 };
 
 // Per run: where the player code shows what changed. They draw on the real
 // windows; tests may put recorders in their place.
 void DrawIconOnSilhouette(const std::string& IconKey, int x, int y);
 void ShowPanelLabels(const std::vector<LabelText>& labels);
+void ShowInventoryWindowLabels(const std::vector<LabelText>& labels);
 void PaintFullBars();
 void LetEventsRun();
 struct PlayerScreenHooks {
@@ -53,6 +56,8 @@ struct PlayerScreenHooks {
   std::function<void(const std::string& IconKey, int x, int y)> DrawOnSilhouette = DrawIconOnSilhouette;
   // Writes captions (and colours) of the main window's labels.
   std::function<void(const std::vector<LabelText>& labels)> ShowLabels = ShowPanelLabels;
+  // Writes captions (and colours) of the inventory screen's labels.
+  std::function<void(const std::vector<LabelText>& labels)> ShowInventoryLabels = ShowInventoryWindowLabels;
   // Paints HPBar and ManaBar full.
   std::function<void()> PaintFullBars = vx::PaintFullBars;
   // Lets pending window events run once.
@@ -62,6 +67,7 @@ extern PlayerScreenHooks PlayerScreens;
 
 void DrawOnSilhouette(const std::string& IconKey, int x, int y);
 void ShowLabels(const std::vector<LabelText>& labels);
+void ShowInventoryLabels(const std::vector<LabelText>& labels);
 
 
 }  // namespace vx

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "player/item_list.h"
 
@@ -16,10 +17,14 @@ struct ShopState {
   // sells, the pack list), and its selected row.
   ItemList ShopList = NewItemList();
   int16_t ShopListRow = 0;
+  // The Type of the pack item offered for sale: what a sale prices and
+  // identifies it by.
+  std::string SaleItemType;
 };
 extern ShopState Shops;
 inline ItemList& ShopList = Shops.ShopList;
 inline int16_t& ShopListRow = Shops.ShopListRow;
+inline std::string& SaleItemType = Shops.SaleItemType;
 
 // The restock check that ends every level build, and the B key's purchase.
 void SupplyShop();

@@ -66,6 +66,18 @@ void CloseFirstScreen() {
   }
 }
 
+// Hands the pending key to the dispatcher. A command that throws must not
+// leave the keys busy for good: it is logged and the keys are taken again.
+void DispatchPendingKey() {
+  try {
+    KeyDispatcher();
+  } catch (const ProgramExit&) {
+    throw;
+  } catch (const std::exception& e) {
+    DispatchFailed(std::string("failed: ") + e.what());
+  }
+}
+
 void HandleDisplayLoss() {
   struct Watching {
     Watching() { g_watching_display = true; }
@@ -163,7 +175,13 @@ void Timer1Tick() {
     HandleDisplayLoss();
     return;
   }
-  if (!Input.NoKeyPending && !otherAction && KeyDispatcher) KeyDispatcher();
+  // A key held through a step stays pending until the step's animation is
+  // over: nothing may start in the middle of a step.
+  const bool keyWaiting = !Input.NoKeyPending || Input.KeyTapped;
+  if (keyWaiting && !otherAction && !Cmd.StepAnimating && KeyDispatcher) {
+    Input.KeyTapped = false;
+    DispatchPendingKey();
+  }
 }
 
 void Timer3Tick() {

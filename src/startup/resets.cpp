@@ -1,5 +1,7 @@
 #include "startup/resets.h"
 
+#include "commands/calls.h"
+#include "commands/dispatcher.h"
 #include "core/gamedata.h"
 #include "core/random.h"
 #include "core/state.h"
@@ -9,7 +11,9 @@
 #include "dungeon/loot.h"
 #include "magic/effects.h"
 #include "magic/flags.h"
+#include "magic/spell_services.h"
 #include "monsters/cells.h"
+#include "monsters/turn.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
@@ -51,12 +55,15 @@ void ResetGame() {
   Cmd = CommandState{};
   World = WorldState{};
   MagicFx = MagicFlags{};
+  MonsterTurn = MonsterTurnState{};
   SpellFx = SpellEffectState{};
+  SpellScreen = SpellScreenState{};
   Combat = CombatState{};
   Loot = LootCells{};
   Shops = ShopState{};
   TreasureMagic = TreasureMagicState{};
   Messages = MessageState{};
+  Dispatch = DispatchRecord{};
 }
 
 void ResetLevel() {
@@ -81,6 +88,8 @@ void ResetAll() {
     timer->SetInterval(0);
   }
   InstallTimerHandlers();
+  Calls = CommandCalls{};
+  DispatchFaultObserver = nullptr;
 }
 
 }  // namespace vx

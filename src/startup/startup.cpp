@@ -107,7 +107,7 @@ void CreateStartWindows() {
     Control& no = AddButton(x, "CancelButton", 32, 120, 81, 33, "NO", {212, 208, 200}, true);
     no.Font = sys;
     no.OnClick = [] {
-      Input.NoKeyPending = true;
+      SwallowPendingKey();
       if (Window* w = FindWindow(kExitWindow)) HideWindow(*w);
       Screens.ExitOpen = false;
       MakePlayfield();

@@ -3,6 +3,10 @@
 #include <array>
 #include <iterator>
 
+#include "core/state.h"
+#include "player/item_names.h"
+#include "shops/shops.h"
+
 namespace vx {
 
 Array1<MagicKind, kMagicSlots> MagicTres;
@@ -261,15 +265,6 @@ constexpr KindAlias kKindAliases[] = {
     {"Amulet", "Misery", "DOOM"},
 };
 
-// The suffix cut of item names: from the marker (letter case ignored) on,
-// then one character at a time while a blank stands in the last two.
-std::string CutSuffix(std::string text, std::string_view marker) {
-  const long long p = InStrNoCase(text, marker);
-  if (p == 0) return text;
-  for (long long k = 1; p - k >= 1 && InStr(text, " ", p - k) > 0; ++k) text = Left(text, p - k);
-  return text;
-}
-
 }  // namespace
 
 void LoadTreasureList() {
@@ -327,14 +322,11 @@ int16_t FindKindOrAlias(std::string_view name, std::string_view type) {
   return tableName ? FindMagicKind(tableName, type) : 0;
 }
 
-std::string KindPartOfName(std::string_view name) {
-  const std::string stripped = CutSuffix(CutSuffix(std::string(name), "(x"), "(+");
-  const long long p = InStrNoCase(stripped, "of ");
-  if (p == 0) return stripped;
-  return Right(stripped, static_cast<long long>(stripped.size()) - (p + 2));
-}
+std::string KindPartOfName(std::string_view name) { return NameAfterOf(StripQuantity(name)); }
 
 int16_t GetKindValue(const std::string& KindName) {
+  // A sale prices the item offered, whatever type was looked at last.
+  if (Screens.ShopOpen) TreasureMagic.TresItemType = SaleItemType;
   const int16_t slot = FindKindOrAlias(KindName, TreasureMagic.TresItemType);
   return slot != 0 ? MagicTres[slot].Value : 0;
 }

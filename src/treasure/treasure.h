@@ -59,7 +59,8 @@ int16_t FindKindOrAlias(std::string_view name, std::string_view type);
 std::string KindPartOfName(std::string_view name);
 
 // The table value of the kind of that name and type TresItemType (the
-// treasure record); 0 when there is none.
+// treasure record); 0 when there is none. While the shop is open the type
+// is the sale's (SaleItemType), copied into TresItemType.
 int16_t GetKindValue(const std::string& KindName);
 // Whether the kind named by the kind part of Name, of type TresItemType,
 // is known; false when there is none.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -791,6 +792,91 @@ TEST_F(ListeTest, EverySpriteLiesOnTheSheetAndUsesTheKeyAsItsDrawingNeeds) {
           << Rule(33) << "\"SecretDoor\" differs from \"Wall\" at (" << xx << "," << yy << ")";
 }
 
+// A keyed 32x32 sprite as its brightness: -1 where the key shows through.
+std::vector<double> Brightness(const Bitmap& sheet, int x, int y) {
+  const std::array<uint8_t, 3> key = {0, 0, 255};
+  std::vector<double> out;
+  out.reserve(32 * 32);
+  for (int yy = y; yy < y + 32; ++yy)
+    for (int xx = x; xx < x + 32; ++xx) {
+      const auto px = sheet.Rgb(xx, yy);
+      out.push_back(px == key ? -1.0 : 0.299 * px[0] + 0.587 * px[1] + 0.114 * px[2]);
+    }
+  return out;
+}
+
+struct Likeness {
+  double Overlap = 0;     // shared opaque pixels / pixels opaque in either (1 = the same outline)
+  double Brightness = 0;  // mean brightness difference over the shared pixels, 0..1 of full scale
+};
+
+Likeness Compare(const std::vector<double>& a, const std::vector<double>& b) {
+  int both = 0, either = 0;
+  double diff = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const bool pa = a[i] >= 0, pb = b[i] >= 0;
+    if (pa || pb) ++either;
+    if (pa && pb) {
+      ++both;
+      diff += std::abs(a[i] - b[i]);
+    }
+  }
+  return {either ? static_cast<double>(both) / either : 1.0, both ? diff / both / 255.0 : 0.0};
+}
+
+// Two sprites look alike when they share (nearly) one outline and the same
+// light and dark inside it: told apart only by hue, they blur together at 1x
+// and for anyone who sees colour poorly.
+constexpr double kSameOutline = 0.90, kSameBrightness = 0.10;
+
+bool LookAlike(const Likeness& l) { return l.Overlap >= kSameOutline && l.Brightness < kSameBrightness; }
+
+TEST(LookAlikeMeasure, SeparatesRecoloursFromOtherShapes) {
+  // A filled disc, its recolour of the same brightness, a darker copy, and
+  // a bar of the same brightness.
+  std::vector<double> disc(1024, -1), recolour(1024, -1), darker(1024, -1), bar(1024, -1);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const size_t i = static_cast<size_t>(y * 32 + x);
+      if ((x - 16) * (x - 16) + (y - 16) * (y - 16) < 100) {
+        disc[i] = 150 + (x % 3);
+        recolour[i] = 152 - (x % 3);
+        darker[i] = 60;
+      }
+      if (x >= 6 && x < 26 && y >= 13 && y < 19) bar[i] = 150;
+    }
+  EXPECT_TRUE(LookAlike(Compare(disc, disc)));
+  EXPECT_TRUE(LookAlike(Compare(disc, recolour)));
+  EXPECT_FALSE(LookAlike(Compare(disc, darker)));
+  EXPECT_FALSE(LookAlike(Compare(disc, bar)));
+}
+
+TEST_F(ListeTest, NoTwoMonstersAndNoTwoItemsLookAlike) {
+  const Bitmap sheet = ReadBmp(Media() / "essentials.bmp");
+  ASSERT_EQ(sheet.Error, "") << "essentials.bmp";
+  struct Sprite {
+    std::string Name;
+    std::vector<double> Pixels;
+  };
+  std::map<std::string, std::vector<Sprite>> groups;  // "monster" and "item"
+  for (const RawEntry& e : Raw().Entries) {
+    const bool monster = e.Section == "Monsters", item = kItemSections.count(e.Section) != 0;
+    if (!monster && !item) continue;
+    const int x = std::stoi(e.Get("XCoord")), y = std::stoi(e.Get("YCoord"));
+    if (x < 0 || y < 0 || x + 32 > sheet.Width || y + 32 > sheet.Height) continue;  // reported by rule 32
+    groups[monster ? "monster" : "item"].push_back({e.TileName, Brightness(sheet, x, y)});
+  }
+  ASSERT_FALSE(groups["monster"].empty() || groups["item"].empty()) << "no monster or item sprites to compare";
+  for (const auto& [group, sprites] : groups)
+    for (size_t i = 0; i < sprites.size(); ++i)
+      for (size_t j = i + 1; j < sprites.size(); ++j) {
+        const Likeness l = Compare(sprites[i].Pixels, sprites[j].Pixels);
+        EXPECT_FALSE(LookAlike(l)) << "look-alike " << group << "s: \"" << sprites[i].Name << "\" and \""
+                                   << sprites[j].Name << "\" share " << l.Overlap * 100 << "% of their outline and "
+                                   << "differ in brightness by only " << l.Brightness * 100 << "%";
+      }
+}
+
 TEST_F(ContentTest, TheStaircasePictureIsAFullScreenBitmap) {
   const Bitmap b = ReadBmp(Media() / "staircases.bmp");
   ASSERT_EQ(b.Error, "") << Rule(34) << "staircases.bmp";
@@ -912,7 +998,8 @@ TEST_F(VillageTest, TheMapTextHoldsExactlyOneSmallValuePerSquare) {
       "Wall", "Floor", "FloorBoards", "GreyFloor", "SlabFloor", "Grass", "RedCarpet", "StoneFloor", "Door",
       "OpenDoor", "StairsDown", "LimeStoneWall", "ShadedWall", "Water", "Counter", "StepsVert", "TowerGateLeft",
       "TowerGateCenter", "TowerGateRight", "ArmorySign", "ArmorSign", "GenStoreSign", "MagicSign", "InnSign",
-      "AlchemySign"};
+      "AlchemySign", "Tree", "PineTree", "Hedge", "FenceH", "FenceV", "FlowerBed", "VegetableBed", "Well",
+      "FountainNW", "FountainNE", "FountainSW", "FountainSE", "StallRed", "StallGreen", "Bed", "Hearth", "WoodPile"};
   ASSERT_TRUE(Ready());
   for (int y = 1; y <= kH; ++y)
     for (int x = 1; x <= kW; ++x) {
@@ -1014,13 +1101,19 @@ TEST_F(VillageTest, RecallHasALandingAndTheEdgeCannotBeEntered) {
 
 // A run enters any square ahead that is not one of its stop tiles, passable
 // or not; impassable squares beside walkable ones are therefore stop tiles,
-// with the shop signs and counters as the only, deliberate, exceptions.
+// with deliberate exceptions: the shop signs and counters, and the town's
+// dressing that stands free in streets, gardens and rooms (trees, hedges,
+// fences, beds of the gardens, the wells, the fountain, stalls, beds,
+// hearths and wood piles). Walls stay "Wall" everywhere.
 TEST_F(VillageTest, RunsStopAtEveryImpassableSquareBesideAWalkableOne) {
   ASSERT_TRUE(Ready());
   const std::set<std::string> stops = {"Wall", "Door", "OpenDoor", "OpenSecretDoor", "BrokenDoor", "Earth",
                                        "RockHeap", "SecretDoor"};
   const std::set<std::string> accepted = {"Counter", "ArmorySign", "ArmorSign", "GenStoreSign", "MagicSign",
-                                          "InnSign", "AlchemySign"};
+                                          "InnSign", "AlchemySign", "Tree", "PineTree", "Hedge", "FenceH", "FenceV",
+                                          "FlowerBed", "VegetableBed", "Well", "FountainNW", "FountainNE",
+                                          "FountainSW", "FountainSE", "StallRed", "StallGreen", "Bed", "Hearth",
+                                          "WoodPile"};
   const auto reach = Reachable();
   for (int y = 2; y < kH; ++y)
     for (int x = 2; x < kW; ++x) {
@@ -1096,6 +1189,134 @@ TEST_F(ContentTest, EverySoundFileIsShortStereoPcm) {
     EXPECT_EQ(w.Bits, 16) << Rule(42) << file;
     EXPECT_GT(w.DataBytes, 0u) << Rule(42) << file << " is silent";
     EXPECT_LE(w.DataBytes / 88200.0, seconds) << Rule(42) << file << " lasts too long";
+  }
+}
+
+// The two channels of a 16-bit stereo file as numbers in -1..1.
+struct Samples {
+  std::vector<double> Left, Right;
+};
+
+Samples ReadSamples(const fs::path& p) {
+  Samples s;
+  std::ifstream in(p, std::ios::binary);
+  std::vector<uint8_t> f((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto u32 = [&](size_t at) {
+    return static_cast<uint32_t>(f[at] | f[at + 1] << 8 | f[at + 2] << 16 | static_cast<uint32_t>(f[at + 3]) << 24);
+  };
+  for (size_t at = 12; at + 8 <= f.size();) {
+    const uint32_t size = u32(at + 4);
+    if (std::string(f.begin() + static_cast<long>(at), f.begin() + static_cast<long>(at) + 4) == "data") {
+      const size_t end = std::min<size_t>(f.size(), at + 8 + size);
+      for (size_t i = at + 8; i + 4 <= end; i += 4) {
+        s.Left.push_back(static_cast<int16_t>(f[i] | f[i + 1] << 8) / 32768.0);
+        s.Right.push_back(static_cast<int16_t>(f[i + 2] | f[i + 3] << 8) / 32768.0);
+      }
+      break;
+    }
+    at += 8 + size + (size & 1);
+  }
+  return s;
+}
+
+// 2nd-order Butterworth low- or high-pass at f Hz (bilinear transform), as
+// tools/make_sounds.py measures.
+std::vector<double> Butterworth(const std::vector<double>& x, double f, bool high) {
+  const double w = std::tan(3.14159265358979 * f / 22050.0), q = std::sqrt(2.0);
+  const double n = 1.0 / (1.0 + q * w + w * w);
+  const double b0 = high ? n : w * w * n, b1 = high ? -2.0 * n : 2.0 * w * w * n, b2 = b0;
+  const double a1 = 2.0 * (w * w - 1.0) * n, a2 = (1.0 - q * w + w * w) * n;
+  std::vector<double> y(x.size());
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  for (size_t i = 0; i < x.size(); ++i) {
+    y[i] = b0 * x[i] + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1;
+    x1 = x[i];
+    y2 = y1;
+    y1 = y[i];
+  }
+  return y;
+}
+
+double Energy(const std::vector<double>& x) {
+  double e = 0;
+  for (double v : x) e += v * v;
+  return e;
+}
+
+double RmsDb(const std::vector<double>& a, const std::vector<double>& b = {}) {
+  const double n = static_cast<double>(a.size() + b.size());
+  return 10.0 * std::log10(std::max(1e-12, (Energy(a) + Energy(b)) / std::max(1.0, n)));
+}
+
+struct SoundLevels {
+  double Rms = 0, MeanLeft = 0, MeanRight = 0, TailPeak = 0, Above150 = 0, Below40 = 0, Balance = 0;
+};
+
+SoundLevels Measure(const Samples& s) {
+  SoundLevels m;
+  const size_t n = s.Left.size();
+  if (n == 0) return m;
+  m.Rms = RmsDb(s.Left, s.Right);
+  for (size_t i = 0; i < n; ++i) {
+    m.MeanLeft += s.Left[i] / static_cast<double>(n);
+    m.MeanRight += s.Right[i] / static_cast<double>(n);
+  }
+  for (size_t i = n - std::min<size_t>(n, 220); i < n; ++i)  // the last 10 ms
+    m.TailPeak = std::max({m.TailPeak, std::abs(s.Left[i]), std::abs(s.Right[i])});
+  std::vector<double> mono(n);
+  for (size_t i = 0; i < n; ++i) mono[i] = (s.Left[i] + s.Right[i]) / 2;
+  const double all = std::max(1e-12, Energy(mono));
+  m.Above150 = Energy(Butterworth(mono, 150, true)) / all;
+  m.Below40 = Energy(Butterworth(mono, 40, false)) / all;
+  m.Balance = RmsDb(s.Left) - RmsDb(s.Right);
+  return m;
+}
+
+const std::map<std::string, SoundLevels>& ShippedSoundLevels() {
+  static const std::map<std::string, SoundLevels> levels = [] {
+    std::map<std::string, SoundLevels> out;
+    for (int n = 1; n <= kSoundBuffers; ++n) {
+      const std::string file = SoundFileName(n);
+      if (!out.count(file)) out[file] = Measure(ReadSamples(Media() / "sound" / file));
+    }
+    return out;
+  }();
+  return levels;
+}
+
+// Heard on every move: the steps, the doors, picking up, gold and the blows.
+const char* const kFrequentSoundEvents[] = {"DownStairs", "UpStairs", "HeavyStep", "OpenDoor", "CloseDoor", "PickUp",
+                                            "Gold",       "Slash",    "Thud",      "Impact",   "Critical"};
+
+TEST_F(ContentTest, FrequentSoundsAreEvenlyLoudAndNoSoundIsFarAboveThem) {
+  double lo = 0, hi = -200;
+  std::string quietest, loudest;
+  for (const char* ev : kFrequentSoundEvents) {
+    const std::string file = SoundFileName(SoundBufferFor(ev));
+    const double rms = ShippedSoundLevels().at(file).Rms;
+    if (rms < lo) lo = rms, quietest = file;
+    if (rms > hi) hi = rms, loudest = file;
+  }
+  EXPECT_LE(hi - lo, 4.0) << "sound levels: " << loudest << " lies " << hi - lo << " dB RMS above " << quietest;
+  for (const auto& [file, m] : ShippedSoundLevels())
+    EXPECT_LE(m.Rms, hi + 3.0) << "sound levels: " << file << " at " << m.Rms << " dB RMS is far above the steps, doors "
+                               << "and blows (" << hi << " dB)";
+}
+
+TEST_F(ContentTest, EverySoundIsCentredWithoutOffsetAndFadesOut) {
+  for (const auto& [file, m] : ShippedSoundLevels()) {
+    EXPECT_LT(std::abs(m.MeanLeft), 0.002) << "sound shape: " << file << " left channel offset";
+    EXPECT_LT(std::abs(m.MeanRight), 0.002) << "sound shape: " << file << " right channel offset";
+    EXPECT_LE(m.TailPeak, 0.02) << "sound shape: " << file << " does not fade out (last 10 ms peak)";
+    EXPECT_LE(std::abs(m.Balance), 3.0) << "sound shape: " << file << " leans " << m.Balance << " dB to one side";
+  }
+}
+
+TEST_F(ContentTest, EverySoundCarriesOnSmallSpeakers) {
+  for (const auto& [file, m] : ShippedSoundLevels()) {
+    EXPECT_GE(m.Above150, 0.3) << "sound band: " << file << " has too little energy above 150 Hz";
+    EXPECT_LE(m.Below40, 0.04) << "sound band: " << file << " wastes energy below 40 Hz";
   }
 }
 

@@ -143,8 +143,12 @@ TEST_F(HPBarTest, FullEmptyAndBeyond) {
     DrawHPBar();
     EXPECT_EQ(Columns(), std::string(static_cast<size_t>(c.red), '1') + std::string(static_cast<size_t>(w - c.red), '0'))
         << c.hp << "/" << c.max;
-    if (c.red > 0) EXPECT_EQ(Line(0), RGBPixel(255, 168, 168));
-    if (c.red < w) EXPECT_EQ(Line(w - 1), RGBPixel(192, 192, 196));
+    if (c.red > 0) {
+      EXPECT_EQ(Line(0), RGBPixel(255, 168, 168));
+    }
+    if (c.red < w) {
+      EXPECT_EQ(Line(w - 1), RGBPixel(192, 192, 196));
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "magic/flags.h"
 #include "monsters/cells.h"
+#include "monsters/turn.h"
 #include "platform/events.h"
 #include "player/cells.h"
 
@@ -72,7 +73,7 @@ TEST_F(MeleeTest, TheRollValueAndArmour) {
     MonsterHitRoll(60);
   }
   EXPECT_FALSE(Combat.HitFlag);
-  EXPECT_TRUE(Combat.MonsterRolledToHit);
+  EXPECT_TRUE(MonsterTurn.MonsterRolledToHit);
   EXPECT_TRUE(Shown(">Orc misses.", "Red"));
   {
     ScriptedRandom r{5, 10};

@@ -6,6 +6,7 @@
 #include "dungeon/loot.h"
 #include "magic/effects.h"
 #include "monsters/cells.h"
+#include "monsters/remove_dead.h"
 #include "platform/events.h"
 
 namespace vx {
@@ -20,8 +21,8 @@ TEST(DropDice, TheFormsTheDataUseAndWhatIsRefused) {
   } cases[] = {
       {"1d2", true, 1, 2, 0, false},     {"2d3,50", true, 2, 3, 50, true}, {"1d2,40", true, 1, 2, 40, true},
       {" 1D2 ", true, 1, 2, 0, false},   {"1d1,5", true, 1, 1, 5, true},   {"2d3, 50", true, 2, 3, 50, true},
-      {"", false},      {"d2", false},   {"12d3", false},  {"1x2", false},   {"ad2", false},  {"1d2,", false},
-      {"1d2,5x", false}, {"1d2,100", false}, {"1d2,50,3", false},
+      {"", false, 0, 0, 0, false},      {"d2", false, 0, 0, 0, false},   {"12d3", false, 0, 0, 0, false},  {"1x2", false, 0, 0, 0, false},   {"ad2", false, 0, 0, 0, false},  {"1d2,", false, 0, 0, 0, false},
+      {"1d2,5x", false, 0, 0, 0, false}, {"1d2,100", false, 0, 0, 0, false}, {"1d2,50,3", false, 0, 0, 0, false},
   };
   for (const Case& c : cases) {
     const auto d = ParseDropDice(c.text);
@@ -54,7 +55,7 @@ class MonsterDeathTest : public CombatTest {
   // A monster of `kind` beside the player that drops nothing, made current.
   Monster& Dying(const std::string& kind, int x = 61, int y = 41) {
     Monster& m = Current(AddMonster(kind, x, y));
-    m.Carries = "0";
+    m.Carries = std::string(1, '0');
     m.ExpForKill = 0;
     return m;
   }
@@ -126,7 +127,7 @@ TEST_F(MonsterDeathTest, CorpsesAndRemains) {
 
 TEST_F(MonsterDeathTest, TheMonsterLeavesTheMapWithItsMessageAndTheKindIsLearned) {
   Monster& m = Dying("Orc");
-  m.ExpForKill = 10;
+  m.ExpForKill = 4;
   m.Level = 5;
   Combat.MonsterDisplayName = "Kobold";  // left by an earlier message
   KillCurrentMonster();
@@ -137,12 +138,12 @@ TEST_F(MonsterDeathTest, TheMonsterLeavesTheMapWithItsMessageAndTheKindIsLearned
   EXPECT_TRUE(Cmd.MonsterDied);
   EXPECT_TRUE(Shown(">It dies in a fit of agony.", "Red"));
   EXPECT_TRUE(MonsterTypes[MonsterIndexByName("Orc")].Known);
-  EXPECT_EQ(Player.ExpPoints, 50);
+  EXPECT_EQ(Player.ExpPoints, 20);
   ASSERT_NE(Label("Exp"), nullptr);
-  EXPECT_EQ(Label("Exp")->Caption, "50");
+  EXPECT_EQ(Label("Exp")->Caption, "20");
   // Killed again (a spell finding it still on the list): nothing more.
   KillCurrentMonster();
-  EXPECT_EQ(Player.ExpPoints, 50);
+  EXPECT_EQ(Player.ExpPoints, 20);
 
   Monster& known = Dying("Orc", 62, 41);
   known.ExpForKill = 10;
@@ -258,7 +259,9 @@ TEST_F(MonsterDeathTest, DropsRollTheirCountAndTheirShareForOneMore) {
     Gen.ItemDrawLimit = -1;
     ScriptedRandom r(c.draws);
     MonsterDropsTreasure();
-    if (std::string(c.text) != "0") EXPECT_EQ(Gen.ItemDrawLimit, CountItemsUpToMonsterLevel()) << c.text;
+    if (std::string(c.text) != "0") {
+      EXPECT_EQ(Gen.ItemDrawLimit, CountItemsUpToMonsterLevel()) << c.text;
+    }
   }
   // Every row of the shipped kinds that lies at or below level 5.
   int upTo = 0;

@@ -20,6 +20,28 @@ TEST_F(KeyboardTest, AHeldKeyDispatchesOncePerIdleTick) {
   EXPECT_EQ(dispatches.size(), 10u) << "released: nothing repeats";
 }
 
+// Keys tapped faster than Timer1 ticks (a quick typist, or a tool sending
+// keys) are not lost: each tap is handed over once.
+TEST_F(KeyboardTest, ATapShorterThanATickIsHandedOverOnce) {
+  AcquireKeyboard();
+  StartTimer1();
+  std::vector<std::string> keys;
+  static std::vector<std::string>* seen = nullptr;
+  seen = &keys;
+  KeyDispatcher = [] { seen->push_back(Input.DIKey); };
+  Press({77});
+  Release({77});
+  RunUntil(sys->now + 3 * kTimer1Play);
+  EXPECT_EQ(keys, std::vector<std::string>{"DIK_NUMPAD6"});
+  // A tap the game swallows (a dialog closed by it) does not act later.
+  Press({75});
+  Release({75});
+  SwallowPendingKey();
+  RunUntil(sys->now + 3 * kTimer1Play);
+  EXPECT_EQ(keys.size(), 1u);
+  seen = nullptr;
+}
+
 TEST_F(KeyboardTest, NoDispatchWhileAKeyIsBeingProcessed) {
   AcquireKeyboard();
   StartTimer1();

@@ -1,0 +1,145 @@
+// One turn of walking, as the player plays it: the key dispatched (the move
+// test, the step, the redraw of the moved view, the end-of-turn upkeep) and
+// the monsters' turn that closes it with its redraw, on a generated depth-10
+// level, explored, with its monsters. Goal: within 8 BM_FrameMemcpy. The
+// walk animation's four frames, paced by Timer4, are measured apart.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "commands/dispatcher.h"
+#include "core/gamedata.h"
+#include "core/gamedata_reader.h"
+#include "core/random.h"
+#include "core/state.h"
+#include "dungeon/builder.h"
+#include "dungeon/level.h"
+#include "monsters/turn.h"
+#include "platform/display.h"
+#include "platform/events.h"
+#include "platform/keyboard.h"
+#include "platform/scripted_platform.h"
+#include "player/player.h"
+#include "render/light.h"
+#include "render/playfield.h"
+#include "render/walk.h"
+#include "startup/resets.h"
+
+namespace vx {
+namespace {
+
+bool Free(int x, int y) {
+  const MapCell& c = Level.LevelMap(x, y);
+  if (!c.Passable || c.TrapKind != 0) return false;
+  for (size_t i = 1; i < Level.MonsterList.size(); ++i)
+    if (Level.MonsterList[i].LevelX == x && Level.MonsterList[i].LevelY == y) return false;
+  for (size_t i = 1; i < Level.LevelObjectList.size(); ++i)
+    if (Level.LevelObjectList[i].LevelX == x && Level.LevelObjectList[i].LevelY == y) return false;
+  return true;
+}
+
+// A generated depth-10 level, explored whole, with the player on a square
+// it can walk right from and back, away from the map's edges so the view
+// does not scroll.
+bool SetUpWalk(std::string& error) {
+  InstallScriptedPlatform();
+  ResetAll();
+  GameDataLoad data = ParseGameDataFile(std::string(VEXHOLM_SOURCE_DIR) + "/media/Liste.xml");
+  if (!data.Ok()) {
+    error = data.BoxText();
+    return false;
+  }
+  InstallGameData(*data.Tables);
+  if (!LoadBmp(std::string(VEXHOLM_SOURCE_DIR) + "/media/essentials.bmp", Display.SpriteSheet, error)) return false;
+  Display.PrimarySurface = Surface(1024, 768, 0);
+  Display.BackBuffer = Surface(1024, 768, 0);
+  Display.ScreenClipper = {PlayFieldRect, MessageAreaRect};
+  Display.ColorKey = RGBPixel(0, 0, 255);
+  Display.Created = true;
+  Screens.GameRunning = true;
+
+  SeedRandomWith(7);
+  World.CurrentDepth = 10;
+  ResetDisplayFlags();
+  try {
+    BuildLevel();
+  } catch (const ProgramExit&) {
+    error = "the level builder gave up";
+    return false;
+  }
+  Player.WalkFrame = NamedTiles.WizardDown1;
+  Player.HitPoints = Player.MaxHitPoints = 12;
+  Player.PerceptionBase = 20;
+  Player.Searching = 20;
+  MarkSeenRect(1, 1, kMapWidth, kMapHeight);
+  for (int y = 20; y <= 60; ++y)
+    for (int x = 30; x <= 100; ++x)
+      if (Free(x, y) && Free(x + 1, y)) {
+        Player.PlayerX = Player.PrevPlayerX = static_cast<int16_t>(x);
+        Player.PlayerY = Player.PrevPlayerY = static_cast<int16_t>(y);
+        View.RecentreLevel = true;
+        MakePlayfield();
+        Input.NoKeyPending = false;
+        return true;
+      }
+  error = "no square to walk on";
+  return false;
+}
+
+// Right, then back left.
+void Step(bool right) {
+  Input.DIKey = right ? "DIK_RIGHT" : "DIK_LEFT";
+  ActionScope tick;
+  ProcessKey();
+}
+
+void BM_WalkOneTurn(benchmark::State& state) {
+  std::string error;
+  if (!SetUpWalk(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  bool right = true;
+  for (auto _ : state) {
+    Step(right);
+    right = !right;
+    if (!Cmd.StepAnimating) {
+      state.SkipWithError("the step did not start");
+      break;
+    }
+    // The animation's end: the step is over and the monsters take the turn.
+    Cmd.StepAnimating = false;
+    LevelObjects();
+    benchmark::DoNotOptimize(Display.PrimarySurface.px.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["monsters"] = static_cast<double>(Level.MonsterList.size() - 1);
+  ResetAll();
+}
+BENCHMARK(BM_WalkOneTurn);
+
+// The same with the four animation frames, as the screen shows the step.
+void BM_WalkOneTurnAnimated(benchmark::State& state) {
+  std::string error;
+  if (!SetUpWalk(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  bool right = true;
+  for (auto _ : state) {
+    Step(right);
+    right = !right;
+    for (int tick = 0; tick < 4 && Cmd.StepAnimating; ++tick) AnimateStep();
+    if (Cmd.StepAnimating) {
+      state.SkipWithError("the step did not end");
+      break;
+    }
+    benchmark::DoNotOptimize(Display.PrimarySurface.px.data());
+    benchmark::ClobberMemory();
+  }
+  ResetAll();
+}
+BENCHMARK(BM_WalkOneTurnAnimated);
+
+}  // namespace
+}  // namespace vx

@@ -1,0 +1,7 @@
+#include "commands/calls.h"
+
+namespace vx {
+
+CommandCalls Calls;
+
+}  // namespace vx

@@ -1,0 +1,46 @@
+#include "magic/spell_services.h"
+
+#include "core/gamedata.h"
+#include "core/windows.h"
+#include "player/pack.h"
+#include "player/player.h"
+#include "render/playfield.h"
+#include "render/status_panel.h"
+
+namespace vx {
+
+SpellScreenState SpellScreen;
+
+void UpdateSpellsAllowed() { Player.SpellsAllowed = Player.MaxINT < 7 ? int16_t{0} : Player.ExpLevel; }
+
+void DrawManaBar() {
+  if (Player.MaxManaPoints <= 0) return;
+  PaintBar(ZandrekWin()["ManaBar"], {51, 51, 255}, {168, 168, 255},
+           static_cast<double>(Player.ManaPoints) / Player.MaxManaPoints);
+}
+
+void DrawStardust(int16_t Column, int16_t Row) {
+  BlitTile(NamedTiles.Stardust, (Column - 1) * kTileSize, (Row - 1) * kTileSize, true);
+}
+
+void DrawBookList() {
+  SpellBooksList.Clear();
+  for (const InvItem& it : Inventory) {
+    if (it.Name.empty() || it.Type != "Book") continue;
+    ListRow& row = SpellBooksList.Add();
+    row.Text = it.Name;
+    row.SubItem(kKeySubItem) = it.ItemKey;
+  }
+}
+
+void ShowSpellsWindow() {
+  Window* w = FindWindow(kSpellsWindow);
+  if (!w) {
+    w = &CreateWindow(kSpellsWindow);
+    w->Caption = "Spells";
+    w->BackColor = {64, 64, 64};
+  }
+  PlaceTopMost(*w, 150, 150, 850, 490);
+}
+
+}  // namespace vx

@@ -1,0 +1,156 @@
+#include "monsters/breeding.h"
+
+#include "core/random.h"
+#include "core/state.h"
+#include "core/vb.h"
+#include "dungeon/level.h"
+#include "monsters/square_index.h"
+#include "monsters/turn.h"
+#include "player/player.h"
+#include "render/light.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int16_t kNoMoreBreeding = 99;
+constexpr int16_t kLevelBreedingLimit = 300;
+
+Monster& Me() { return Level.MonsterList[static_cast<size_t>(World.CurMonstPoint)]; }
+
+// IsFreeCell through the square index; never the map's outer ring.
+bool FreeForCopy(int16_t x, int16_t y) {
+  if (!LevelMapGrid::IsOnMap(x, y) || OnOuterRing(x, y)) return false;
+  if (!Level.LevelMap(x, y).Passable) return false;
+  if (x == Player.PlayerX && y == Player.PlayerY) return false;
+  const SquareInfo s = SquareContents(x, y);
+  return s.Monsters == 0 && s.BlockingObjects == 0;
+}
+
+// The linked element flagged IsLast; the highest one is almost always it.
+size_t TailIndex() {
+  const auto& list = Level.MonsterList;
+  for (size_t i = list.size(); i-- > 1;)
+    if (list[i].IsLast && list[i].NextIndex != 9999) return i;
+  return 0;
+}
+
+// The copy takes every field of the breeder's kind that a monster needs, so
+// that it fights with all three attacks, dozes off, weighs its chances
+// (FullHP is its rolled hit points) and breeds true in its turn; a haste or
+// slow on the breeder is not inherited.
+Monster MakeCopy(const Monster& b, int16_t x, int16_t y) {
+  Monster c;
+  c.LevelX = x;
+  c.LevelY = y;
+  c.TileUnder = Level.LevelMap(x, y).TileID;
+  c.HP = RollDice(b.HPRoll, b.HPSides);
+  c.FullHP = c.HP;
+  c.Name = b.Name;
+  c.TileID = b.TileID;
+  c.AC = b.AC;
+  c.AttackTypes = b.AttackTypes;
+  c.AttackDesc = b.AttackDesc;
+  c.DamRoll = b.DamRoll;
+  c.DamSides = b.DamSides;
+  c.Dam2Roll = b.Dam2Roll;
+  c.Dam2Sides = b.Dam2Sides;
+  c.Dam3Roll = b.Dam3Roll;
+  c.Dam3Sides = b.Dam3Sides;
+  c.HPRoll = b.HPRoll;
+  c.HPSides = b.HPSides;
+  c.DetectRadius = b.DetectRadius;
+  c.Speed = b.OldSpeed != 0 ? b.OldSpeed : b.Speed;
+  c.Carries = b.Carries;
+  c.Def = b.Def;
+  c.ExpForKill = b.ExpForKill;
+  c.Level = b.Level;
+  c.MaxGoldObj = b.MaxGoldObj;
+  c.Spells = b.Spells;
+  c.Weapon = b.Weapon;
+  c.MoveType = b.MoveType;
+  c.Invisible = b.Invisible;
+  c.Multiply = b.Multiply;
+  c.ThroughDoor = b.ThroughDoor;
+  c.ThroughWall = b.ThroughWall;
+  c.ThroughCreat = b.ThroughCreat;
+  c.PicksUp = b.PicksUp;
+  c.Digs = b.Digs;
+  c.ExtraText = b.ExtraText;
+  c.Sleep = b.Sleep;
+  c.Intel = b.Intel;
+  c.State = "Attack";
+  c.SleepCount = 0;
+  c.MultCount = 0;
+  return c;
+}
+
+// False when breeding stopped in a way that also skips picking up.
+bool Breed() {
+  if (Level.LevelMonsterTotal > kLevelBreedingLimit || Me().MultCount == kNoMoreBreeding) return false;
+  int16_t x = 0, y = 0;
+  bool found = false;
+  for (int tries = 0; tries < 9 && !found; ++tries) {
+    const int16_t column = RandomInt(3);
+    const int16_t row = RandomInt(3);
+    x = Clamp16(Me().LevelX - 2 + column);
+    y = Clamp16(Me().LevelY - 2 + row);
+    found = !(x == Me().LevelX && y == Me().LevelY) && FreeForCopy(x, y);
+  }
+  if (!found) return false;
+  Store16(Me().MultCount, Me().MultCount + 1);
+  if (Me().MultCount >= 3) {
+    Me().MultCount = kNoMoreBreeding;
+    return false;
+  }
+
+  auto& list = Level.MonsterList;
+  const size_t n = static_cast<size_t>(Level.MonstCount < 1 ? 1 : Level.MonstCount);
+  Monster copy = MakeCopy(Me(), x, y);
+  const size_t tail = TailIndex();
+  if (list.size() <= n) list.resize(n + 1);
+  list[tail].NextIndex = static_cast<int16_t>(n);
+  list[tail].IsLast = false;
+  copy.PrevIndex = static_cast<int16_t>(tail);
+  copy.NextIndex = 0;
+  copy.IsLast = true;
+  list[n] = std::move(copy);
+  NoteMonsterAdded(x, y);
+  Level.MonstCount = Clamp16(static_cast<long long>(n) + 1);
+  Store16(Level.LevelMonsterTotal, Level.LevelMonsterTotal + 1);
+  RedrawAfterMonsterMove();
+  return true;
+}
+
+bool TakenByMonsters(const std::string& type) { return type == "Potion" || type == "Gold" || type == "Scroll"; }
+
+void PickUp() {
+  auto& objects = Level.LevelObjectList;
+  const int16_t x = Me().LevelX, y = Me().LevelY;
+  long long first = -1;
+  if (!objects.empty() && objects[0].LevelX == x && objects[0].LevelY == y) {
+    first = 0;
+  } else {
+    first = SquareContents(x, y).FirstObject;
+    if (first == 0) first = -1;
+  }
+  if (first < 0) return;
+  LevelObject& o = objects[static_cast<size_t>(first)];
+  if (!TakenByMonsters(o.Type)) return;
+  o.LevelX = o.LevelY = o.PlayfieldX = o.PlayfieldY = 0;
+  MarkSquareIndexStale();
+}
+
+}  // namespace
+
+void MonsterMultiply() {
+  const long long index = World.CurMonstPoint;
+  if (index < 1 || index >= static_cast<long long>(Level.MonsterList.size())) return;
+  MonsterTurn.MoveAnswer = "No";
+  if (Me().Multiply && LineOfSight(Me().LevelX, Me().LevelY, Player.PlayerX, Player.PlayerY) && RandomInt(3) == 1) {
+    if (!Breed()) return;
+  }
+  if (Me().PicksUp && RandomInt(3) == 1) PickUp();
+}
+
+}  // namespace vx

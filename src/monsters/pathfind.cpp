@@ -1,0 +1,179 @@
+#include "monsters/pathfind.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "core/gamedata.h"
+#include "core/state.h"
+#include "dungeon/level.h"
+#include "monsters/square_index.h"
+#include "monsters/turn.h"
+#include "player/player.h"
+
+namespace vx {
+
+namespace {
+
+constexpr uint16_t kOpen = 0xFFFF;
+
+// The search's buffers live for the run and are reused: a node belongs to
+// the current search only when its stamp is the search's stamp, so nothing
+// is cleared between searches.
+struct Scratch {
+  std::array<uint32_t, kIndexSquares> stamp{};
+  std::array<uint16_t, kIndexSquares> g{};
+  std::array<uint16_t, kIndexSquares> parent{};
+  std::array<uint16_t, kIndexSquares> closedAt{};  // position in the closed list, kOpen while open
+  std::vector<uint64_t> open;                      // a min-heap of packed keys
+  uint32_t current = 0;
+};
+
+Scratch& Buffers() {
+  static Scratch s;
+  return s;
+}
+
+// Open nodes are ordered by F, then H, then the later addition first. The
+// key packs F (19 bits), H (17 bits), the inverted addition number (14 bits)
+// and the square (14 bits), so the smallest key is the node to expand. A
+// search holds at most one node per map square, fewer than 2^14.
+constexpr uint64_t kSeqMax = (1u << 14) - 1;
+inline uint64_t PackKey(uint32_t f, uint32_t h, uint32_t seq, uint32_t sq) {
+  return (static_cast<uint64_t>(f) << 45) | (static_cast<uint64_t>(h) << 28) | ((kSeqMax - seq) << 14) | sq;
+}
+inline int KeySquare(uint64_t key) { return static_cast<int>(key & 0x3FFF); }
+
+inline int TileOrNone(int16_t tile) { return tile != 0 ? tile : -1; }
+
+}  // namespace
+
+PathStep FindFirstStep(const PathSearch& q) {
+  SquareIndexScope scope;
+  const SquareIndexView ix = FreshSquareIndex();
+  Scratch& s = Buffers();
+  if (++s.current == 0) {
+    s.stamp.fill(0);
+    s.current = 1;
+  }
+  const uint32_t stamp = s.current;
+  s.open.clear();
+
+  PathStep out;
+  out.X = q.BoxX;
+  out.Y = q.BoxY;
+  if (!LevelMapGrid::IsOnMap(q.StartX, q.StartY)) return out;
+
+  const int wall = TileOrNone(NamedTiles.Wall), door = TileOrNone(NamedTiles.Door),
+            secret = TileOrNone(NamedTiles.SecretDoor), earth = TileOrNone(NamedTiles.Earth),
+            damaged = TileOrNone(NamedTiles.DamagedWall);
+  // The box, clipped to the map: no neighbour scan leaves it.
+  const int radius = q.Radius < 0 ? -1 : q.Radius;
+  const int xlo = std::max(q.BoxX - radius, 1), xhi = std::min(q.BoxX + radius, kMapWidth);
+  const int ylo = std::max(q.BoxY - radius, 1), yhi = std::min(q.BoxY + radius, kMapHeight);
+  const int gx = q.GoalX, gy = q.GoalY;
+  const int goal = OnIndexGrid(gx, gy) ? IndexSquare(gx, gy) : -1;
+
+  uint32_t seq = 0;
+  uint16_t closedCount = 0;
+  bool found = false;
+
+  const auto expand = [&](int c, bool isStart) {
+    const int cx = c % kIndexWidth, cy = c / kIndexWidth;
+    const uint32_t childG = (isStart ? 0u : s.g[static_cast<size_t>(c)]) + 1u;
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int x = cx + dx;
+      if (x < xlo || x > xhi) continue;
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (dx == 0 && dy == 0) continue;
+        const int y = cy + dy;
+        if (y < ylo || y > yhi) continue;
+        const int sq = c + dx + dy * kIndexWidth;
+        const SquareInfo& info = ix.Stamps[sq] == ix.Stamp ? ix.Info[sq] : SquareInfo{};
+        const MapCell& cell = Level.LevelMap(x, y);
+        const bool yes = EnterAnswer(x, y, gx, gy, info, cell, q.ThroughWall, static_cast<int16_t>(wall));
+        out.Asked = true;
+        out.LastAnswer = yes;
+        bool add = yes;
+        if (!yes) {
+          const int tile = cell.TileID;
+          add = !OnOuterRing(x, y) &&
+                (((tile == door || tile == secret) && q.ThroughDoor) || (tile == wall && q.ThroughWall) ||
+                 ((tile == wall || tile == earth || tile == damaged) && q.Digs));
+          if (sq == goal) found = true;
+        }
+        if (!add || s.stamp[static_cast<size_t>(sq)] == stamp) continue;
+        s.stamp[static_cast<size_t>(sq)] = stamp;
+        s.g[static_cast<size_t>(sq)] = static_cast<uint16_t>(childG);
+        s.parent[static_cast<size_t>(sq)] = static_cast<uint16_t>(c);
+        s.closedAt[static_cast<size_t>(sq)] = kOpen;
+        const uint32_t h = static_cast<uint32_t>(std::abs(x - gx) + std::abs(y - gy));
+        s.open.push_back(PackKey(childG + h, h, seq++, static_cast<uint32_t>(sq)));
+        std::push_heap(s.open.begin(), s.open.end(), std::greater<uint64_t>());
+      }
+    }
+    if (!isStart) s.closedAt[static_cast<size_t>(c)] = closedCount++;
+  };
+
+  const int start = IndexSquare(q.StartX, q.StartY);
+  expand(start, true);
+  int cur = start;
+  bool atStart = true;
+  while (!found) {
+    if (s.open.empty()) return out;
+    std::pop_heap(s.open.begin(), s.open.end(), std::greater<uint64_t>());
+    cur = KeySquare(s.open.back());
+    s.open.pop_back();
+    atStart = false;
+    expand(cur, false);
+  }
+
+  if (atStart) {
+    out.X = q.StartX;
+    out.Y = q.StartY;
+    return out;
+  }
+  // One pass down the closed list: a parent counts only when it was closed
+  // before the node last taken into the path.
+  int node = cur;
+  uint16_t limit = s.closedAt[static_cast<size_t>(cur)];
+  for (;;) {
+    const int p = s.parent[static_cast<size_t>(node)];
+    if (s.stamp[static_cast<size_t>(p)] != stamp) break;
+    const uint16_t at = s.closedAt[static_cast<size_t>(p)];
+    if (at == kOpen || at >= limit) break;
+    node = p;
+    limit = at;
+  }
+  out.X = static_cast<int16_t>(node % kIndexWidth);
+  out.Y = static_cast<int16_t>(node / kIndexWidth);
+  return out;
+}
+
+void FindPath(int16_t GoalX, int16_t GoalY) {
+  const auto& list = Level.MonsterList;
+  const long long i = World.CurMonstPoint;
+  static const Monster kNone{};
+  const Monster& m = i >= 0 && i < static_cast<long long>(list.size()) ? list[static_cast<size_t>(i)] : kNone;
+  PathSearch q;
+  q.StartX = MonsterTurn.MoveTargetX;
+  q.StartY = MonsterTurn.MoveTargetY;
+  q.BoxX = m.LevelX;
+  q.BoxY = m.LevelY;
+  q.Radius = MonsterTurn.PathRadius;
+  q.GoalX = GoalX;
+  q.GoalY = GoalY;
+  q.ThroughDoor = m.ThroughDoor;
+  q.ThroughWall = m.ThroughWall;
+  q.Digs = m.Digs;
+  const PathStep step = FindFirstStep(q);
+  MonsterTurn.MoveTargetX = step.X;
+  MonsterTurn.MoveTargetY = step.Y;
+  if (step.Asked) MonsterTurn.MoveAnswer = step.LastAnswer ? "Yes" : "No";
+}
+
+void FindPath() { FindPath(Player.PlayerX, Player.PlayerY); }
+
+}  // namespace vx

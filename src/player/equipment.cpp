@@ -1,0 +1,319 @@
+#include "player/equipment.h"
+
+#include <cctype>
+#include <string>
+#include <utility>
+
+#include "core/gamedata.h"
+#include "core/state.h"
+#include "core/vb.h"
+#include "core/windows.h"
+#include "monsters/turn.h"
+#include "platform/display.h"
+#include "platform/events.h"
+#include "platform/ui.h"
+#include "player/armour_class.h"
+#include "player/cells.h"
+#include "player/item_names.h"
+#include "player/pack.h"
+#include "player/player.h"
+#include "player/screens.h"
+#include "player/worn_effects.h"
+#include "render/messages.h"
+#include "render/playfield.h"
+
+namespace vx {
+
+namespace {
+
+// What putting on an item runs after the slot is filled.
+enum class WearKind {
+  Weapon,  // wielded: modifiers; readied: nothing
+  Device,  // a wand or staff: nothing
+  Armour,  // armour class, then modifiers
+  Ring,    // likewise
+  Amulet,  // modifiers
+};
+
+// The effect updates of a take-off, in their order.
+enum class Updates { None, RemoveThenAC, ACThenRemove };
+
+struct TakeOffRow {
+  char Letter;
+  EquipSlot EquipState::*Slot;
+  SilhouettePlace Slab;  // the shield's slab sits a pixel below its picture
+  Updates Order;
+  bool ShowsCharges;     // the weapon slots list a wand's or staff's charges
+  bool EndsTurn;         // boots run the monsters' turn without the countdowns
+};
+
+constexpr TakeOffRow kTakeOff[] = {
+    {'A', &EquipState::EquipHelm, {135, 28}, Updates::RemoveThenAC, false, true},
+    {'B', &EquipState::EquipAmulet, {135, 90}, Updates::ACThenRemove, false, true},
+    {'C', &EquipState::EquipArmor, {135, 140}, Updates::ACThenRemove, false, true},
+    {'D', &EquipState::EquipBoots, {130, 264}, Updates::RemoveThenAC, false, false},
+    {'E', &EquipState::EquipSecondWeapon, {40, 40}, Updates::None, true, true},
+    {'F', &EquipState::EquipWeapon, {40, 82}, Updates::RemoveThenAC, true, true},
+    {'G', &EquipState::EquipRing2, {60, 157}, Updates::RemoveThenAC, false, true},
+    {'H', &EquipState::EquipCloak, {20, 302}, Updates::ACThenRemove, false, true},
+    {'I', &EquipState::EquipShield, {230, 81}, Updates::ACThenRemove, false, true},
+    {'J', &EquipState::EquipRing1, {213, 156}, Updates::ACThenRemove, false, true},
+    {'K', &EquipState::EquipGloves, {255, 156}, Updates::RemoveThenAC, false, true},
+};
+
+const TakeOffRow* TakeOffRowOf(char letter) {
+  const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  for (const TakeOffRow& r : kTakeOff)
+    if (r.Letter == up) return &r;
+  return nullptr;
+}
+
+bool IsWeaponType(const std::string& t) { return t == "Sword" || t == "Hafted" || t == "Digging" || t == "Pole"; }
+bool IsDeviceType(const std::string& t) { return t == "Staff" || t == "Wand"; }
+
+void DrawAt(char letter, const std::string& iconKey) {
+  const SilhouettePlace p = SilhouettePlaceOf(letter);
+  DrawOnSilhouette(iconKey, p.X, p.Y);
+}
+
+void Refuse(const std::string& text, const std::string& colour) {
+  ShowMessage(text, colour);
+  Cmd.WieldMode = false;
+}
+
+void LetEvents() {
+  if (PlayerScreens.LetEventsRun) PlayerScreens.LetEventsRun();
+}
+
+}  // namespace
+
+void ProcessWield() {
+  if (SelectedInvRow == 0) return;
+  const ListRow* row = CurInv.Row(SelectedInvRow);
+  if (!row) return;
+  const std::string text = row->Text;
+  CurInvType = GetItemType(BaseName(StripQuantity(text)));
+  PlayerItemKey = row->SubItem(kKeySubItem);
+  const std::string type = CurInvType;
+
+  char letter = 0;
+  WearKind kind = WearKind::Armour;
+  bool readied = false;
+  if (IsWeaponType(type) || IsDeviceType(type)) {
+    kind = IsWeaponType(type) ? WearKind::Weapon : WearKind::Device;
+    if (!EquipWeapon.Name.empty() && !EquipSecondWeapon.Name.empty())
+      return Refuse(">You must take off something first !", "Red");
+    readied = EquipSecondWeapon.Name.empty() && !EquipWeapon.Name.empty();
+    letter = readied ? 'E' : 'F';
+  } else if (type == "Ring") {
+    kind = WearKind::Ring;
+    if (EquipRing1.Name.empty())
+      letter = 'J';
+    else if (EquipRing2.Name.empty())
+      letter = 'G';
+    else
+      return Refuse(">You must take off something first !", "Red");
+  } else if (type == "Helm") {
+    letter = 'A';
+  } else if (type == "Armor" || type == "Cloak") {
+    letter = InStrNoCase(text, "cloak") > 0 ? 'H' : 'C';
+  } else if (type == "Shield") {
+    letter = 'I';
+  } else if (type == "Gloves") {
+    letter = 'K';
+  } else if (type == "Boots") {
+    letter = 'D';
+  } else if (type == "Amulet") {
+    kind = WearKind::Amulet;
+    letter = 'B';
+  } else if (type == "Food") {
+    return Refuse(">Have you been smoking the Slobbit's weed ?!?", "Brown");
+  } else {
+    return Refuse(">You cannot wear/wield that !", "Brown");
+  }
+  EquipSlot& slot = *EquipByLetter(letter);
+  if (!slot.Name.empty()) return Refuse(">You must take off something first !", "Red");
+
+  // A row whose key names no pack slot has nothing to put on; the look-up
+  // has said so in red.
+  InvIndexNum = GetInvRefNum();
+  if (!IsPackSlot(InvIndexNum)) {
+    Cmd.WieldMode = false;
+    return;
+  }
+  InvItem& item = Inventory[InvIndexNum];
+
+  // Nothing of the slot's last item may linger: its bonuses, dice, charges
+  // or curse would count for the new one.
+  slot = EquipSlot{};
+  slot.Name = kind == WearKind::Device ? StripQuantity(text) : text;
+  slot.Type = type;
+  std::string verb = ">You wear the ";
+  if (kind == WearKind::Weapon || kind == WearKind::Device) verb = readied ? ">You ready the " : ">You wield the ";
+  ShowMessage(verb + slot.Name + ".", "Red");
+  switch (kind) {
+    case WearKind::Weapon:
+      slot.DamRoll = item.DamRoll;
+      slot.DamSides = item.DamSides;
+      slot.Weight = item.Weight;
+      slot.PTH = item.PTH;
+      slot.PTD = item.PTD;
+      slot.PAC = item.PAC;
+      break;
+    case WearKind::Device:
+      slot.DamRoll = item.DamRoll;
+      slot.DamSides = item.DamSides;
+      slot.Weight = item.Weight;
+      slot.Charges = item.Charges;
+      break;
+    case WearKind::Armour:
+      slot.AC = item.AC;
+      slot.PAC = item.PAC;
+      break;
+    case WearKind::Ring:
+      slot.PTH = item.PTH;
+      slot.PTD = item.PTD;
+      slot.PAC = item.PAC;
+      break;
+    case WearKind::Amulet:
+      break;
+  }
+  slot.Cursed = item.Cursed;
+  slot.ItemKey = item.ItemKey;
+
+  DrawAt(letter, ItemIconFor(BaseName(item.FullName)));
+  CurInv.Remove(SelectedInvRow);
+  SetInvColumnWidth();
+  item.Used = true;
+
+  switch (kind) {
+    case WearKind::Weapon:
+      if (!readied) WearUpdateState();
+      break;
+    case WearKind::Device:
+      break;
+    case WearKind::Armour:
+    case WearKind::Ring:
+      UpdateAC();
+      WearUpdateState();
+      break;
+    case WearKind::Amulet:
+      WearUpdateState();
+      break;
+  }
+  // A readied weapon brings its curse as well. A curse of shyness has no
+  // effect: it used to leave a fear count of -1 that never ran out.
+  RecomputeWornCurses();
+
+  Wait(1000);
+  Cmd.WieldMode = false;
+}
+
+void FastSwap() {
+  if (EquipWeapon.Name.empty() || EquipSecondWeapon.Name.empty()) {
+    ShowMessage(">Nothing to exchange !", "Red");
+    return;
+  }
+  PlayerItemKey = EquipWeapon.ItemKey;
+  InvIndexNum = GetInvRefNum();
+  RemoveUpdateState();
+  PlayerItemKey = EquipSecondWeapon.ItemKey;
+  InvIndexNum = GetInvRefNum();
+  WearUpdateState();
+  std::swap(EquipWeapon, EquipSecondWeapon);
+  DrawAt('E', ItemIconFor(BaseName(StripQuantity(EquipSecondWeapon.Name))));
+  DrawAt('F', ItemIconFor(BaseName(StripQuantity(EquipWeapon.Name))));
+  ShowMessage(">You quickly swap your wielded item.", "Red");
+}
+
+void RestoreWornItems() {
+  for (char letter : std::string("FEJGBCHIAKD")) {
+    EquipSlot& slot = *EquipByLetter(letter);
+    if (slot.ItemKey.empty()) continue;
+    PlayerItemKey = slot.ItemKey;
+    const int16_t n = GetInvRefNum();
+    if (!IsPackSlot(n)) {
+      slot = EquipSlot{};
+      const SilhouettePlace slab = TakeOffRowOf(letter)->Slab;
+      DrawOnSilhouette(kEmptyPlaceKey, slab.X, slab.Y);
+      continue;
+    }
+    const InvItem& it = Inventory[n];
+    slot.Name = it.Name;
+    slot.Type = it.Type;
+    slot.DamRoll = it.DamRoll;
+    slot.DamSides = it.DamSides;
+    slot.AC = it.AC;
+    slot.PTH = it.PTH;
+    slot.PTD = it.PTD;
+    slot.PAC = it.PAC;
+    slot.Weight = it.Weight;
+    slot.Cursed = it.Cursed;
+    slot.Charges = it.Charges;
+    DrawAt(letter, ItemIconFor(BaseName(it.FullName)));
+    // The saved sums hold the modifiers of every worn item but the ready one.
+    Pack.ModifiersOn[n] = letter != 'E';
+  }
+}
+
+bool TakeOffItem(char letter) {
+  const TakeOffRow* r = TakeOffRowOf(letter);
+  if (!r) return false;
+  EquipSlot& slot = Equip.*(r->Slot);
+  if (slot.Name.empty() || !Cmd.TakeOffMode) return false;
+
+  DrawOnSilhouette(kEmptyPlaceKey, r->Slab.X, r->Slab.Y);
+  ShowMessage(">You take off the " + slot.Name + ".", "Brown");
+
+  PlayerItemKey = slot.ItemKey;
+  InvIndexNum = GetInvRefNum();
+  // A key naming no pack slot (the look-up has said so) leaves no item to
+  // list or to take the effects of; the slot is emptied all the same.
+  const bool inPack = IsPackSlot(InvIndexNum);
+  if (inPack) {
+    InvItem& item = Inventory[InvIndexNum];
+    ListRow& row = CurInv.Add();
+    SetInvColumnWidth();
+    row.Text = slot.Name;
+    if (r->ShowsCharges && IsDeviceType(slot.Type) && item.Identified)
+      row.Text = slot.Name + " (x" + std::to_string(item.Charges) + ")";
+    row.Icon = row.SmallIcon = ItemIconFor(BaseName(slot.Name));
+    row.SubItem(kKeySubItem) = PlayerItemKey;
+    item.Used = false;
+  }
+  slot = EquipSlot{};
+
+  switch (r->Order) {
+    case Updates::None:
+      RecomputeWornCurses();
+      break;
+    case Updates::RemoveThenAC:
+      if (inPack) RemoveUpdateState();
+      UpdateAC();
+      break;
+    case Updates::ACThenRemove:
+      UpdateAC();
+      if (inPack) RemoveUpdateState();
+      break;
+  }
+  if (!inPack) RecomputeWornCurses();
+
+  // Closing the pack ends every mode it served, as Esc does.
+  Cmd.TakeOffMode = Cmd.DropMode = Cmd.EatMode = Cmd.QuaffMode = Cmd.ReadMode = Cmd.WieldMode = false;
+  Cmd.IdentifyMode = Cmd.RemoveCurseMode = false;
+  Wait(200);
+  Screens.InventoryOpen = false;
+  if (Window* w = FindWindow(kInventoryWindow)) HideWindow(*w);
+  MakePlayfield();
+  LetEvents();
+  BlitPrimSurf();
+  if (!r->EndsTurn) LevelObjects();
+  return true;
+}
+
+bool TakeOffEndsTurn(char letter) {
+  const TakeOffRow* r = TakeOffRowOf(letter);
+  return r && r->EndsTurn;
+}
+
+}  // namespace vx

@@ -1,0 +1,140 @@
+// Fixture for the command tests: the shipped game data and sprite sheet, an
+// open floor round the player, the other subsystems' routines replaced by
+// recorders, and a key pressed the way Timer1 hands it over.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commands/calls.h"
+#include "commands/dispatcher.h"
+#include "core/random.h"
+#include "core/state.h"
+#include "core/timers.h"
+#include "dungeon/level.h"
+#include "kit/scripted_random.h"
+#include "platform/keyboard.h"
+#include "platform/sound.h"
+#include "platform/events.h"
+#include "player/player.h"
+#include "render/messages.h"
+#include "shops/shops.h"
+#include "render/render_test.h"
+
+namespace vx {
+
+// What the recorders saw, in order ("LevelObjects", "PlayerAttack 3" ...).
+inline std::vector<std::string>& Recorded() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+inline void Record(const std::string& call) { Recorded().push_back(call); }
+inline int CountOf(const std::string& call) {
+  int n = 0;
+  for (const auto& c : Recorded()) n += c == call;
+  return n;
+}
+
+// Every routine the commands call in another subsystem, replaced by a
+// recorder that does what the command relies on (the command routines end
+// their own mode).
+inline void RecordCalls() {
+  Recorded().clear();
+  Calls.LevelObjects = [] { Record("LevelObjects"); };
+  Calls.PlayerAttack = [] { Record("PlayerAttack " + std::to_string(World.CurMonstPoint)); };
+  Calls.PickUpObject = [](int16_t i) { Record("PickUpObject " + std::to_string(i)); };
+  Calls.GetInDirection = [](const std::string& d) {
+    Record("GetInDirection " + d);
+    Cmd.GetMode = false;
+  };
+  Calls.CheckWornProperty = [](const std::string& p) {
+    Record("CheckWornProperty " + p);
+    return false;
+  };
+  Calls.TriggerTrap = [](int16_t x, int16_t y) {
+    Record("TriggerTrap " + std::to_string(x) + "," + std::to_string(y) + (Cmd.FloorTrap ? " floor" : ""));
+  };
+  Calls.DisarmTrap = [] {
+    Record("DisarmTrap " + std::to_string(Cmd.TargetX) + "," + std::to_string(Cmd.TargetY));
+    Cmd.DisarmMode = false;
+  };
+  Calls.OpenTargetChest = [] {
+    Record("OpenTargetChest " + std::to_string(Cmd.TargetObject));
+    Cmd.OpenMode = false;
+  };
+  Calls.DigTunnel = [](int16_t x, int16_t y) {
+    Record("DigTunnel " + std::to_string(x) + "," + std::to_string(y));
+    Cmd.TunnelMode = false;
+  };
+  Calls.DropVomit = [] { Record("DropVomit"); };
+  Calls.RandomTeleport = [](int16_t range, const std::string& cause) {
+    Record("RandomTeleport " + std::to_string(range) + " " + cause);
+  };
+  Calls.CastSpell = [] {
+    Record("CastSpell " + Cmd.Direction);
+    Cmd.CastMode = false;
+  };
+  Calls.ZapWandStaff = [] {
+    Record("ZapWandStaff " + Cmd.Direction);
+    Cmd.AimMode = false;
+  };
+  Calls.FireAimedScroll = [] {
+    Record("FireAimedScroll " + Cmd.Direction);
+    Cmd.ScrollAimMode = false;
+  };
+  Calls.ShowBookSpells = [](const std::string& book) { Record("ShowBookSpells " + book); };
+}
+
+// The player's death as combat gives it: the flag, then the death itself.
+inline void KillPlayer() {
+  World.PlayerDeadFlag = true;
+  PlayerDead();
+}
+
+class CommandTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    FloorEverywhere();
+    PlaceAndCentre(60, 40);
+    World.CurrentDepth = 5;
+    World.Turn = 10;
+    Player.HitPoints = Player.MaxHitPoints = 12;
+    Player.PerceptionBase = 20;
+    RecordCalls();
+  }
+  void TearDown() override { Recorded().clear(); }
+
+  // A key as Timer1 hands it over: pending, then dispatched inside the
+  // tick's action.
+  static void Press(const std::string& name) {
+    Input.DIKey = name;
+    Input.NoKeyPending = false;
+    ActionScope tick;
+    ProcessKey();
+  }
+
+  static MapCell& Cell(int x, int y) { return Level.LevelMap(x, y); }
+  static void Put(int x, int y, int16_t tile, const char* kind, bool passable) {
+    Cell(x, y) = FixtureCell(tile, kind, passable);
+  }
+
+  // The messages shown, top line first, without the empty ones.
+  static std::vector<std::string> Shown() {
+    std::vector<std::string> lines;
+    for (const MessageLine& l : MessageLines)
+      if (!l.Text.empty()) lines.push_back(l.Text);
+    return lines;
+  }
+  static std::string LastShown() {
+    auto lines = Shown();
+    return lines.empty() ? "" : lines.back();
+  }
+  // Sound buffers played, by the event names that chose them.
+  std::vector<int> Played() const { return sys->played; }
+  static int SoundOf(const std::string& event) { return SoundBufferFor(event); }
+};
+
+}  // namespace vx

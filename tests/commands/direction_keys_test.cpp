@@ -1,0 +1,387 @@
+#include "commands/direction.h"
+
+#include "command_test.h"
+#include "core/windows.h"
+#include "dungeon/doors.h"
+#include "platform/ui.h"
+#include "player/cells.h"
+#include "player/pack.h"
+#include "render/light.h"
+#include "render/walk.h"
+#include "startup/main_window.h"
+
+namespace vx {
+namespace {
+
+using DA = DirectionAction;
+
+class DirectionKeyTest : public CommandTest {
+ protected:
+  // One Timer4 interval on the scripted clock, handled by the event pump.
+  void AnimationTick() {
+    sys->now += kTimer4Step;
+    DoEvents();
+  }
+  void FinishAnimation() {
+    for (int i = 0; i < 4 && Cmd.StepAnimating; ++i) AnimationTick();
+  }
+  static Control& AddList(const char* window, const char* name, std::vector<std::string> rows, int height = 170) {
+    Window* w = FindWindow(window);
+    if (!w) w = &CreateWindow(window);
+    Control& list = w->Add(name, ControlKind::ListView, 10, 10, 300, height);
+    for (auto& text : rows) list.Rows.push_back(ListRow{text, {}, "", "", false});
+    return list;
+  }
+};
+
+TEST_F(DirectionKeyTest, TheFirstWaitingCommandInTheFixedOrderIsServed) {
+  struct Case {
+    std::vector<bool CommandState::*> modes;
+    const char* direction;
+    DA expected;
+    bool afterJam = false;
+  };
+  using C = CommandState;
+  const std::vector<bool C::*> all = {&C::CastMode, &C::AimMode,  &C::ScrollAimMode, &C::GetMode,
+                                      &C::DisarmMode, &C::JamMode, &C::OpenMode,     &C::CloseMode};
+  const Case cases[] = {
+      {all, "right", DA::CastSpell},
+      {{&C::AimMode, &C::ScrollAimMode, &C::GetMode, &C::DisarmMode, &C::JamMode, &C::OpenMode, &C::CloseMode},
+       "upleft", DA::ZapWandStaff},
+      {{&C::ScrollAimMode, &C::GetMode, &C::CloseMode}, "down", DA::FireAimedScroll},
+      {{&C::GetMode, &C::DisarmMode, &C::OpenMode}, "left", DA::GetInDirection},
+      {{&C::DisarmMode, &C::JamMode}, "downright", DA::DisarmTrap},
+      {{&C::JamMode, &C::OpenMode, &C::CloseMode}, "up", DA::SpikeDoor},
+      {{&C::OpenMode, &C::CloseMode}, "up", DA::OpenTarget},
+      {{&C::CloseMode}, "downleft", DA::CloseTarget},
+      {{}, "upright", DA::Step},
+      // After a spike the key goes on from the open command.
+      {{&C::JamMode}, "up", DA::Step, true},
+      {{&C::JamMode, &C::CloseMode}, "up", DA::CloseTarget, true},
+      {{&C::CastMode, &C::JamMode}, "up", DA::Step, true},
+      // A run waiting for its direction comes first for the straight keys only.
+      {{&C::Running, &C::CastMode}, "left", DA::StartRun},
+      {{&C::Running, &C::CastMode}, "down", DA::StartRun},
+      {{&C::Running, &C::CastMode}, "downleft", DA::CastSpell},
+      {{&C::Running}, "upright", DA::Step},
+  };
+  for (const Case& c : cases) {
+    Cmd = CommandState{};
+    for (auto m : c.modes) Cmd.*m = true;
+    EXPECT_EQ(ChooseDirectionAction(c.direction, c.afterJam), c.expected) << c.direction << " " << c.modes.size();
+  }
+
+  // The screens come before every waiting command.
+  struct Screen {
+    void (*open)();
+    const char* direction;
+    DA expected;
+  };
+  const Screen screens[] = {
+      {[] { Screens.InventoryOpen = true; }, "up", DA::InventoryRow},
+      {[] { Screens.InventoryOpen = true; }, "down", DA::InventoryRow},
+      {[] { Screens.SpellsOpen = true; Cmd.BookListFocus = true; }, "down", DA::BookRow},
+      {[] { Screens.SpellsOpen = true; }, "up", DA::SpellRow},
+      {[] { Screens.SpellsOpen = true; }, "left", DA::SpellsFocus},
+      {[] { Screens.SpellsOpen = true; }, "right", DA::SpellsFocus},
+      {[] { Screens.ShopOpen = true; }, "up", DA::ShopRow},
+      {[] { Screens.ShopOpen = true; Screens.InventoryOpen = true; }, "down", DA::InventoryRow},
+  };
+  for (const Screen& s : screens) {
+    Cmd = CommandState{};
+    Screens = ScreenFlags{};
+    s.open();
+    Cmd.CastMode = Cmd.OpenMode = true;
+    EXPECT_EQ(ChooseDirectionAction(s.direction), s.expected) << s.direction;
+  }
+  // The pack list comes before a waiting run; a waiting run before the
+  // spells screen's focus.
+  Cmd = CommandState{};
+  Screens = ScreenFlags{};
+  Cmd.Running = true;
+  Screens.InventoryOpen = true;
+  EXPECT_EQ(ChooseDirectionAction("up"), DA::InventoryRow);
+  Screens = ScreenFlags{};
+  Screens.SpellsOpen = true;
+  EXPECT_EQ(ChooseDirectionAction("left"), DA::StartRun);
+}
+
+TEST_F(DirectionKeyTest, AKeyServesTheWaitingCommandInItsDirection) {
+  struct Case {
+    bool CommandState::*mode;
+    const char* key;
+    std::string call;
+    DispatchExit exit;
+  };
+  const Case cases[] = {
+      {&CommandState::CastMode, "DIK_NUMPAD6", "CastSpell right", DispatchExit::NoTurn},
+      {&CommandState::AimMode, "DIK_NUMPAD7", "ZapWandStaff upleft", DispatchExit::NoTurn},
+      {&CommandState::ScrollAimMode, "DIK_DOWN", "FireAimedScroll down", DispatchExit::NoTurn},
+      {&CommandState::GetMode, "DIK_NUMPAD3", "GetInDirection downright", DispatchExit::NoTurn},
+      {&CommandState::DisarmMode, "DIK_NUMPAD1", "DisarmTrap 59,41", DispatchExit::NoTurn},
+  };
+  for (const Case& c : cases) {
+    Cmd = CommandState{};
+    Recorded().clear();
+    Cmd.*c.mode = true;
+    Cmd.DirectionReady = false;
+    ScriptedRandom none{std::vector<long long>{}};
+    Press(c.key);
+    EXPECT_EQ(Recorded(), std::vector<std::string>{c.call});
+    EXPECT_EQ(Dispatch.Exit, c.exit) << c.key;
+    EXPECT_FALSE(Cmd.*c.mode) << c.key;
+    EXPECT_TRUE(Cmd.DirectionReady) << c.key;
+    EXPECT_EQ(Player.PlayerX, 60) << c.key;
+  }
+}
+
+TEST_F(DirectionKeyTest, AStraightKeyStartsAWaitingRunButADiagonalOneSteps) {
+  Player.WalkFrame = NamedTiles.WizardDown1;
+  Cmd.Running = true;
+  Cmd.DirectionReady = false;
+  MainTimers().Timer1.SetEnabled(true);
+  Press("DIK_NUMPAD9");
+  EXPECT_EQ(Player.PlayerX, 61) << "the diagonal steps";
+  EXPECT_TRUE(Cmd.Running) << "and the run keeps waiting";
+  FinishAnimation();
+  Press("DIK_LEFT");
+  EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
+  EXPECT_FALSE(Cmd.RunStopped);
+  EXPECT_EQ(Cmd.Direction, "left");
+  EXPECT_FALSE(MainTimers().Timer1.Enabled());
+  EXPECT_TRUE(MainTimers().Timer3.Enabled());
+  EXPECT_EQ(MainTimers().Timer3.Interval(), kTimer3Run);
+  EXPECT_EQ(Player.WalkFrame, NamedTiles.WizardLeft2);
+  // Until the run is built it ends at its first square, and keys are taken again.
+  sys->now += kTimer3Run;
+  DoEvents();
+  EXPECT_TRUE(Cmd.RunStopped);
+  EXPECT_FALSE(Cmd.Running);
+  EXPECT_TRUE(MainTimers().Timer1.Enabled());
+}
+
+TEST_F(DirectionKeyTest, ListScreensWrapTheirSelection) {
+  Control& pack = AddList(kInventoryWindow, "CurInv", {"Dagger", "Torch", "Rations"}, 17);
+  Screens.InventoryOpen = true;
+  Cmd.InvRow = 1;
+  struct Move {
+    const char* key;
+    int16_t row;
+  };
+  for (const Move& m : {Move{"DIK_UP", 3}, Move{"DIK_NUMPAD2", 1}, Move{"DIK_DOWN", 2}, Move{"DIK_NUMPAD8", 1}}) {
+    Press(m.key);
+    EXPECT_EQ(Cmd.InvRow, m.row) << m.key;
+    EXPECT_EQ(pack.Selected, m.row) << m.key;
+    EXPECT_EQ(pack.TopRow, m.row) << "one row shows: the selection is scrolled into view";
+    EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
+  }
+  pack.Rows.clear();
+  Press("DIK_DOWN");
+  EXPECT_EQ(Cmd.InvRow, 1) << "an empty pack list ignores the key";
+  Screens.InventoryOpen = false;
+
+  Control& stock = AddList(kShopWindow, "ShopList", {"Sling", "Arrows"});
+  Screens.ShopOpen = true;
+  Cmd.ShopRow = 2;
+  Press("DIK_DOWN");
+  EXPECT_EQ(Cmd.ShopRow, 1);
+  EXPECT_EQ(stock.Selected, 1);
+  Shops.ShopConfirmPending = true;
+  Press("DIK_DOWN");
+  EXPECT_EQ(Cmd.ShopRow, 1) << "a purchase waiting for Space holds the list";
+  Shops.ShopConfirmPending = false;
+  Screens.ShopOpen = false;
+
+  Control& books = AddList(kSpellsWindow, "SpellBooksList", {"Beginner's Magik", "Necromancer's Tome"});
+  Control& spells = AddList(kSpellsWindow, "SpellsList", {"Magic Missile", "Detect Monsters", "Phase Door"}, 17);
+  Screens.SpellsOpen = true;
+  Cmd.SpellRow = 3;
+  Press("DIK_DOWN");
+  EXPECT_EQ(Cmd.SpellRow, 1);
+  EXPECT_EQ(spells.Selected, 1);
+  Press("DIK_UP");
+  EXPECT_EQ(Cmd.SpellRow, 3);
+  EXPECT_EQ(spells.TopRow, 1) << "the spell list is not scrolled";
+  EXPECT_TRUE(Recorded().empty());
+
+  Cmd.BookListFocus = true;
+  Cmd.BookRow = 1;
+  Press("DIK_NUMPAD8");
+  EXPECT_EQ(Cmd.BookRow, 2);
+  EXPECT_EQ(books.Selected, 2);
+  EXPECT_TRUE(spells.Rows.empty()) << "the old book's spells are gone";
+  EXPECT_EQ(Recorded(), std::vector<std::string>{"ShowBookSpells Necromancer's Tome"});
+}
+
+TEST_F(DirectionKeyTest, LeftAndRightMoveTheSpellsScreensFocus) {
+  Control& books = AddList(kSpellsWindow, "SpellBooksList", {"Beginner's Magik", "Necromancer's Tome"});
+  Control& spells = AddList(kSpellsWindow, "SpellsList", {"Magic Missile", "Phase Door"});
+  Screens.SpellsOpen = true;
+  Cmd.BookListFocus = true;
+  Cmd.SpellRow = 2;
+  Cmd.BookRow = 2;
+  Press("DIK_RIGHT");
+  EXPECT_EQ(spells.Selected, 1);
+  EXPECT_EQ(FindWindow(kSpellsWindow)->Focus, &spells);
+  EXPECT_FALSE(Cmd.BookListFocus);
+  Press("DIK_NUMPAD4");
+  EXPECT_EQ(books.Selected, 1);
+  EXPECT_EQ(FindWindow(kSpellsWindow)->Focus, &books);
+  EXPECT_TRUE(Cmd.BookListFocus);
+  EXPECT_TRUE(spells.Rows.empty());
+  EXPECT_EQ(Recorded(), std::vector<std::string>{"ShowBookSpells Beginner's Magik"});
+  EXPECT_EQ(Cmd.SpellRow, 2) << "the remembered rows stay";
+  EXPECT_EQ(Cmd.BookRow, 2);
+  EXPECT_EQ(Player.PlayerX, 60);
+}
+
+TEST_F(DirectionKeyTest, ABlockedStepIsASilentTurn) {
+  Put(61, 40, NamedTiles.Wall, "Wall", false);
+  Player.AfraidTurns = 2;
+  Press("DIK_RIGHT");
+  EXPECT_EQ(Player.PlayerX, 60);
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_EQ(Dispatch.Exit, DispatchExit::Turn);
+  EXPECT_EQ(Player.AfraidTurns, 1) << "the turn counts down";
+  EXPECT_EQ(CountOf("LevelObjects"), 1) << "and the monsters act";
+  EXPECT_FALSE(Cmd.StepAnimating);
+  EXPECT_EQ(Cmd.Direction, "right");
+
+  // Waiting to tunnel, the blocked step digs.
+  Cmd.TunnelMode = true;
+  Press("DIK_RIGHT");
+  EXPECT_EQ(CountOf("DigTunnel 61,40"), 1);
+  EXPECT_FALSE(Cmd.TunnelMode);
+}
+
+TEST_F(DirectionKeyTest, AStepThatSucceedsMovesThePlayerAndAnimates) {
+  Cmd.TunnelMode = true;
+  World.Turn = 7;
+  Press("DIK_NUMPAD3");
+  EXPECT_EQ(Player.PlayerX, 61);
+  EXPECT_EQ(Player.PlayerY, 41);
+  EXPECT_EQ(Player.PrevPlayerX, 60);
+  EXPECT_EQ(Player.PrevPlayerY, 40);
+  EXPECT_EQ(View.PFPlayerX, 13);
+  EXPECT_EQ(View.PFPlayerY, 11);
+  EXPECT_EQ(Walk.SpriteX, 11 * 32) << "the sprite starts from the old cell";
+  EXPECT_EQ(Walk.SpriteY, 9 * 32);
+  EXPECT_TRUE(Cmd.StepAnimating);
+  EXPECT_FALSE(Cmd.DeferredStep);
+  EXPECT_TRUE(Cmd.TunnelMode) << "a step that succeeds leaves the tunnel command waiting";
+  EXPECT_TRUE(MainTimers().Timer4.Enabled());
+  EXPECT_FALSE(MainTimers().Timer1.Enabled());
+  EXPECT_EQ(Dispatch.Exit, DispatchExit::Turn);
+  EXPECT_FALSE(Cmd.ProcessingKey);
+  EXPECT_EQ(CountOf("LevelObjects"), 0) << "the monsters wait for the animation's end";
+  Cmd.TunnelMode = false;  // a waiting command holds the monsters
+  FinishAnimation();
+  EXPECT_FALSE(Cmd.StepAnimating);
+  EXPECT_EQ(World.Turn, 8) << "the animation's end gave the monsters their turn";
+  EXPECT_TRUE(MainTimers().Timer1.Enabled());
+}
+
+TEST_F(DirectionKeyTest, AStepThatScrollsTheViewMovesThePlayerAtTheAnimationsEnd) {
+  // The window spans columns 49..73; a step onto column 69 scrolls it.
+  Player.PlayerX = Player.PrevPlayerX = 68;
+  View.PFPlayerX = 20;
+  MakePlayfield();
+  ASSERT_EQ(View.ViewLeft, 49);
+  // A lit room that the new square lies in, the old one not.
+  AddFixtureRoom(68, 30, 80, 50, true);
+  Press("DIK_RIGHT");
+  EXPECT_TRUE(Cmd.DeferredStep);
+  EXPECT_FALSE(Cmd.ViewScrolled);
+  EXPECT_EQ(View.ViewLeft, 59);
+  EXPECT_EQ(Player.PlayerX, 68) << "still on the old square";
+  EXPECT_EQ(Player.PrevPlayerX, 67);
+  EXPECT_EQ(View.PFPlayerX, 10) << "drawn where the old square lies in the new view";
+  EXPECT_EQ(Walk.SpriteX, 9 * 32);
+  EXPECT_FALSE(Level.Rooms[1].Revealed) << "the room check looked at the old square";
+  FinishAnimation();
+  EXPECT_EQ(Player.PlayerX, 69);
+  EXPECT_EQ(Player.PrevPlayerX, 68);
+  EXPECT_EQ(View.PFPlayerX, 11);
+  EXPECT_FALSE(Cmd.DeferredStep);
+  EXPECT_EQ(View.ViewLeft, 59) << "no second scroll";
+}
+
+TEST_F(DirectionKeyTest, ALitRoomIsRevealedWholeOnceWhenEntered) {
+  // A room from column 61 to 80: its far corner lies beyond the light.
+  AddFixtureRoom(61, 30, 80, 50, true);
+  Level.LevelMap.Fill(FixtureCell(NamedTiles.Floor, "Floor", true));
+  Press("DIK_RIGHT");  // onto 61: on the wall line, not inside yet
+  EXPECT_FALSE(Level.Rooms[1].Revealed);
+  FinishAnimation();
+  Press("DIK_RIGHT");  // onto 62: inside
+  EXPECT_TRUE(Level.Rooms[1].Revealed);
+  EXPECT_EQ(Cell(80, 50).Seen, 1);
+  EXPECT_EQ(Cell(61, 30).Seen, 1) << "walls included";
+  EXPECT_EQ(Cell(81, 50).Seen, 0);
+  FinishAnimation();
+  Cell(80, 50).Seen = 0;
+  Press("DIK_RIGHT");
+  EXPECT_EQ(Cell(80, 50).Seen, 0) << "revealed once";
+
+  // An unlit room is not.
+  AddFixtureRoom(40, 30, 58, 50, false);
+  Player.PlayerX = Player.PrevPlayerX = 50;
+  View.RecentreLevel = true;
+  MakePlayfield();
+  FinishAnimation();
+  Press("DIK_LEFT");
+  EXPECT_FALSE(Level.Rooms[2].Revealed);
+}
+
+TEST_F(DirectionKeyTest, EveryStepMaySearchByTheWornSearchAgainstThePerception) {
+  Player.Searching = 100;
+  struct Case {
+    int16_t worn, base;
+    std::vector<long long> draws;  // the step's chance, the door's roll, the curse roll
+    bool found;
+  };
+  const Case cases[] = {
+      {0, 20, {1, 50, ScriptedRandom::Any}, true},
+      {0, 20, {2, ScriptedRandom::Any}, false},
+      {5, 20, {1, 50, ScriptedRandom::Any}, true},   // 1 in 15
+      {19, 20, {50, ScriptedRandom::Any}, true},     // RandomInt(1) is always 1 and draws nothing
+      {20, 20, {50, ScriptedRandom::Any}, true},
+      {25, 20, {50, ScriptedRandom::Any}, true},
+  };
+  for (const Case& c : cases) {
+    FloorEverywhere();
+    PlaceAndCentre(60, 40);
+    Cmd = CommandState{};
+    Put(62, 41, NamedTiles.SecretDoor, "Door", false);
+    Player.WornSearch = c.worn;
+    Player.PerceptionBase = c.base;
+    sys->played.clear();
+    {
+      ScriptedRandom r(c.draws);
+      Press("DIK_RIGHT");
+      if (c.base - c.worn > 1) {
+        EXPECT_EQ(r.Log().front(), "RandomInt 1.." + std::to_string(c.base - c.worn));
+      }
+    }
+    EXPECT_EQ(Cell(62, 41).TileID == NamedTiles.OpenSecretDoor, c.found) << c.worn << "/" << c.base;
+    const auto& played = sys->played;
+    EXPECT_EQ(std::count(played.begin(), played.end(), SoundOf("Search")), 0) << "no search sound after a step";
+    FinishAnimation();
+  }
+}
+
+TEST_F(DirectionKeyTest, WaitingPassesATurnWithoutTouchingTheDirection) {
+  Cmd.Direction = "up";
+  Cmd.DirectionReady = false;
+  Cmd.OpenMode = true;
+  Cmd.StepAnimating = true;  // the wait key does not look at the animation
+  Press("DIK_NUMPAD5");
+  EXPECT_EQ(LastShown(), ">You wait.");
+  EXPECT_EQ(Dispatch.Exit, DispatchExit::Turn);
+  EXPECT_EQ(Cmd.Direction, "up");
+  EXPECT_FALSE(Cmd.DirectionReady);
+  EXPECT_TRUE(Cmd.OpenMode);
+}
+
+}  // namespace
+}  // namespace vx

@@ -1,0 +1,232 @@
+// Tens of thousands of random keys, mostly steps, on fixed seeds, with the
+// game's invariants checked after every one: the village, then every depth.
+// The normal test run plays a short game per seed; the tests labelled
+// "soak" (VEXHOLM_SOAK=full, one seed each) play 15000 keys per seed. A
+// failure names the seed, the key and the keys before it;
+// VEXHOLM_SOAK_SEED and VEXHOLM_SOAK_KEYS replay one seed up to a key.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "commands/calls.h"
+#include "commands/dispatcher.h"
+#include "core/state.h"
+#include "core/timers.h"
+#include "dungeon/level.h"
+#include "monsters/combat.h"
+#include "kit/game_driver.h"
+#include "player/player.h"
+#include "render/light.h"
+
+namespace vx {
+namespace {
+
+// The keys' own random numbers, apart from the game's so that choosing a key
+// never changes what the game draws.
+struct KeyChooser {
+  uint64_t state;
+  uint64_t Next() {
+    uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  }
+  int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
+};
+
+struct WeightedKey {
+  int code;
+  int weight;
+  bool shift = false;
+};
+// Mostly walking, in every direction and on both key sets; then the door
+// commands, searching, waiting, and every other key the game knows.
+const WeightedKey kKeys[] = {
+    {ScanCode::Up, 40},   {ScanCode::Down, 40},  {ScanCode::Left, 40},  {ScanCode::Right, 40},
+    {ScanCode::Pad8, 30}, {ScanCode::Pad2, 30},  {ScanCode::Pad4, 30},  {ScanCode::Pad6, 30},
+    {ScanCode::Pad7, 30}, {ScanCode::Pad9, 30},  {ScanCode::Pad1, 30},  {ScanCode::Pad3, 30},
+    {ScanCode::Pad5, 8},  {ScanCode::O, 8},      {ScanCode::C, 8},      {ScanCode::J, 5},
+    {ScanCode::S, 6},     {ScanCode::A, 1},      {ScanCode::B, 1},      {ScanCode::D, 1},
+    {ScanCode::D, 1, true}, {ScanCode::E, 1},    {ScanCode::F, 1},      {ScanCode::G, 1},
+    {ScanCode::H, 1},     {ScanCode::I, 1},      {ScanCode::K, 1},      {ScanCode::L, 1},
+    {ScanCode::M, 1},     {ScanCode::P, 1},      {ScanCode::Q, 1},      {ScanCode::R, 1},
+    {ScanCode::T, 1},     {ScanCode::T, 1, true}, {ScanCode::U, 1},     {ScanCode::W, 1},
+    {ScanCode::X, 1},     {ScanCode::N, 1},      {ScanCode::Z, 1},      {ScanCode::Esc, 1},
+    {ScanCode::Grave, 1}, {ScanCode::One, 1},    {ScanCode::F1, 1},     {ScanCode::F2, 1},
+    {ScanCode::F5, 1},    {ScanCode::F8, 1},     {ScanCode::F11, 1},    {ScanCode::F12, 1},
+    {ScanCode::Space, 1}, {ScanCode::LCtrl, 1},  {ScanCode::RCtrl, 1},  {ScanCode::Pad8, 1, true},
+};
+
+const WeightedKey& ChooseKey(KeyChooser& r) {
+  static const int total = [] {
+    int t = 0;
+    for (const auto& k : kKeys) t += k.weight;
+    return t;
+  }();
+  int pick = r.Below(total);
+  for (const auto& k : kKeys) {
+    if (pick < k.weight) return k;
+    pick -= k.weight;
+  }
+  return kKeys[0];
+}
+
+// Now and then the player is struck by what monsters and potions will do,
+// so the turns count afflictions down under real play.
+void Afflict(KeyChooser& r) {
+  auto& p = Player;
+  switch (r.Below(8)) {
+    case 0: p.ConfusedTurns = static_cast<int16_t>(r.Below(15) + 1); p.Drunkenness = static_cast<int16_t>(r.Below(8)); break;
+    case 1: p.SlowedTurns = static_cast<int16_t>(r.Below(15) + 1); break;
+    case 2: p.HastedTurns = static_cast<int16_t>(r.Below(15) + 1); break;
+    case 3: p.AfraidTurns = static_cast<int16_t>(r.Below(10) + 1); break;
+    case 4: p.ParalysedTurns = static_cast<int16_t>(r.Below(4) + 1); break;
+    case 5: p.AsleepTurns = static_cast<int16_t>(r.Below(4) + 1); break;
+    case 6:
+      p.HeroismTurns = static_cast<int16_t>(r.Below(25) + 25);
+      p.MaxHitPoints = static_cast<int16_t>(p.MaxHitPoints + 10);
+      break;
+    case 7:
+      if (p.BlindTurns == 0) {
+        SaveSeenMap();
+        BlindPlayfield();
+      }
+      p.BlindTurns = static_cast<int16_t>(r.Below(10) + 1);
+      break;
+  }
+}
+
+struct SoakPlan {
+  int villageKeys;
+  int keysPerDepth;
+  std::vector<int> depths;
+};
+
+SoakPlan Plan() {
+  const char* mode = std::getenv("VEXHOLM_SOAK");
+  if (mode && std::string(mode) == "full") {
+    std::vector<int> all;
+    for (int d = 1; d <= 25; ++d) all.push_back(d);
+    return {8000, 280, all};
+  }
+  return {300, 80, {1, 10, 25}};
+}
+
+// Plays one seed; false (with the failure reported) at the first broken rule.
+bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter) {
+  GameDriver game;
+  game.StartNewGame(seed);
+  KeyChooser keys{seed * 7919 + 1};
+  auto check = [&](const char* where) {
+    const auto problems = game.Problems();
+    if (problems.empty()) return true;
+    std::string text;
+    for (const auto& p : problems) text += "  " + p + "\n";
+    ADD_FAILURE() << "soak seed " << seed << ", " << where << ", after key " << game.KeysPressed() << ":\n"
+                  << text << "last keys:\n"
+                  << game.RecentKeysText() << "replay: VEXHOLM_SOAK_SEED=" << seed
+                  << " VEXHOLM_SOAK_KEYS=" << game.KeysPressed() << " vexholm_tests --gtest_filter='Soak.*'";
+    return false;
+  };
+  if (!check("at the start")) return false;
+  auto play = [&](int count, const char* where) {
+    for (int i = 0; i < count; ++i) {
+      if (stopAfter > 0 && game.KeysPressed() >= stopAfter) return true;
+      if (keys.Below(150) == 0) Afflict(keys);
+      const WeightedKey& k = ChooseKey(keys);
+      game.Press(k.code, k.shift);
+      if (!check(where)) return false;
+      // A death sends the game back to the start menu: a new one begins.
+      if (game.GameOver()) game.StartNewGame(seed + static_cast<uint64_t>(game.KeysPressed()));
+    }
+    return true;
+  };
+  if (!play(plan.villageKeys, "in the village")) return false;
+  for (int depth : plan.depths) {
+    game.GoToDepth(depth);
+    const std::string where = "at depth " + std::to_string(depth);
+    if (!check(where.c_str())) return false;
+    if (!play(plan.keysPerDepth, where.c_str())) return false;
+  }
+  return true;
+}
+
+TEST(Soak, RandomKeysKeepTheGameWhole) {
+  const SoakPlan plan = Plan();
+  const char* only = std::getenv("VEXHOLM_SOAK_SEED");
+  const char* upTo = std::getenv("VEXHOLM_SOAK_KEYS");
+  const int stopAfter = upTo ? std::atoi(upTo) : 0;
+  std::vector<uint64_t> seeds = {1, 2024, 77777};
+  if (only) seeds = {std::strtoull(only, nullptr, 10)};
+  const auto start = std::chrono::steady_clock::now();
+  int keys = 0;
+  for (uint64_t seed : seeds) {
+    if (!PlaySeed(seed, plan, stopAfter)) break;
+    keys += plan.villageKeys + plan.keysPerDepth * static_cast<int>(plan.depths.size());
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("soak: %d keys over %zu seeds in %.1f s\n", keys, seeds.size(), seconds);
+}
+
+}  // namespace
+}  // namespace vx
+
+namespace vx {
+namespace {
+
+TEST(HeadlessPlayer, WalksTheVillageAndSeesWhatIsBroken) {
+  GameDriver game;
+  game.StartNewGame(5);
+  EXPECT_EQ(World.CurrentDepth, 0);
+  const int x = Player.PlayerX, y = Player.PlayerY;
+  // Find a free way to walk and back.
+  bool moved = false;
+  for (auto [there, back] : {std::pair{ScanCode::Right, ScanCode::Left}, std::pair{ScanCode::Left, ScanCode::Right},
+                             std::pair{ScanCode::Up, ScanCode::Down}, std::pair{ScanCode::Down, ScanCode::Up}}) {
+    ASSERT_TRUE(game.Press(there));
+    if (Player.PlayerX != x || Player.PlayerY != y) {
+      moved = true;
+      ASSERT_TRUE(game.Press(back));
+      break;
+    }
+  }
+  EXPECT_TRUE(moved);
+  EXPECT_TRUE(game.Problems().empty()) << game.RecentKeysText();
+  EXPECT_EQ(game.KeysPressed(), static_cast<int>(game.RecentKeys().size()));
+
+  const int16_t px = Player.PlayerX, py = Player.PlayerY;
+  Level.LevelMap(px, py).Passable = false;
+  EXPECT_FALSE(game.Problems().empty()) << "standing on an impassable square";
+  Level.LevelMap(px, py).Passable = true;
+
+  MainTimers().Timer1.SetEnabled(false);
+  EXPECT_FALSE(game.Problems().empty()) << "the keys are no longer taken";
+  EXPECT_FALSE(game.Press(ScanCode::Pad5));
+  MainTimers().Timer1.SetEnabled(true);
+
+  ASSERT_GT(Level.MonsterList.size(), 2u);
+  Level.MonsterList[1].NextIndex = 0;
+  EXPECT_FALSE(game.Problems().empty()) << "a broken monster link";
+}
+
+TEST(HeadlessPlayer, PlaysOnThroughADeath) {
+  GameDriver game;
+  game.StartNewGame(6);
+  Calls.LevelObjects = [] {
+    World.PlayerDeadFlag = true;
+    PlayerDead();
+  };
+  game.Press(ScanCode::Pad5);
+  EXPECT_TRUE(game.GameOver());
+  EXPECT_TRUE(game.Problems().empty());
+  game.StartNewGame(7);
+  EXPECT_FALSE(game.GameOver());
+  EXPECT_TRUE(game.Press(ScanCode::Pad5));
+  EXPECT_EQ(Dispatch.Exit, DispatchExit::Turn);
+  EXPECT_TRUE(game.Problems().empty());
+}
+
+}  // namespace
+}  // namespace vx

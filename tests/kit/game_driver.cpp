@@ -1,0 +1,242 @@
+#include "kit/game_driver.h"
+
+#include <gtest/gtest.h>
+
+#include "commands/dispatcher.h"
+#include "core/gamedata.h"
+#include "core/random.h"
+#include "core/state.h"
+#include "core/timers.h"
+#include "core/windows.h"
+#include "dungeon/builder.h"
+#include "dungeon/level.h"
+#include "dungeon/level_checks.h"
+#include "monsters/turn.h"
+#include "platform/display.h"
+#include "platform/events.h"
+#include "platform/keyboard.h"
+#include "player/player.h"
+#include "render/playfield.h"
+#include "render/status_panel.h"
+#include "startup/resets.h"
+#include "startup/startup.h"
+
+namespace vx {
+
+namespace {
+
+// The driver watches for dispatches that end without one of their exits.
+std::vector<std::string>* g_faults = nullptr;
+
+// A step, its animation and the monsters' turn take well under a second;
+// a game that has not settled after this long has stopped.
+constexpr uint64_t kSettleLimitMs = 3000;
+
+bool IsWalkingTile(int16_t t) {
+  const NamedTileSet& n = NamedTiles;
+  for (int16_t w : {n.WizardUp1, n.WizardUp2, n.WizardUp3, n.WizardUp4, n.WizardUp5, n.WizardUp6, n.WizardUp7,
+                    n.WizardUp8, n.WizardDown1, n.WizardDown2, n.WizardDown3, n.WizardDown4, n.WizardDown5,
+                    n.WizardDown6, n.WizardDown7, n.WizardDown8, n.WizardLeft1, n.WizardLeft2, n.WizardLeft3,
+                    n.WizardLeft4, n.WizardLeft5, n.WizardLeft6, n.WizardLeft7, n.WizardLeft8, n.WizardRight1,
+                    n.WizardRight2, n.WizardRight3, n.WizardRight4, n.WizardRight5, n.WizardRight6,
+                    n.WizardRight7, n.WizardRight8})
+    if (t == w) return true;
+  return false;
+}
+
+std::string At(int x, int y) {
+  std::string s = "(";
+  s += std::to_string(x);
+  s += ',';
+  s += std::to_string(y);
+  s += ')';
+  return s;
+}
+
+}  // namespace
+
+GameDriver::GameDriver() {
+  sys_ = &InstallScriptedPlatform();
+  ResetAll();
+  g_faults = &faults_;
+  DispatchFaultObserver = [](const std::string& what) {
+    if (g_faults) g_faults->push_back(what);
+  };
+}
+
+GameDriver::~GameDriver() {
+  DispatchFaultObserver = nullptr;
+  g_faults = nullptr;
+}
+
+void GameDriver::StartNewGame(uint64_t seed) {
+  ResetAll();
+  DispatchFaultObserver = [](const std::string& what) {
+    if (g_faults) g_faults->push_back(what);
+  };
+  // The whole program from its start: splash, start menu, character
+  // creation, the village. The random source keeps the driver's seed.
+  sys_->programFolder = VEXHOLM_SOURCE_DIR "/media";
+  PinRandomSeed(seed);
+  InstallHandlers();
+  Display.Created = false;
+  Form_Load();
+  ClickOn(kStartMenuWindow, "NewGame");
+  sys_->Type("Soak");
+  RunFor(10);
+  ClickOn(kNewPlayerWindow, "RollButton");
+  ClickOn(kNewPlayerWindow, "StartGame");
+  if (!Screens.GameRunning) ADD_FAILURE() << "character creation did not start the game";
+  RunFor(200);
+}
+
+void GameDriver::ClickOn(const char* window, const char* control) {
+  Window* w = FindWindow(window);
+  if (!w) {
+    ADD_FAILURE() << "no window " << window;
+    return;
+  }
+  Control& c = (*w)[control];
+  const int x = w->Place.Left + c.Left + c.Width / 2, y = w->Place.Top + c.Top + c.Height / 2;
+  sys_->Mouse(EventType::MouseDown, x, y);
+  sys_->Mouse(EventType::MouseUp, x, y);
+  RunFor(10);
+}
+
+void GameDriver::GoToDepth(int depth) {
+  World.PreviousDepth = World.CurrentDepth;
+  World.CurrentDepth = static_cast<int16_t>(depth);
+  Cmd.WentDown = true;
+  ResetDisplayFlags();
+  BuildLevel();
+  Player.WalkFrame = NamedTiles.WizardDown1;
+  MakePlayfield();
+  BlitPrimSurf();
+  Cmd.WentDown = false;
+  RunFor(200);
+}
+
+void GameDriver::RunFor(uint64_t ms) {
+  const uint64_t until = sys_->now + ms;
+  while (sys_->now < until) PumpOnce();
+}
+
+bool GameDriver::Settled() const {
+  return !Cmd.ProcessingKey && !Cmd.StepAnimating && Cmd.RunStopped && MainTimers().Timer1.Enabled();
+}
+
+bool GameDriver::Press(int code, bool shift) {
+  const int before = Dispatch.Count;
+  const uint64_t start = sys_->now;
+  if (shift) sys_->Key(ScanCode::LShift, true);
+  sys_->Key(code, true);
+  while (Dispatch.Count == before && sys_->now < start + kSettleLimitMs && !GameOver()) PumpOnce();
+  const bool dispatched = Dispatch.Count != before;
+  sys_->Key(code, false);
+  if (shift) sys_->Key(ScanCode::LShift, false);
+  const uint64_t released = sys_->now;
+  do {
+    PumpOnce();
+  } while (!Settled() && !GameOver() && sys_->now < released + kSettleLimitMs);
+  ++pressed_;
+  Note(code, shift, dispatched);
+  return dispatched && Settled();
+}
+
+void GameDriver::Note(int code, bool shift, bool dispatched) {
+  std::string line = std::to_string(pressed_) + ": " + (shift ? "Shift+" : "") + KeyName(code);
+  if (dispatched) {
+    line += " -> ";
+    line += Dispatch.Key;
+    line += " ";
+    line += *Dispatch.Handler ? Dispatch.Handler : "(none)";
+    line += Dispatch.Guarded ? " guarded" : "";
+    line += Dispatch.Exit == DispatchExit::Turn ? " turn" : " no turn";
+  } else {
+    line += " (not taken)";
+  }
+  line += " at " + At(Player.PlayerX, Player.PlayerY);
+  recent_.push_back(line);
+  while (recent_.size() > 40) recent_.pop_front();
+}
+
+std::string GameDriver::RecentKeysText() const {
+  std::string s;
+  for (const auto& k : recent_) s += "  " + k + "\n";
+  return s;
+}
+
+bool GameDriver::GameOver() const { return !Screens.GameRunning && Screens.AtStartMenu; }
+
+std::vector<std::string> GameDriver::Problems() const {
+  std::vector<std::string> p;
+  for (const auto& f : faults_) p.push_back("a dispatch " + f);
+  if (Cmd.ProcessingKey) p.push_back("ProcessingKey is still set between keys");
+  if (GameOver()) return p;
+  if (!Settled()) p.push_back("the game does not take keys (Timer1 off, a step or a run unfinished)");
+  if (Cmd.DeferredStep || Cmd.ViewScrolled) p.push_back("a step's move is left half done");
+  if (MainTimers().Timer3.Enabled()) p.push_back("Timer3 ticks with no run");
+
+  const int px = Player.PlayerX, py = Player.PlayerY;
+  if (!LevelMapGrid::IsOnMap(px, py)) {
+    p.push_back("the player is off the map at " + At(px, py));
+  } else if (!Level.LevelMap(px, py).Passable) {
+    p.push_back("the player stands on an impassable square " + At(px, py));
+  }
+  const ViewState& v = View;
+  if (v.ViewRight - v.ViewLeft != kViewColumns - 1 || v.ViewBottom - v.ViewTop != kViewRows - 1 || v.ViewLeft < 1 ||
+      v.ViewTop < 1 || v.ViewRight > kMapWidth || v.ViewBottom > kMapHeight)
+    p.push_back("the view window is " + At(v.ViewLeft, v.ViewTop) + "-" + At(v.ViewRight, v.ViewBottom));
+  if (v.PFPlayerX != px - v.ViewLeft + 1 || v.PFPlayerY != py - v.ViewTop + 1)
+    p.push_back("the player's view cell " + At(v.PFPlayerX, v.PFPlayerY) + " is not its square " + At(px, py));
+  if (!IsWalkingTile(Player.WalkFrame)) p.push_back("the player's picture is tile " + std::to_string(Player.WalkFrame));
+
+  const PlayerState& pl = Player;
+  const std::pair<const char*, int16_t> counters[] = {
+      {"AsleepTurns", pl.AsleepTurns},         {"ParalysedTurns", pl.ParalysedTurns},
+      {"ConfusedTurns", pl.ConfusedTurns},     {"SlowedTurns", pl.SlowedTurns},
+      {"HastedTurns", pl.HastedTurns},         {"AfraidTurns", pl.AfraidTurns},
+      {"BlindTurns", pl.BlindTurns},           {"WeakenedTurns", pl.WeakenedTurns},
+      {"Invulnerable", pl.Invulnerable},       {"HeroismTurns", pl.HeroismTurns},
+      {"AwesomenessTurns", pl.AwesomenessTurns}, {"SeeInvisibleTurns", pl.SeeInvisibleTurns},
+      {"ResistFireTurns", pl.ResistFireTurns}, {"ResistColdTurns", pl.ResistColdTurns},
+      {"Drunkenness", pl.Drunkenness}};
+  for (const auto& [name, value] : counters)
+    if (value < 0) p.push_back(std::string(name) + " is " + std::to_string(value));
+  if (pl.MaxHitPoints < 1) p.push_back("MaxHitPoints is " + std::to_string(pl.MaxHitPoints));
+  for (int16_t row : {Cmd.InvRow, Cmd.ShopRow, Cmd.SpellRow, Cmd.BookRow})
+    if (row < 0) p.push_back("a list row is " + std::to_string(row));
+  if (Cmd.TargetX < 0 || Cmd.TargetX > kMapWidth + 1 || Cmd.TargetY < 0 || Cmd.TargetY > kMapHeight + 1)
+    p.push_back("the command target is " + At(Cmd.TargetX, Cmd.TargetY));
+
+  int bad = 0;
+  for (int y = 1; y <= kMapHeight; ++y)
+    for (int x = 1; x <= kMapWidth; ++x) {
+      const MapCell& c = Level.LevelMap(x, y);
+      if ((c.Spikes < 0 || c.Spikes > 3 || c.TrapKind < 0 || c.TrapKind > 16 || (c.Seen != 0 && c.Seen != 1)) &&
+          bad++ < 3)
+        p.push_back("square " + At(x, y) + " has spikes " + std::to_string(c.Spikes) + ", trap " +
+                    std::to_string(c.TrapKind) + ", seen " + std::to_string(c.Seen));
+    }
+
+  for (const std::string& link : MonsterLinkProblems()) p.push_back("monster list: " + link);
+  const auto& monsters = Level.MonsterList;
+  for (size_t i = 1; i < monsters.size(); ++i) {
+    const Monster& m = monsters[i];
+    const bool gone = m.LevelX == 0 && m.LevelY == 0;
+    if (!gone && !LevelMapGrid::IsOnMap(m.LevelX, m.LevelY))
+      p.push_back("monster " + std::to_string(i) + " is off the map at " + At(m.LevelX, m.LevelY));
+    if (!gone && m.LevelX == px && m.LevelY == py)
+      p.push_back("monster " + std::to_string(i) + " stands on the player");
+  }
+  const auto& objects = Level.LevelObjectList;
+  for (size_t i = 1; i < objects.size(); ++i) {
+    const LevelObject& o = objects[i];
+    const bool taken = o.LevelX == 0 && o.LevelY == 0;
+    if (!taken && !LevelMapGrid::IsOnMap(o.LevelX, o.LevelY))
+      p.push_back("object " + std::to_string(i) + " is off the map at " + At(o.LevelX, o.LevelY));
+  }
+  return p;
+}
+
+}  // namespace vx

@@ -1,0 +1,74 @@
+// Test support: a headless player. It plays the real game on the scripted
+// platform: it starts a game, presses keys as the keyboard sends them, lets
+// the timers tick as the main loop would, and checks what must hold after
+// every turn. Include from tests only.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/scripted_platform.h"
+
+namespace vx {
+
+// Scan codes of the keys the player presses.
+namespace ScanCode {
+constexpr int Esc = 1, One = 2, Q = 16, W = 17, E = 18, R = 19, T = 20, Y = 21, U = 22, I = 23, O = 24, P = 25;
+constexpr int LCtrl = 29, A = 30, S = 31, D = 32, F = 33, G = 34, H = 35, J = 36, K = 37, L = 38, Grave = 41;
+constexpr int LShift = 42, Z = 44, X = 45, C = 46, V = 47, B = 48, N = 49, M = 50, Space = 57;
+constexpr int F1 = 59, F2 = 60, F5 = 63, F8 = 66, F11 = 87, F12 = 88, RCtrl = 157;
+constexpr int Pad7 = 71, Pad8 = 72, Pad9 = 73, Pad4 = 75, Pad5 = 76, Pad6 = 77, Pad1 = 79, Pad2 = 80, Pad3 = 81;
+constexpr int Up = 200, Left = 203, Right = 205, Down = 208;
+}  // namespace ScanCode
+
+class GameDriver {
+ public:
+  // Installs a fresh scripted platform and resets everything.
+  GameDriver();
+  ~GameDriver();
+  GameDriver(const GameDriver&) = delete;
+  GameDriver& operator=(const GameDriver&) = delete;
+
+  // A new game in the village, its random source seeded with `seed`: the
+  // program starts, New Game, a name, Roll and Start, as a player would. The
+  // keys pressed and the faults seen count on over the driver's games.
+  void StartNewGame(uint64_t seed);
+  // A left click in the middle of a window's control.
+  void ClickOn(const char* window, const char* control);
+  // The change of depth the stairs make: the level of `depth` built and shown.
+  void GoToDepth(int depth);
+
+  // Holds the key down until Timer1 has handed it over (with Shift first
+  // when `shift`), lets it go and lets the game run until it waits for the
+  // next key. False when no dispatch came or the game did not settle.
+  bool Press(int code, bool shift = false);
+  // Lets the main loop run for `ms` of the scripted clock.
+  void RunFor(uint64_t ms);
+
+  // The player died and the game went back to the start menu.
+  bool GameOver() const;
+
+  // What is wrong with the game between two keys; empty when all is well.
+  std::vector<std::string> Problems() const;
+
+  // The last keys pressed, oldest first, as "DIK_" names with the handler
+  // and how the dispatch ended.
+  const std::deque<std::string>& RecentKeys() const { return recent_; }
+  std::string RecentKeysText() const;
+  int KeysPressed() const { return pressed_; }
+
+  ScriptedPlatform& Sys() { return *sys_; }
+
+ private:
+  bool Settled() const;
+  void Note(int code, bool shift, bool dispatched);
+
+  ScriptedPlatform* sys_ = nullptr;
+  std::deque<std::string> recent_;
+  int pressed_ = 0;
+  std::vector<std::string> faults_;
+};
+
+}  // namespace vx
