@@ -2,6 +2,7 @@
 
 #include "kit/scripted_random.h"
 #include "magic/flags.h"
+#include "platform/events.h"
 #include "monster_test.h"
 
 namespace vx {
@@ -58,6 +59,23 @@ TEST_F(ActionTest, ASleeperWakesInItsThirdActionNearThePlayerAndAttacksInThatAct
   EXPECT_EQ(Mon(i).OldState, "Attack") << "a mode-1 monster's OldState follows its state";
   EXPECT_TRUE(Played("EvilHumanoid"));
   EXPECT_TRUE(Attacked(i));
+}
+
+TEST_F(ActionTest, AKillingBlowEndsTheMonstersActionThere) {
+  Build({"@.."});
+  const int i = AddMonster(41, 30);
+  Mon(i).AttackTypes = "N";
+  Mon(i).AttackDesc = "1";
+  Mon(i).DamRoll = 1;
+  Mon(i).DamSides = 4;
+  Mon(i).Multiply = true;  // a breeder would try to breed after its blow
+  Player.HitPoints = 2;
+  {
+    ActionScope action;
+    ScriptedRandom r{20, 1, 3};  // the roll and the damage, and nothing after them
+    Act(i);
+  }
+  EXPECT_TRUE(World.PlayerDeadFlag);
 }
 
 TEST_F(ActionTest, ThePlayersNoiseDecidesHowFastASleeperWakes) {
