@@ -1,7 +1,9 @@
 // The cost of building a level: dungeon levels at depths 1, 10 and 25 over a
 // fixed set of seeds, and the village, measured against BM_FrameMemcpy (one
 // copy of the play field's 800 x 640 pixels). A dungeon level costs one
-// build per rejected layout plus the kept one; "builds" counts them.
+// build per rejected layout plus the kept one; "builds" counts them. The goal
+// is a median of at most 1 ms a dungeon level; one draw of a random number,
+// of which a level makes some 200,000, is measured on its own.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -74,6 +76,26 @@ void BM_DungeonLayoutAttempt(benchmark::State& state) {
   Gen.LevelBuilding = false;
 }
 BENCHMARK(BM_DungeonLayoutAttempt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// 1000 draws a pass: RandomInt of a constant range (the remainder becomes a
+// multiply) and of a range known only at run time.
+void BM_RandomDraws1000(benchmark::State& state) {
+  ResetRandom();
+  SeedRandomWith(9);
+  const bool constant = state.range(0) == 0;
+  long long n = 2 + state.range(0);
+  for (auto _ : state) {
+    int sum = 0;
+    if (constant) {
+      for (int i = 0; i < 1000; ++i) sum += RandomInt(100);
+    } else {
+      for (int i = 0; i < 1000; ++i) sum += RandomInt(n + (i & 7));
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 1000);
+}
+BENCHMARK(BM_RandomDraws1000)->Arg(0)->Arg(97)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_BuildVillage(benchmark::State& state) {
   StartGame();

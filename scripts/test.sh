@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the media against their tools, fuzzes the
-# game-data reader for a minute, then builds and runs every test: the release
-# build and the sanitizer build (address, undefined behaviour).
+# readers of outside files (25 s each), then builds and runs every test: the
+# release build and the sanitizer build (address, undefined behaviour).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh --with-fuzz
@@ -15,8 +15,8 @@ echo "== content is up to date with its tools"
 python3 tools/check_content_fresh.py
 
 if [ -x fuzz/run.sh ]; then
-  echo "== fuzzing the game-data reader"
-  fuzz/run.sh "${FUZZ_SECONDS:-60}"
+  echo "== fuzzing the readers of outside files (game data, pictures, village map)"
+  fuzz/run.sh "${FUZZ_SECONDS:-25}"
 fi
 
 echo "== release build"

@@ -45,7 +45,7 @@ struct BuiltFixture {
 inline MapCell FixtureCell(int16_t tile, const char* kind, bool passable) {
   MapCell c;
   c.TileID = tile;
-  c.CellKind = kind;
+  if (!CellKindOf(kind, c.CellKind)) ADD_FAILURE() << "no cell kind \"" << kind << "\"";
   c.Passable = passable;
   return c;
 }

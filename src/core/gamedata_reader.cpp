@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <unordered_map>
 
+#include "platform/input_file.h"
 
 namespace vx {
 
@@ -377,12 +378,18 @@ GameDataLoad ParseGameDataText(std::string_view xml) {
 }
 
 GameDataLoad ParseGameDataFile(const std::string& path) {
-  pugi::xml_document doc;
   GameDataLoad out;
-  if (pugi::xml_parse_result r = doc.load_file(path.c_str(), kParseFlags); !r)
-    out.Detail = XmlParserDetail(r);
-  else
-    out = ParseGameData(doc);
+  std::string bytes, error;
+  // Not a regular file, or too large: refused before it is read whole.
+  if (!ReadInputFile(path, bytes, error)) {
+    out.Detail = error;
+  } else {
+    pugi::xml_document doc;
+    if (pugi::xml_parse_result r = doc.load_buffer(bytes.data(), bytes.size(), kParseFlags); !r)
+      out.Detail = XmlParserDetail(r);
+    else
+      out = ParseGameData(doc);
+  }
   out.Path = FullPath(path);
   return out;
 }

@@ -3,143 +3,230 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 
 namespace vx {
 
 Array1<int16_t, 256> NormalTable;
 
+RandomSourceState RandomSource;
+
 namespace {
 
-constexpr uint64_t kDefaultSeed = 0x5eed0f7e11c0de5ULL;
+constexpr uint64_t kDefaultSeed = RandomSourceState{}.Counter;
 
-// Per run: the uniform source. Reseeded at start-up and at every death.
-// The uniform source: SplitMix64, small and fast, with every seed giving a
-// full-period stream of well-mixed 64-bit values.
-struct SplitMix64 {
-  uint64_t State;
-  explicit SplitMix64(uint64_t seed) : State(seed) {}
-  void seed(uint64_t s) { State = s; }
-  uint64_t operator()() {
-    uint64_t z = (State += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-  }
-};
-
-struct RandomState {
-  SplitMix64 Source{kDefaultSeed};
-  uint64_t Draws = 0;
+// Per run: what the clock seeding and the test seams keep beside the source.
+struct RandomControl {
   uint64_t Reseeds = 0;
   bool Pinned = false;
   uint64_t PinnedSeed = 0;
   DrawScript* Draw = nullptr;
   FractionScript* Fraction = nullptr;
 };
+RandomControl Control;
 
-RandomState& R() {
-  static RandomState state;
-  return state;
+// The values made ahead but not drawn go back to the counter, so the next
+// value comes from the counter itself.
+void DropLongsAhead() {
+  RandomSource.Counter -= (RandomSource.Made - RandomSource.Next) * kSplitMixGamma;
+  RandomSource.Draws += RandomSource.Next;
+  RandomSource.Next = RandomSource.Made = 0;
+}
+
+uint64_t NextBits() {
+  uint64_t z = (RandomSource.Counter += kSplitMixGamma);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+void UpdateScripted() {
+  RandomSource.Scripted = Control.Draw != nullptr || Control.Fraction != nullptr;
+  // While scripted every draw takes the slow path.
+  if (RandomSource.Scripted) DropLongsAhead();
 }
 
 // A fraction 0 <= u < 1 with 53 bits of resolution (2^-24 would do).
 double NextFraction() {
   double u = 0;
-  if (R().Fraction && R().Fraction->ForceFraction(u)) return u;
-  return static_cast<double>(R().Source() >> 11) * 0x1.0p-53;
+  if (Control.Fraction && Control.Fraction->ForceFraction(u)) return u;
+  DropLongsAhead();
+  return static_cast<double>(NextBits() >> 11) * 0x1.0p-53;
 }
 
+// RandomLong as the rules write it, in real numbers: the checked path's
+// draw, which the tests hold the inline one to.
 int32_t DrawLong() {
   double u = NextFraction();
   // u is never negative, so truncation is the floor.
-  auto s = static_cast<int32_t>(100000.0 * u) + 1;
-  return ParkMillerStep(std::clamp(s, 1, 100000));
+  auto s = std::clamp(static_cast<int32_t>(100000.0 * u) + 1, 1, 100000);
+  // Schrage's form with a real quotient: s never reaches 127773, so lo = s
+  // and hi is a fraction.
+  double lo = s % 127773;
+  double hi = static_cast<double>(s) / 127773.0;
+  return static_cast<int32_t>(RoundHalfEven(16807.0 * lo - 2836.0 * hi));
 }
 
 // One draw whose result lies in lo..hi. A script may force it; otherwise
 // `real` computes it from a fresh RandomLong.
 template <typename F>
 long long TakeDraw(const char* what, long long lo, long long hi, F real) {
-  ++R().Draws;
+  ++RandomSource.Draws;
   long long forced = 0;
-  if (R().Draw && R().Draw->ForceDraw(what, lo, hi, forced)) return forced;
+  if (Control.Draw && Control.Draw->ForceDraw(what, lo, hi, forced)) return forced;
   return real(DrawLong());
 }
 
-// RandomLong is always positive, so its remainder by a negative divisor lies
-// from 0 to |n| - 1, as the game's gold amounts expect.
-int16_t BelowOf(const char* what, int16_t n) {
-  long long top = n == 0 ? 0 : std::llabs(n) - 1;
-  return static_cast<int16_t>(TakeDraw(what, 0, top, [n](int32_t r) { return n == 0 ? 0 : r % n; }));
+// t / 2 rounded half to even, for 0 <= t: low + (idx - low) / 2 and
+// idx + (high - idx) / 2 of the table search, without a real division.
+int HalfOfRoundedEven(int t) {
+  const int q = t >> 1;
+  return (t & 1) && (q & 1) ? q + 1 : q;
 }
+
+// RandNormal's table search for a draw a of 1..32766.
+int SearchNormalTable(int a) {
+  // The search keeps idx within rows 1..256, so it reads the rows directly.
+  const int16_t* row = &std::as_const(NormalTable)[0];
+  int low = 0, idx = 128, high = 256;
+  // Nine passes always suffice; the bound only guards a damaged table.
+  for (int pass = 0; pass < 64; ++pass) {
+    if (high == low + 1 || row[idx] == a) break;
+    if (row[idx] > a) {
+      if (idx == 1) {
+        high = 1;
+      } else {
+        high = idx;
+        idx = HalfOfRoundedEven(low + idx);
+      }
+    } else {
+      low = idx;
+      idx = HalfOfRoundedEven(idx + high);
+    }
+  }
+  if (row[idx] < a) ++idx;
+  return idx;
+}
+
+// Per run: the row the search gives for each draw (0: not searched yet).
+// The search costs nine hard-to-predict branches and depends on the draw and
+// the table alone; only InitNormalTable and ResetRandom write the table, and
+// both clear this.
+std::array<uint8_t, 32767> SearchMemo{};
 
 }  // namespace
 
-void SeedRandom() {
-  if (R().Pinned) {
-    SeedRandomWith(R().PinnedSeed);
-    return;
+namespace random_detail {
+
+// The same steps as NextBits, SeedOfBits and StepOfSeed, for a whole block:
+// with no dependence between the values the compiler vectorises the loop
+// (eight values per pass where the processor has AVX-512).
+#if defined(__x86_64__)
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#endif
+void MakeLongsAheadFrom(uint64_t counter, uint32_t* __restrict out) {
+  for (uint32_t i = 0; i < kLongsAhead; ++i) {
+    uint64_t z = counter + (i + 1) * kSplitMixGamma;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    z ^= z >> 31;
+    out[i] = StepOfSeed(SeedOfBits(z));
   }
-  auto now = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  // Two reseeds within one clock tick still differ.
-  SeedRandomWith(now ^ (++R().Reseeds * 0x9e3779b97f4a7c15ULL));
 }
 
-void SeedRandomWith(uint64_t seed) { R().Source.seed(seed); }
-
-void PinRandomSeed(uint64_t seed) {
-  R().Pinned = true;
-  R().PinnedSeed = seed;
+void MakeLongsAhead() {
+  DropLongsAhead();
+  MakeLongsAheadFrom(RandomSource.Counter, RandomSource.Ahead.data());
+  RandomSource.Counter += kLongsAhead * kSplitMixGamma;
+  RandomSource.Made = kLongsAhead;
 }
 
-void UnpinRandomSeed() { R().Pinned = false; }
-
-int32_t ParkMillerStep(int32_t s) {
-  // Schrage's form with a real quotient: s never reaches 127773, so lo = s
-  // and hi is a fraction.
-  double lo = s % 127773;
-  // A multiply by the reciprocal instead of a divide: the exact result is
-  // never within 1/255546 of a half, far beyond the few ulps this changes,
-  // so the rounded value is the same.
-  double hi = static_cast<double>(s) * (1.0 / 127773.0);
-  return static_cast<int32_t>(RoundHalfEven(16807.0 * lo - 2836.0 * hi));
-}
-
-int32_t RandomLong() {
-  return static_cast<int32_t>(TakeDraw("RandomLong", ParkMillerStep(1), ParkMillerStep(100000),
-                                       [](int32_t r) { return r; }));
-}
-
-int16_t RandomInt(long long n) {
-  int16_t m = Clamp16(n);
-  if (m <= 1) return 1;
+int16_t SlowRandomInt(int16_t m) {
+  if (!RandomSource.Scripted) {
+    MakeLongsAhead();
+    return IntOfLong(m, TakeLong());
+  }
   return static_cast<int16_t>(TakeDraw("RandomInt", 1, m, [m](int32_t r) { return r % m + 1; }));
 }
 
-int32_t RandomIntLong(long long n) {
-  int32_t m = Clamp32(n);
-  if (m <= 1) return 1;
+int32_t SlowRandomIntLong(int32_t m) {
+  if (!RandomSource.Scripted) {
+    MakeLongsAhead();
+    return IntLongOfLong(m, TakeLong());
+  }
   return static_cast<int32_t>(TakeDraw("RandomIntLong", 1, m, [m](int32_t r) { return r % m + 1; }));
 }
 
-int16_t RandomBelow(long long n) { return BelowOf("RandomBelow", Clamp16(n)); }
+int16_t SlowRandomBelow(int16_t n) {
+  if (!RandomSource.Scripted) {
+    MakeLongsAhead();
+    return BelowOfLong(n, TakeLong());
+  }
+  long long top = n == 0 ? 0 : std::llabs(n) - 1;
+  return static_cast<int16_t>(TakeDraw("RandomBelow", 0, top, [n](int32_t r) { return n == 0 ? 0 : r % n; }));
+}
 
-int16_t RandomRange(long long Lo, long long Hi) {
-  int16_t lo = Clamp16(Lo);
-  int16_t hi = Clamp16(Hi);
-  // The span is a 16-bit value: Hi = 32767 or a span beyond 16 bits clamps
-  // instead of overflowing.
-  int16_t span = Clamp16(static_cast<long long>(hi) + 1 - lo);
+int16_t SlowRandomRange(int16_t lo, int16_t span) {
+  if (!RandomSource.Scripted) {
+    MakeLongsAhead();
+    return RangeOfLong(lo, span, TakeLong());
+  }
   long long top = span == 0 ? lo : std::min<long long>(static_cast<long long>(lo) + std::llabs(span) - 1, INT16_MAX);
   return Clamp16(TakeDraw("RandomRange", lo, top, [lo, span](int32_t r) { return lo + (span == 0 ? 0 : r % span); }));
 }
 
+}  // namespace random_detail
+
+void SeedRandom() {
+  if (Control.Pinned) {
+    SeedRandomWith(Control.PinnedSeed);
+    return;
+  }
+  auto now = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  // Two reseeds within one clock tick still differ.
+  SeedRandomWith(now ^ (++Control.Reseeds * 0x9e3779b97f4a7c15ULL));
+}
+
+void SeedRandomWith(uint64_t seed) {
+  DropLongsAhead();
+  RandomSource.Counter = seed;
+}
+
+void PinRandomSeed(uint64_t seed) {
+  Control.Pinned = true;
+  Control.PinnedSeed = seed;
+}
+
+void UnpinRandomSeed() { Control.Pinned = false; }
+
+int32_t RandomLong() {
+  if (RandomSource.Scripted)
+    return static_cast<int32_t>(TakeDraw("RandomLong", ParkMillerStep(1), ParkMillerStep(100000),
+                                         [](int32_t r) { return r; }));
+  if (!random_detail::LongReady()) random_detail::MakeLongsAhead();
+  return static_cast<int32_t>(random_detail::TakeLong());
+}
+
 int16_t RollDice(long long N, long long M) {
-  if (Clamp16(M) == 1) return 1;
-  long long n = Clamp16(N);
+  const int16_t m = Clamp16(M);
+  if (m == 1) return 1;
+  const long long n = Clamp16(N);
+  if (n <= 0) return 0;
+  // RandomInt(m) is 1 without a draw.
+  if (m < 1) return Clamp16(n);
+  // The same divisor for every die: its remainder by multiplication
+  // (exact for every 32-bit value) instead of a division per die.
+  const uint64_t inverse = ~uint64_t{0} / static_cast<uint32_t>(m) + 1;
   long long sum = 0;
-  for (long long i = 0; i < n; ++i) sum += RandomInt(M);
+  for (long long i = 0; i < n; ++i) {
+    if (!random_detail::LongReady()) {
+      sum += random_detail::SlowRandomInt(m);
+      continue;
+    }
+    const uint64_t low = inverse * random_detail::TakeLong();
+    sum += static_cast<uint32_t>((static_cast<unsigned __int128>(low) * static_cast<uint32_t>(m)) >> 64) + 1;
+  }
   return Clamp16(sum);
 }
 
@@ -150,6 +237,7 @@ void InitNormalTable() {
   }
   // The top rows saturate, so a draw of 32767 lies above every row.
   for (int i = 252; i <= 256; ++i) NormalTable[i] = 32766;
+  SearchMemo.fill(0);
 }
 
 int16_t RandNormal(long long Mean, long long StdDev) {
@@ -161,23 +249,13 @@ int16_t RandNormal(long long Mean, long long StdDev) {
     int16_t extra = RandomInt(sd);
     offset = 4 * sd + extra;
   } else {
-    int low = 0, idx = 128, high = 256;
-    // Nine passes always suffice; the bound only guards a damaged table.
-    for (int pass = 0; pass < 64; ++pass) {
-      if (high == low + 1 || NormalTable[idx] == a) break;
-      if (NormalTable[idx] > a) {
-        if (idx == 1) {
-          high = 1;
-        } else {
-          high = idx;
-          idx = static_cast<int>(RoundHalfEven(low + (idx - low) / 2.0));
-        }
-      } else {
-        low = idx;
-        idx = static_cast<int>(RoundHalfEven(idx + (high - idx) / 2.0));
-      }
+    uint8_t& memo = SearchMemo[static_cast<size_t>(a)];
+    int idx = memo;
+    if (idx == 0) {
+      idx = SearchNormalTable(a);
+      // Rows above 255 (only a damaged table gives them) are searched every time.
+      if (idx <= 255) memo = static_cast<uint8_t>(idx);
     }
-    if (NormalTable[idx] < a) ++idx;
     offset = static_cast<long long>(RoundHalfEven((static_cast<double>(sd) * idx + 32.0) / 64.0));
   }
   if (RandomInt(2) == 1) offset = -offset;
@@ -201,18 +279,26 @@ int16_t Distance(long long x1, long long y1, long long x2, long long y2) {
   return Clamp16(twice / 2);
 }
 
-uint64_t RandomDrawCount() { return R().Draws; }
+uint64_t RandomDrawCount() { return RandomSource.Draws + RandomSource.Next; }
 
-void SetDrawScript(DrawScript* script) { R().Draw = script; }
-DrawScript* CurrentDrawScript() { return R().Draw; }
-void SetFractionScript(FractionScript* script) { R().Fraction = script; }
-FractionScript* CurrentFractionScript() { return R().Fraction; }
+void SetDrawScript(DrawScript* script) {
+  Control.Draw = script;
+  UpdateScripted();
+}
+DrawScript* CurrentDrawScript() { return Control.Draw; }
+void SetFractionScript(FractionScript* script) {
+  Control.Fraction = script;
+  UpdateScripted();
+}
+FractionScript* CurrentFractionScript() { return Control.Fraction; }
 
 void ResetRandom() {
-  R().Source.seed(kDefaultSeed);
-  R().Draws = 0;
-  R().Pinned = false;
+  SeedRandomWith(kDefaultSeed);
+  RandomSource.Draws = 0;
+  RandomSource.Next = RandomSource.Made = 0;
+  Control.Pinned = false;
   NormalTable.Clear();
+  SearchMemo.fill(0);
 }
 
 }  // namespace vx

@@ -12,6 +12,7 @@
 // a caller's overflow never ends the program.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/vb.h"
@@ -32,15 +33,15 @@ void UnpinRandomSeed();
 // only 100000 distinct values ever come out.
 int32_t RandomLong();
 // 1 to n; 1 without a draw when n <= 1.
-int16_t RandomInt(long long n);
+inline int16_t RandomInt(long long n);
 // The same with 32-bit n and result.
-int32_t RandomIntLong(long long n);
+inline int32_t RandomIntLong(long long n);
 // 0 to |n| - 1; RandomBelow(0) gives 0 (still one draw).
-int16_t RandomBelow(long long n);
+inline int16_t RandomBelow(long long n);
 // Lo to Hi when Hi >= Lo. A span below zero (Hi < Lo - 1) gives Lo to
 // Lo + |span| - 1 (gold on the first depths relies on it); Hi = Lo - 1 gives
 // Lo. Always exactly one draw.
-int16_t RandomRange(long long Lo, long long Hi);
+inline int16_t RandomRange(long long Lo, long long Hi);
 // The sum of N draws RandomInt(M); 0 without draws for N <= 0; 1 whenever
 // M is 1, whatever N.
 int16_t RollDice(long long N, long long M);
@@ -64,8 +65,9 @@ int16_t Distance(long long x1, long long y1, long long x2, long long y2);
 extern Array1<int16_t, 256> NormalTable;
 void InitNormalTable();
 
-// The generator step behind RandomLong, for a seed s of 1..100000.
-int32_t ParkMillerStep(int32_t s);
+// The generator step behind RandomLong, for a seed s of 1..100000: the
+// rounding of 16807 s - 2836 s / 127773, done in whole numbers.
+constexpr int32_t ParkMillerStep(int32_t s);
 // Draws taken since the last ResetRandom (one per RandomLong, RandomInt with
 // n > 1, RandomIntLong with n > 1, RandomBelow and RandomRange, forced or not).
 uint64_t RandomDrawCount();
@@ -94,5 +96,142 @@ FractionScript* CurrentFractionScript();
 // Tests: a fixed seed (not pinned), the draw count at 0 and NormalTable empty.
 // Installed scripts are left to their owners.
 void ResetRandom();
+
+// ---- The draw itself -------------------------------------------------------
+// Level generation makes some 200,000 draws per level, so the common path is
+// inline and short: the next of 64 RandomLong values made ahead in one
+// vectorised pass, then its remainder (a multiply when n is a constant).
+// Scripts (tests only) send every draw through the checked path in
+// random.cpp, which asks them, reports each draw's range and computes the
+// rules' formula in real numbers.
+
+constexpr uint64_t kSplitMixGamma = 0x9e3779b97f4a7c15ULL;
+constexpr uint32_t kLongsAhead = 64;
+
+// Per run: the uniform source, SplitMix64 (each output mixes a counter, so
+// a seed gives a full-period stream and values can be made ahead), and the
+// draws taken. Only this module touches it.
+struct RandomSourceState {
+  // The counter of the last value made; the next value not yet made comes
+  // from Counter + kSplitMixGamma.
+  uint64_t Counter = 0x5eed0f7e11c0de5ULL;
+  // RandomLong values made ahead; Ahead[Next] up to Ahead[Made - 1] are the
+  // next draws, in order. Next == Made sends a draw to the slow path, which
+  // makes more or, while a script is installed (Next = Made = 0 then), asks it.
+  uint32_t Next = 0, Made = 0;
+  // Draws taken, but for the Next taken from Ahead.
+  uint64_t Draws = 0;
+  // A draw or fraction script is installed.
+  bool Scripted = false;
+  std::array<uint32_t, kLongsAhead> Ahead{};
+};
+extern RandomSourceState RandomSource;
+
+constexpr int32_t ParkMillerStep(int32_t s) {
+  // 16807 s - 2836 s / 127773 is s * 2147477975 / 127773 exactly; 127773 is
+  // odd, so there is never a tie to break.
+  const int64_t num = int64_t{s} * 2147477975;
+  int64_t q = num / 127773, rem = num % 127773;
+  if (2 * rem >= 127773) ++q;
+  if (-2 * rem > 127773) --q;
+  return static_cast<int32_t>(q);
+}
+
+namespace random_detail {
+
+// floor(100000 u) + 1 for the fraction u = (bits >> 11) / 2^53. k * 2^-53 is
+// exact, so one multiply by 100000 * 2^-53 (also exact) rounds the same
+// real number the same way (a product a hair below a whole number rounds up
+// to it in both). u < 1 keeps the result at most 100000.
+inline int32_t SeedOfBits(uint64_t bits) {
+  const auto k = static_cast<int64_t>(bits >> 11);
+  return static_cast<int32_t>(static_cast<double>(k) * (100000.0 * 0x1.0p-53)) + 1;
+}
+
+// ParkMillerStep for a seed of 1..100000 in 32-bit lanes: 16807 s is whole,
+// so the rounding falls on 2836 s / 127773 alone, and 5672 s + 127773 stays
+// below 2^30.
+inline uint32_t StepOfSeed(int32_t s) {
+  const auto u = static_cast<uint32_t>(s);
+  return 16807u * u - (5672u * u + 127773u) / 255546u;
+}
+
+// Fills RandomSource.Ahead with the next kLongsAhead values.
+void MakeLongsAhead();
+
+inline bool LongReady() { return RandomSource.Next != RandomSource.Made; }
+// Only when LongReady().
+inline uint32_t TakeLong() { return RandomSource.Ahead[RandomSource.Next++]; }
+
+// A RandomLong reduced to each function's range.
+inline int16_t IntOfLong(int16_t m, uint32_t r) { return static_cast<int16_t>(r % static_cast<uint32_t>(m) + 1); }
+inline int32_t IntLongOfLong(int32_t m, uint32_t r) { return static_cast<int32_t>(r % static_cast<uint32_t>(m) + 1); }
+inline int16_t BelowOfLong(int16_t m, uint32_t r) {
+  return m == 0 ? 0 : static_cast<int16_t>(r % static_cast<uint32_t>(m < 0 ? -m : m));
+}
+inline int16_t RangeOfLong(int16_t lo, int16_t span, uint32_t r) {
+  if (span == 0) return lo;
+  const int32_t width = span < 0 ? -int32_t{span} : span;
+  return Clamp16(lo + static_cast<int32_t>(r % static_cast<uint32_t>(width)));
+}
+
+// The slow path of each draw: more values made ahead, or the script asked.
+int16_t SlowRandomInt(int16_t m);
+int32_t SlowRandomIntLong(int32_t m);
+int16_t SlowRandomBelow(int16_t n);
+int16_t SlowRandomRange(int16_t lo, int16_t span);
+
+}  // namespace random_detail
+
+// For loops that make many draws of one range in a row: the RandomLong
+// values ready to be drawn, in order (none while a script is installed),
+// and taking the first n of them, which counts as n draws.
+struct ReadyLongs {
+  const uint32_t* Values;
+  uint32_t Count;
+};
+inline ReadyLongs ReadyRandomLongs() {
+  return {RandomSource.Ahead.data() + RandomSource.Next, RandomSource.Made - RandomSource.Next};
+}
+inline void TakeRandomLongs(uint32_t n) { RandomSource.Next += n; }
+// What RandomInt(n) would have given, for n of 2..32767 (as a plain int:
+// the vein loop adds it to coordinates).
+inline int RandomIntOf(int n, uint32_t randomLong) { return static_cast<int>(randomLong % static_cast<uint32_t>(n)) + 1; }
+inline int16_t RandomRangeOf(long long Lo, long long Hi, uint32_t randomLong) {
+  const int16_t lo = Clamp16(Lo);
+  return random_detail::RangeOfLong(lo, Clamp16(static_cast<long long>(Clamp16(Hi)) + 1 - lo), randomLong);
+}
+
+inline int16_t RandomInt(long long n) {
+  const int16_t m = Clamp16(n);
+  if (m <= 1) return 1;
+  if (!random_detail::LongReady()) [[unlikely]] return random_detail::SlowRandomInt(m);
+  return random_detail::IntOfLong(m, random_detail::TakeLong());
+}
+
+inline int32_t RandomIntLong(long long n) {
+  const int32_t m = Clamp32(n);
+  if (m <= 1) return 1;
+  if (!random_detail::LongReady()) [[unlikely]] return random_detail::SlowRandomIntLong(m);
+  return random_detail::IntLongOfLong(m, random_detail::TakeLong());
+}
+
+// RandomLong is always positive, so its remainder by a negative divisor lies
+// from 0 to |n| - 1, as the game's gold amounts expect.
+inline int16_t RandomBelow(long long n) {
+  const int16_t m = Clamp16(n);
+  if (!random_detail::LongReady()) [[unlikely]] return random_detail::SlowRandomBelow(m);
+  return random_detail::BelowOfLong(m, random_detail::TakeLong());
+}
+
+inline int16_t RandomRange(long long Lo, long long Hi) {
+  const int16_t lo = Clamp16(Lo);
+  const int16_t hi = Clamp16(Hi);
+  // The span is a 16-bit value: Hi = 32767 or a span beyond 16 bits clamps
+  // instead of overflowing.
+  const int16_t span = Clamp16(static_cast<long long>(hi) + 1 - lo);
+  if (!random_detail::LongReady()) [[unlikely]] return random_detail::SlowRandomRange(lo, span);
+  return random_detail::RangeOfLong(lo, span, random_detail::TakeLong());
+}
 
 }  // namespace vx

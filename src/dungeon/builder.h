@@ -4,9 +4,24 @@
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "dungeon/level.h"
 
 namespace vx {
+
+// A corridor's direction, one of the words "North", "East", "South" and
+// "West" (None before the first corridor), kept as one byte: the digger
+// reads it at every step. It compares equal to its word and prints as it.
+enum class Heading : uint8_t { None, North, East, South, West };
+std::string_view HeadingText(Heading h);
+// The heading a word names; None for any other text.
+Heading HeadingOf(std::string_view word);
+inline bool operator==(Heading h, std::string_view word) { return HeadingText(h) == word; }
+std::ostream& operator<<(std::ostream& out, Heading h);
 
 // The generator's working cells and the argument cells of the placement
 // routines. Wiped only at start-up: several of them (the site, the plan and
@@ -32,8 +47,8 @@ struct GenState {
   // NewItemKind instead of the loot's DrawnItem.
   bool LevelBuilding = false;
 
-  // The corridor being dug. Directions travel as "North", "East", "South", "West".
-  std::string CorridorDir;
+  // The corridor being dug.
+  Heading CorridorDir = Heading::None;
   int16_t DoorX = 0, DoorY = 0;
   bool CorridorDone = false, DoorWanted = false, RoomAtEnd = false, FirstStep = false, WallAhead = false;
   int16_t CorridorSteps = 0;
@@ -69,6 +84,35 @@ struct GenState {
   // once per BuildLevel (0: not yet); the game data cannot change meanwhile.
   std::array<int16_t, 188> MonsterTileCache{};
   std::array<int16_t, 110> ItemTileCache{};
+  // What the builder looks up about kinds, kept for the level under way
+  // (used only while LevelBuilding; wiped by BuildLevel, and by StartBuild
+  // outside BuildLevel): neither the game data nor the depth changes
+  // meanwhile. 0 is "not looked up yet".
+  struct KindLookups {
+    int16_t WinnerKind = 0, GuardKind = 0;  // the kind plus one
+    int16_t DepthItemCount = 0;              // CountItemsUpToDepth plus one
+    std::array<int8_t, 188> MonsterMaxHP{};  // 1 when the kind's Def holds "MHP", else 2
+    std::array<uint8_t, 110> ItemFacts{};     // see ItemFactsOf in objects.cpp
+  };
+  KindLookups Lookups;
+  bool KeepLookups = false;  // BuildLevel's builds share the look-ups
+
+  // The squares that hold a monster or an object of the build under way,
+  // one bit each, marked for list elements 0 .. Covered - 1 (see
+  // PopulateRoom). Used only within BuildLevel, where nothing moves a
+  // monster or an object once placed; wiped by StartBuild.
+  struct SquareMarks {
+    std::array<uint64_t, kMapWidth * kMapHeight / 64> Bits{};
+    size_t Covered = 0;
+  };
+  SquareMarks MonsterSquares, ObjectSquares;
+
+  // Set by BuildLevel while it tries a dungeon layout: SpawnMonster then
+  // leaves out the texts a monster takes from its kind and notes the kind
+  // here (by MonsterList index, -1 for none); CompleteMonsterTexts fills them
+  // in once a layout is kept. Nearly every layout is thrown away.
+  bool DeferMonsterTexts = false;
+  std::vector<int16_t> DeferredMonsterKinds;
 };
 
 extern GenState Gen;
@@ -92,5 +136,8 @@ bool FinishDungeon();
 void StartBuild();
 // The rock every dungeon level starts from.
 void FillWithRock();
+// Copies the kind's texts into every monster SpawnMonster made while
+// Gen.DeferMonsterTexts was set.
+void CompleteMonsterTexts();
 
 }  // namespace vx

@@ -1,6 +1,7 @@
 #include "dungeon/corridors.h"
 
 #include <cstdlib>
+#include <ostream>
 
 #include "core/gamedata.h"
 #include "core/random.h"
@@ -22,7 +23,7 @@ bool IsRock(int16_t t) { return t == NamedTiles.Earth || t == NamedTiles.Quartz;
 void Pave(MapCell& c) {
   c.TileID = NamedTiles.SlabFloor;
   c.Passable = true;
-  SetKind(c, "Floor");
+  SetKind(c, CellKindCode::Floor);
 }
 // Side walls keep whatever cell kind the square had.
 void WallUp(MapCell& c) {
@@ -36,17 +37,17 @@ void WallBeside(MapCell& c) {
   if (IsWallCell(c)) WallUp(c);
 }
 
-const char* TurnLeft(std::string_view d) {
-  if (d == "North") return "West";
-  if (d == "East") return "North";
-  if (d == "South") return "East";
-  return "South";
+Heading TurnLeft(Heading d) {
+  if (d == Heading::North) return Heading::West;
+  if (d == Heading::East) return Heading::North;
+  if (d == Heading::South) return Heading::East;
+  return Heading::South;
 }
-const char* TurnRight(std::string_view d) {
-  if (d == "North") return "East";
-  if (d == "East") return "South";
-  if (d == "South") return "West";
-  return "North";
+Heading TurnRight(Heading d) {
+  if (d == Heading::North) return Heading::East;
+  if (d == Heading::East) return Heading::South;
+  if (d == Heading::South) return Heading::West;
+  return Heading::North;
 }
 
 void SetHead(int x, int y) {
@@ -56,11 +57,33 @@ void SetHead(int x, int y) {
 
 }  // namespace
 
-StepXY DirStep(std::string_view dir) {
-  if (dir == "North") return {0, -1};
-  if (dir == "East") return {1, 0};
-  if (dir == "South") return {0, 1};
-  if (dir == "West") return {-1, 0};
+std::string_view HeadingText(Heading h) {
+  switch (h) {
+    case Heading::North: return "North";
+    case Heading::East: return "East";
+    case Heading::South: return "South";
+    case Heading::West: return "West";
+    case Heading::None: break;
+  }
+  return "";
+}
+
+Heading HeadingOf(std::string_view word) {
+  for (Heading h : {Heading::North, Heading::East, Heading::South, Heading::West})
+    if (HeadingText(h) == word) return h;
+  return Heading::None;
+}
+
+std::ostream& operator<<(std::ostream& out, Heading h) { return out << HeadingText(h); }
+
+StepXY DirStep(Heading dir) {
+  switch (dir) {
+    case Heading::North: return {0, -1};
+    case Heading::East: return {1, 0};
+    case Heading::South: return {0, 1};
+    case Heading::West: return {-1, 0};
+    case Heading::None: break;
+  }
   return {};
 }
 
@@ -86,6 +109,17 @@ void SeedQuartzVeins() {
     do {
       x = Gen.StepX;
       y = Gen.StepY;
+      const ReadyLongs ready = ReadyRandomLongs();
+      if (ready.Count >= 12) {
+        // The step's twelve draws straight from the values made ahead.
+        for (uint32_t k = 0; k < 12; k += 2) {
+          const int qx = RandomIntOf(5, ready.Values[k]) + x - 3;
+          const int qy = RandomIntOf(5, ready.Values[k + 1]) + y - 3;
+          if (LevelMapGrid::IsOnMap(qx, qy)) Level.LevelMap.Inner(qx, qy).TileID = quartz;
+        }
+        TakeRandomLongs(12);
+        continue;
+      }
       for (int k = 0; k < 6; ++k) {
         const int qx = RandomInt(5) + x - 3;
         const int qy = RandomInt(5) + y - 3;
@@ -101,19 +135,19 @@ bool FindCorridorStart() {
   if (TileAt(x, y) != wall) return false;
   auto floor = [](int fx, int fy) { return IsFloorCell(Level.LevelMap(fx, fy)); };
   if (floor(x - 1, y) && TileAt(x, y + 1) == wall && TileAt(x, y - 1) == wall && TileAt(x + 1, y) == earth) {
-    Gen.CorridorDir = "East";
+    Gen.CorridorDir = Heading::East;
     return true;
   }
   if (floor(x + 1, y) && TileAt(x, y + 1) == wall && TileAt(x, y - 1) == wall && TileAt(x - 1, y) == earth) {
-    Gen.CorridorDir = "West";
+    Gen.CorridorDir = Heading::West;
     return true;
   }
   if (floor(x, y - 1) && TileAt(x + 1, y) == wall && TileAt(x - 1, y) == wall && TileAt(x, y + 1) == earth) {
-    Gen.CorridorDir = "South";
+    Gen.CorridorDir = Heading::South;
     return true;
   }
   if (floor(x, y + 1) && TileAt(x + 1, y) == wall && TileAt(x - 1, y) == wall && TileAt(x, y - 1) == earth) {
-    Gen.CorridorDir = "North";
+    Gen.CorridorDir = Heading::North;
     return true;
   }
   return false;
@@ -128,32 +162,32 @@ void PlaceDoor() {
     if (k <= 5) {
       c.TileID = NamedTiles.Door;
       c.Passable = false;
-      SetKind(c, "Door");
+      SetKind(c, CellKindCode::Door);
       if (RandomInt(10) == 1) c.Locked = true;
     } else if (k <= 7) {
       c.TileID = NamedTiles.BrokenDoor;
       c.Passable = true;
-      SetKind(c, "Door");
+      SetKind(c, CellKindCode::Door);
     } else if (k == 8) {
       c.TileID = NamedTiles.OpenDoor;
       c.Passable = true;
-      SetKind(c, "Door");
+      SetKind(c, CellKindCode::Door);
     } else if (k <= 16) {
       c.TileID = NamedTiles.SlabFloor;
       c.Passable = true;
-      SetKind(c, "Floor");
+      SetKind(c, CellKindCode::Floor);
     } else {
       c.TileID = NamedTiles.SecretDoor;
       c.Passable = false;
-      SetKind(c, "Door");
+      SetKind(c, CellKindCode::Door);
     }
   }
   if (Gen.FirstStep) {
     // The room wall on both sides of a corridor's start door.
-    if (Gen.CorridorDir == "North" || Gen.CorridorDir == "South") {
+    if (Gen.CorridorDir == Heading::North || Gen.CorridorDir == Heading::South) {
       WallUp(At(Gen.DoorX - 1, Gen.DoorY));
       WallUp(At(Gen.DoorX + 1, Gen.DoorY));
-    } else if (Gen.CorridorDir == "East" || Gen.CorridorDir == "West") {
+    } else if (Gen.CorridorDir == Heading::East || Gen.CorridorDir == Heading::West) {
       WallUp(At(Gen.DoorX, Gen.DoorY - 1));
       WallUp(At(Gen.DoorX, Gen.DoorY + 1));
     }
@@ -163,8 +197,8 @@ void PlaceDoor() {
 
 void JogCorridor() {
   const int16_t j = RandomInt(20);
-  const std::string old = Gen.CorridorDir;
-  std::string turned;
+  const Heading old = Gen.CorridorDir;
+  Heading turned;
   if (j <= 4) {
     turned = TurnLeft(old);
   } else if (j <= 8) {
@@ -196,10 +230,10 @@ void JogCorridor() {
     Pave(At(dx, dy));
     SetHead(dx, dy);
     Gen.CorridorDir = turned;
-    if (old == "North") {
+    if (old == Heading::North) {
       Gen.JogFactorX = -1;
       Gen.JogFactorY = 1;
-    } else if (old == "East") {
+    } else if (old == Heading::East) {
       Gen.JogFactorX = -1;
       Gen.JogFactorY = -1;
     } else {
@@ -222,7 +256,7 @@ void DigCorridor() {
   Gen.CorridorDone = false;
   Gen.WallAhead = false;
   Gen.RoomAtEnd = false;
-  const int16_t wall = NamedTiles.Wall;
+  const int16_t wall = NamedTiles.Wall, earth = NamedTiles.Earth, quartz = NamedTiles.Quartz;
 
   while (!Gen.CorridorDone) {
     const int x = Gen.SiteX, y = Gen.SiteY;
@@ -244,20 +278,22 @@ void DigCorridor() {
     const int nx = x + f.dx, ny = y + f.dy;
     // The squares beside N, across the direction of travel.
     const int sx = f.dy != 0 ? 1 : 0, sy = f.dx != 0 ? 1 : 0;
-    const int16_t ahead = TileAt(nx, ny);
-    if (IsRock(ahead)) {
+    // Within the margin every square looked at below lies on the map.
+    auto in = [](int cx, int cy) -> MapCell& { return Level.LevelMap.Inner(cx, cy); };
+    const int16_t ahead = in(nx, ny).TileID;
+    if (ahead == earth || ahead == quartz) {
       SetHead(nx, ny);
-      Pave(At(nx, ny));
-      WallBeside(At(nx - sx, ny - sy));
-      WallBeside(At(nx + sx, ny + sy));
+      Pave(in(nx, ny));
+      WallBeside(in(nx - sx, ny - sy));
+      WallBeside(in(nx + sx, ny + sy));
     } else if (ahead == wall) {
       SetHead(nx, ny);
       Gen.DoorWanted = true;
-      if (TileAt(nx - sx, ny - sy) == wall && TileAt(nx + sx, ny + sy) == wall &&
-          TileAt(nx + f.dx, ny + f.dy) != wall)
+      if (in(nx - sx, ny - sy).TileID == wall && in(nx + sx, ny + sy).TileID == wall &&
+          in(nx + f.dx, ny + f.dy).TileID != wall)
         PlaceDoor();
-      WallBeside(At(nx - sx, ny - sy));
-      WallBeside(At(nx + sx, ny + sy));
+      WallBeside(in(nx - sx, ny - sy));
+      WallBeside(in(nx + sx, ny + sy));
       Gen.CorridorDone = true;
       Gen.AreaOK = false;
     } else {
@@ -265,7 +301,7 @@ void DigCorridor() {
       Gen.AreaOK = false;
     }
 
-    if (TileAt(Gen.SiteX + f.dx, Gen.SiteY + f.dy) == wall) Gen.WallAhead = true;
+    if (in(Gen.SiteX + f.dx, Gen.SiteY + f.dy).TileID == wall) Gen.WallAhead = true;
 
     if (!Gen.WallAhead) {
       const int16_t e = RandomInt(100);
@@ -273,7 +309,7 @@ void DigCorridor() {
         MapCell& c = At(Gen.SiteX, Gen.SiteY);
         c.TileID = NamedTiles.RockHeap;
         c.Passable = false;
-        SetKind(c, "Wall");
+        SetKind(c, CellKindCode::Wall);
       } else if (e >= 10 && e <= 36) {
         JogCorridor();
       } else if (e >= 37 && e <= 44 && Gen.CorridorSteps > 2) {

@@ -5,13 +5,16 @@
 #include <cstdint>
 #include <string_view>
 
+#include "dungeon/builder.h"
+
 namespace vx {
 
 struct StepXY {
   int dx = 0, dy = 0;
 };
-// The step of a corridor direction word; (0, 0) for any other text.
-StepXY DirStep(std::string_view dir);
+// The step of a corridor direction; (0, 0) for None or any other text.
+StepXY DirStep(Heading dir);
+inline StepXY DirStep(std::string_view dir) { return DirStep(HeadingOf(dir)); }
 
 void SeedQuartzVeins();
 // d is a keypad direction (1-4, 6-9). Sets Gen.StepX/StepY to the neighbour of

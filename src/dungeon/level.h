@@ -4,13 +4,28 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <iosfwd>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace vx {
 
 constexpr int kMapWidth = 128;
 constexpr int kMapHeight = 80;
+
+// The kind of a square, one of the game's words "Wall", "Floor", "Stairs"
+// and "Door", kept as one byte: the level builder rewrites all 10,240
+// squares for every layout it tries. It compares equal to its word
+// (c.CellKind == "Floor") and prints as it.
+enum class CellKindCode : uint8_t { Wall, Floor, Stairs, Door };
+std::string_view CellKindText(CellKindCode kind);
+// The code of one of the four words; false for any other text.
+bool CellKindOf(std::string_view word, CellKindCode& kind);
+inline bool operator==(CellKindCode kind, std::string_view word) { return CellKindText(kind) == word; }
+std::ostream& operator<<(std::ostream& out, CellKindCode kind);
 
 struct MapCell {
   int16_t TileID = 0;
@@ -19,7 +34,7 @@ struct MapCell {
   bool Locked = false;
   int16_t Spikes = 0;      // iron spikes in the door, 0..3
   int16_t TrapKind = 0;    // floor trap: 0 none, 1..16
-  std::string CellKind = "Wall";  // "Wall", "Floor", "Stairs" or "Door"
+  CellKindCode CellKind = CellKindCode::Wall;
 };
 
 // 128 columns by 80 rows, numbered from 1. A coordinate outside the map
@@ -34,10 +49,19 @@ class LevelMapGrid {
     if (!IsOnMap(x, y)) return empty_;
     return cells_[static_cast<size_t>((y - 1) * kMapWidth + (x - 1))];
   }
+  // A square the caller has already kept within the map (the level
+  // builder's inner loops): no test.
+  MapCell& Inner(int x, int y) { return cells_[static_cast<size_t>((y - 1) * kMapWidth + (x - 1))]; }
   static constexpr bool IsOnMap(long long x, long long y) {
     return x >= 1 && x <= kMapWidth && y >= 1 && y <= kMapHeight;
   }
-  void Fill(const MapCell& c) { cells_.fill(c); }
+  // Eight cells (96 bytes) at a time: wide stores instead of one field after another.
+  void Fill(const MapCell& c) {
+    std::array<MapCell, 8> block;
+    block.fill(c);
+    static_assert(std::is_trivially_copyable_v<MapCell> && kMapWidth % 8 == 0);
+    for (size_t i = 0; i < cells_.size(); i += block.size()) std::memcpy(&cells_[i], block.data(), sizeof block);
+  }
 
  private:
   std::array<MapCell, kMapWidth * kMapHeight> cells_{};

@@ -39,15 +39,89 @@ size_t TailIndex(size_t below) {
 
 bool LevelHoldsObject() { return Level.LevelObjectList.size() > 1; }
 
+// Whether an element of `list` may lie on (x, y). The elements below
+// `complete` (placed for good) are marked once; elements beyond, still being
+// made, are looked at one by one. False means none lies there; true only
+// that the walk along the list must tell.
+template <typename T>
+bool MayLieOn(GenState::SquareMarks& marks, const std::vector<T>& list, long long complete, int x, int y) {
+  const size_t done = std::min(static_cast<size_t>(std::max(complete, 0LL)), list.size());
+  // A list emptied or cut since: start again.
+  if (marks.Covered > done) marks = GenState::SquareMarks{};
+  auto bit = [](int mx, int my) { return static_cast<size_t>((my - 1) * kMapWidth + (mx - 1)); };
+  for (; marks.Covered < done; ++marks.Covered) {
+    const T& e = list[marks.Covered];
+    if (LevelMapGrid::IsOnMap(e.LevelX, e.LevelY)) {
+      const size_t b = bit(e.LevelX, e.LevelY);
+      marks.Bits[b / 64] |= uint64_t{1} << (b % 64);
+    }
+  }
+  if (!LevelMapGrid::IsOnMap(x, y)) return true;
+  const size_t b = bit(x, y);
+  if (marks.Bits[b / 64] & (uint64_t{1} << (b % 64))) return true;
+  for (size_t i = done; i < list.size(); ++i)
+    if (list[i].LevelX == x && list[i].LevelY == y) return true;
+  return false;
+}
+
 bool ObjectOnPlaceSquare() {
   if (!LevelHoldsObject()) return false;
   Cmd.TargetX = Gen.PlaceX;
   Cmd.TargetY = Gen.PlaceY;
+  // Most squares hold nothing: within BuildLevel the marks tell so without
+  // the walk, and the answer is what FindObjectAt leaves for an empty square.
+  if (Gen.KeepLookups &&
+      !MayLieOn(Gen.ObjectSquares, Level.LevelObjectList, Level.NextObjectIndex, Gen.PlaceX, Gen.PlaceY)) {
+    Cmd.TargetObjectTile = 0;
+    return false;
+  }
   FindObjectAt();
   return Cmd.TargetObjectTile != 0;
 }
 
-bool IsPillarName(const std::string& name) { return name == "PillarBase" || name == "PillarTop"; }
+bool MonsterOnPlaceSquare() {
+  if (Gen.KeepLookups &&
+      !MayLieOn(Gen.MonsterSquares, Level.MonsterList, Level.MonstCount, Gen.PlaceX, Gen.PlaceY))
+    return false;
+  return MonsterAtXY(Gen.PlaceX, Gen.PlaceY);
+}
+
+int16_t DepthItemCount() {
+  if (!Gen.LevelBuilding) return CountItemsUpToDepth();
+  int16_t& known = Gen.Lookups.DepthItemCount;
+  if (known == 0) known = static_cast<int16_t>(CountItemsUpToDepth() + 1);
+  return static_cast<int16_t>(known - 1);
+}
+
+// The texts a monster takes from its kind, but for Def, which the builder
+// reads while it places monsters (MHP here, WTG in LevelHasWinMonster).
+void CopyKindTexts(Monster& m, const MonsterType& t) {
+  m.Name = t.Name;
+  m.AttackTypes = t.AttackTypes;
+  m.AttackDesc = t.AttackDesc;
+  m.Carries = t.Carries;
+  m.MaxGoldObj = t.MaxGoldObj;
+  m.Spells = t.Spells;
+  m.Weapon = t.Weapon;
+  m.MoveType = t.MoveType;
+  m.ExtraText = t.ExtraText;
+}
+
+// A kind looked up by name once per build: the cache holds it plus one.
+int16_t CachedKind(int16_t& cache, std::string_view name) {
+  if (!Gen.LevelBuilding) return MonsterIndexByName(name);
+  if (cache == 0) cache = static_cast<int16_t>(MonsterIndexByName(name) + 1);
+  return static_cast<int16_t>(cache - 1);
+}
+
+// Whether the kind's hit points are the maximum of its dice rather than a roll.
+bool MaxHitPoints(int16_t row, const std::string& def) {
+  if (!Gen.LevelBuilding || row < 0 || row >= static_cast<int>(Gen.Lookups.MonsterMaxHP.size()))
+    return InStrNoCase(def, "MHP") > 0;
+  int8_t& known = Gen.Lookups.MonsterMaxHP[static_cast<size_t>(row)];
+  if (known == 0) known = InStrNoCase(def, "MHP") > 0 ? 1 : 2;
+  return known == 1;
+}
 
 }  // namespace
 
@@ -75,7 +149,7 @@ void SpawnMonster() {
   if (Gen.FillingGuardRoom) {
     const std::string_view guard = GuardKindName(World.CurrentDepth);
     if (!guard.empty()) {
-      const int16_t k = MonsterIndexByName(guard);
+      const int16_t k = CachedKind(Gen.Lookups.GuardKind, guard);
       if (IsMonsterKind(k)) Gen.NewMonsterKind = k;
     }
   }
@@ -91,28 +165,37 @@ void SpawnMonster() {
   }
 
   const size_t n = static_cast<size_t>(Level.MonstCount);
-  if (list.size() <= n) list.resize(n + 1);
+  const bool fresh = list.size() <= n;
+  if (list.size() == n) {
+    list.emplace_back();
+  } else if (fresh) {
+    list.resize(n + 1);
+  }
   // Linked after the real tail: the element just below may have died and
   // been taken out of the list.
   const size_t tail = TailIndex(n);
   list[tail].IsLast = false;
   list[tail].NextIndex = static_cast<int16_t>(n);
   Monster& m = list[n];
-  m = Monster{};
+  if (!fresh) m = Monster{};
   m.IsHead = false;
   m.IsLast = true;
   m.PrevIndex = static_cast<int16_t>(tail);
   m.NextIndex = 0;
 
   const int16_t kind = Gen.NewMonsterKind;
-  const MonsterType& t = MonsterTypes[IsMonsterKind(kind) ? kind : 0];
+  const int16_t row = IsMonsterKind(kind) ? kind : 0;
+  const MonsterType& t = MonsterTypes[row];
   m.TileID = MonsterTileNumber(kind);
-  m.Name = t.Name;
+  if (Gen.DeferMonsterTexts) {
+    if (Gen.DeferredMonsterKinds.size() <= n) Gen.DeferredMonsterKinds.resize(n + 1, -1);
+    Gen.DeferredMonsterKinds[n] = row;
+  } else {
+    CopyKindTexts(m, t);
+  }
   m.LevelX = Gen.PlaceX;
   m.LevelY = Gen.PlaceY;
   m.TileUnder = Level.LevelMap(Gen.PlaceX, Gen.PlaceY).TileID;
-  m.AttackTypes = t.AttackTypes;
-  m.AttackDesc = t.AttackDesc;
   m.DamRoll = t.DamRoll;
   m.DamSides = t.DamSides;
   m.Dam2Roll = t.Dam2Roll;
@@ -150,14 +233,9 @@ void SpawnMonster() {
   m.SlowWait = 0;
   m.HasteTimer = 0;
   m.SlowTimer = 0;
-  m.Carries = t.Carries;
   m.Def = t.Def;
   m.ExpForKill = t.ExpForKill;
   m.Level = t.Level;
-  m.MaxGoldObj = t.MaxGoldObj;
-  m.Spells = t.Spells;
-  m.Weapon = t.Weapon;
-  m.MoveType = t.MoveType;
   m.Invisible = t.Invisible;
   m.Multiply = t.Multiply;
   m.ThroughDoor = t.ThroughDoor;
@@ -165,12 +243,12 @@ void SpawnMonster() {
   m.ThroughCreat = t.ThroughCreat;
   m.PicksUp = t.PicksUp;
   m.Digs = t.Digs;
-  m.ExtraText = t.ExtraText;
   m.HPRoll = t.HPRoll;
   m.HPSides = t.HPSides;
   m.Intel = t.Intel;
 
-  if (InStrNoCase(m.Def, "MHP") > 0) {
+  // m.Def is the kind's own text here.
+  if (MaxHitPoints(row, m.Def)) {
     m.HP = Clamp16(static_cast<long long>(m.HPRoll) * m.HPSides);
   } else {
     m.HP = RollDice(m.HPRoll, m.HPSides);
@@ -186,6 +264,14 @@ void SpawnMonster() {
     m.SleepCount = 0;
   }
   ++Level.MonstCount;
+}
+
+void CompleteMonsterTexts() {
+  auto& list = Level.MonsterList;
+  const auto& kinds = Gen.DeferredMonsterKinds;
+  for (size_t i = 1; i < list.size() && i < kinds.size(); ++i)
+    if (kinds[i] >= 0) CopyKindTexts(list[i], MonsterTypes[kinds[i]]);
+  Gen.DeferredMonsterKinds.clear();
 }
 
 void SetMonsterDepthCap() {
@@ -223,7 +309,7 @@ void PopulateRoom() {
       const int16_t extra = Gen.SpecialRoomName == "Storage Room" ? RandomRange(5, 10) : RandomRange(10, 20);
       attempts += extra;
     }
-    Gen.DepthItemCount = CountItemsUpToDepth();
+    Gen.DepthItemCount = DepthItemCount();
   } else {
     attempts = RandomRange(12, 20);
   }
@@ -232,7 +318,7 @@ void PopulateRoom() {
                                                  Level.Rooms.size() - 1)];
   // Only one final opponent per level: from depth 20 on its kind is drawn
   // again while the level already holds one.
-  const int16_t winner = depth >= 20 ? MonsterIndexByName("Preacher Troll") : kNoKind;
+  const int16_t winner = depth >= 20 ? CachedKind(Gen.Lookups.WinnerKind, "Preacher Troll") : kNoKind;
   int retries = 0;
   for (int attempt = 0; attempt < attempts; ++attempt) {
     if (depth != 0) {
@@ -265,7 +351,7 @@ void PopulateRoom() {
         SpawnMonster();
         continue;
       }
-      if (MonsterAtXY(Gen.PlaceX, Gen.PlaceY)) continue;
+      if (MonsterOnPlaceSquare()) continue;
       const int16_t first = RandomRange(kFirstDungeonKind, Gen.MonsterDepthCap);
       const int16_t second = RandomRange(kFirstDungeonKind, Gen.MonsterDepthCap);
       int16_t k = std::max(first, second);
@@ -279,7 +365,7 @@ void PopulateRoom() {
     } else {
       if (ObjectOnPlaceSquare()) continue;
       Gen.NewItemKind = RandomInt(Gen.DepthItemCount);
-      if (IsPillarName(ItemKinds[IsItemKind(Gen.NewItemKind) ? Gen.NewItemKind : 0].Name)) continue;
+      if (IsPillarKind(Gen.NewItemKind)) continue;
       PlaceObject();
     }
   }

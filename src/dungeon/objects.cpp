@@ -32,7 +32,7 @@ int16_t ItemTile(int16_t kind) {
 
 // Whether PlaceObject keeps the kind: not one of the nine types it never
 // places, not too magic for the depth, and a row of the table at all.
-bool KindPlaceable(int16_t kind) {
+bool LookUpKindPlaceable(int16_t kind) {
   if (!IsItemKind(kind)) return false;
   if (IsNeverPlacedType(ItemKinds[kind].Type)) return false;
   const int16_t asked = Gen.NewItemKind;
@@ -48,6 +48,33 @@ bool IsMagicType(const std::string& t) {
   return t == "Ring" || t == "Potion" || t == "Wand" || t == "Amulet" || t == "Scroll" || t == "Staff";
 }
 
+// What PlaceObject and PopulateRoom ask about a kind, in one byte.
+constexpr uint8_t kFactsKnown = 0x80, kPlaceable = 0x01, kPillarName = 0x02;
+constexpr uint8_t kArmour = 0x04, kWeapon = 0x08, kMagic = 0x10;
+
+uint8_t LookUpItemFacts(int16_t kind) {
+  uint8_t f = kFactsKnown;
+  if (LookUpKindPlaceable(kind)) f |= kPlaceable;
+  const ItemKind& k = ItemKinds[IsItemKind(kind) ? kind : 0];
+  if (k.Name == "PillarBase" || k.Name == "PillarTop") f |= kPillarName;
+  if (IsArmourType(k.Type)) f |= kArmour;
+  else if (IsWeaponType(k.Type)) f |= kWeapon;
+  else if (IsMagicType(k.Type)) f |= kMagic;
+  return f;
+}
+
+// Looked up once per kind and level while a level is built. CheckMagicDepth's
+// answer for the kind finally placed is set again after the choice.
+uint8_t ItemFactsOf(int16_t kind) {
+  auto& known = Gen.Lookups.ItemFacts;
+  if (!Gen.LevelBuilding || kind < 0 || kind >= static_cast<int>(known.size())) return LookUpItemFacts(kind);
+  uint8_t& f = known[static_cast<size_t>(kind)];
+  if (f == 0) f = LookUpItemFacts(kind);
+  return f;
+}
+
+bool KindPlaceable(int16_t kind) { return (ItemFactsOf(kind) & kPlaceable) != 0; }
+
 LevelObject& ObjectAt(int16_t index) { return Level.LevelObjectList[static_cast<size_t>(index)]; }
 
 }  // namespace
@@ -58,6 +85,8 @@ bool IsNeverPlacedType(const std::string& t) {
 }
 
 bool IsChestName(const std::string& name) { return name == "Chest" || name == "Small Iron Chest"; }
+
+bool IsPillarKind(int16_t kind) { return (ItemFactsOf(kind) & kPillarName) != 0; }
 
 std::string PlaceObjectTrapName(int k) {
   static const char* const kNames[] = {"",          "Arrow Trap",    "Poison Dart",   "Trapdoor",     "Teleport Trap",
@@ -80,7 +109,9 @@ int16_t AppendObject() {
   if (Level.NextObjectIndex <= 0) Level.NextObjectIndex = 1;
   const size_t index = static_cast<size_t>(Level.NextObjectIndex);
   auto& list = Level.LevelObjectList;
-  if (list.size() <= index) {
+  if (list.size() == index) {
+    list.emplace_back();
+  } else if (list.size() < index) {
     list.resize(index + 1);
   } else {
     list[index] = LevelObject{};
@@ -141,14 +172,15 @@ void PlaceObject() {
     o.Passable = kind.Passable;
     o.Weight = kind.Weight;
     const std::string& type = kind.Type;
-    if (IsArmourType(type)) {
+    const uint8_t facts = ItemFactsOf(kindRow);
+    if (facts & kArmour) {
       o.AC = kind.AC;
       o.Type = type;
       o.Level = kind.Level;
       o.Value = Clamp16(kind.Value);
       o.Identified = true;
       ApplyObjectMagic(index);
-    } else if (IsWeaponType(type)) {
+    } else if (facts & kWeapon) {
       o.Type = type;
       o.Level = kind.Level;
       o.Value = Clamp16(kind.Value);
@@ -157,7 +189,7 @@ void PlaceObject() {
       o.DamSides = kind.DamSides;
       o.Identified = true;
       ApplyObjectMagic(index);
-    } else if (IsMagicType(type)) {
+    } else if (facts & kMagic) {
       o.Type = type;
       o.Identified = false;
       ChooseMagicKind();

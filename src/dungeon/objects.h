@@ -30,5 +30,7 @@ std::string EnsureChestsTrapName(int k);
 // Item types PlaceObject never places.
 bool IsNeverPlacedType(const std::string& type);
 bool IsChestName(const std::string& name);
+// The kind (row 0 for anything that is no kind) is named "PillarBase" or "PillarTop".
+bool IsPillarKind(int16_t kind);
 
 }  // namespace vx

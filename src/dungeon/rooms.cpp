@@ -18,7 +18,7 @@ int16_t HalfEven(int v) { return static_cast<int16_t>(RoundHalfEven(v / 2.0)); }
 void MakeWall(MapCell& c, int16_t tile) {
   c.TileID = tile;
   c.Passable = false;
-  SetKind(c, "Wall");
+  SetKind(c, CellKindCode::Wall);
 }
 
 }  // namespace
@@ -28,16 +28,36 @@ void CheckRoomArea() {
     Gen.AreaOK = true;
     return;
   }
-  const int16_t earth = NamedTiles.Earth, quartz = NamedTiles.Quartz;
   // The block tested is the room shifted one square right and down: it
   // misses the left and top walls but reaches one square past the others.
-  for (int i = Gen.SiteX + 1; i <= Gen.SiteX + 1 + Gen.PlanWidth; ++i) {
-    for (int j = Gen.SiteY + 1; j <= Gen.SiteY + 1 + Gen.PlanHeight; ++j) {
-      if (i < 4 || i > 125 || j < 4 || j > 76) {
-        Gen.AreaOK = false;
-        return;
-      }
-      const int16_t t = Level.LevelMap(i, j).TileID;
+  // Every square of it must lie in columns 4..125 and rows 4..76 and be rock;
+  // which square fails first does not matter, so the bounds come first and
+  // the squares row by row.
+  const int x1 = Gen.SiteX + 1, x2 = Gen.SiteX + 1 + Gen.PlanWidth;
+  const int y1 = Gen.SiteY + 1, y2 = Gen.SiteY + 1 + Gen.PlanHeight;
+  if (x1 > x2 || y1 > y2) {
+    Gen.AreaOK = true;
+    return;
+  }
+  if (x1 < 4 || x2 > 125 || y1 < 4 || y2 > 76) {
+    Gen.AreaOK = false;
+    return;
+  }
+  const int16_t earth = NamedTiles.Earth, quartz = NamedTiles.Quartz;
+  // First the square the corridor ended on (DigCorridor leaves it in DoorX,
+  // DoorY): a room planned north or west of a corridor covers it, and it is
+  // never rock.
+  if (Gen.DoorX >= x1 && Gen.DoorX <= x2 && Gen.DoorY >= y1 && Gen.DoorY <= y2) {
+    const int16_t t = Level.LevelMap(Gen.DoorX, Gen.DoorY).TileID;
+    if (t != earth && t != quartz) {
+      Gen.AreaOK = false;
+      return;
+    }
+  }
+  for (int j = y1; j <= y2; ++j) {
+    const MapCell* row = &Level.LevelMap(x1, j);
+    for (int i = 0; i <= x2 - x1; ++i) {
+      const int16_t t = row[i].TileID;
       if (t != earth && t != quartz) {
         Gen.AreaOK = false;
         return;
@@ -49,17 +69,17 @@ void CheckRoomArea() {
 
 void OffsetRoomFromCorridor() {
   const int w = Gen.PlanWidth, h = Gen.PlanHeight;
-  if (Gen.CorridorDir == "North") {
+  if (Gen.CorridorDir == Heading::North) {
     const int16_t r = RandomInt(HalfEven(w));
     Gen.SiteX = Clamp16(Gen.SiteX - (r + 1));
     Gen.SiteY = Clamp16(Gen.SiteY - h);
-  } else if (Gen.CorridorDir == "East") {
+  } else if (Gen.CorridorDir == Heading::East) {
     const int16_t r = RandomInt(HalfEven(h));
     Gen.SiteY = Clamp16(Gen.SiteY - (r + 1));
-  } else if (Gen.CorridorDir == "South") {
+  } else if (Gen.CorridorDir == Heading::South) {
     const int16_t r = RandomInt(HalfEven(w));
     Gen.SiteX = Clamp16(Gen.SiteX - (r + 1));
-  } else if (Gen.CorridorDir == "West") {
+  } else if (Gen.CorridorDir == Heading::West) {
     Gen.SiteX = Clamp16(Gen.SiteX - w);
     const int16_t r = RandomInt(HalfEven(h));
     Gen.SiteY = Clamp16(Gen.SiteY - (r + 1));
@@ -140,26 +160,31 @@ void FloorRoom() {
 
   const int w = Gen.PlanWidth, h = Gen.PlanHeight;
   const int x0 = Gen.SiteX, y0 = Gen.SiteY;
-  const int16_t wall = NamedTiles.Wall, secret = NamedTiles.SecretDoor;
+  // The tiles in locals: the map's stores could otherwise alias them.
+  const NamedTileSet t = NamedTiles;
+  // A room inside the map (every room the builder makes) is read row by row
+  // without map-bound tests.
+  const bool inside = w < 2 || h < 2 ||
+                      (LevelMapGrid::IsOnMap(x0 + 1, y0 + 1) && LevelMapGrid::IsOnMap(x0 + w - 1, y0 + h - 1));
   for (int j = 1; j <= h - 1; ++j) {
     for (int i = 1; i <= w - 1; ++i) {
-      MapCell& c = Level.LevelMap(x0 + i, y0 + j);
+      MapCell& c = inside ? Level.LevelMap.Inner(x0 + i, y0 + j) : Level.LevelMap(x0 + i, y0 + j);
       // The inner walls of a special room stay.
-      if (c.TileID == wall || c.TileID == secret) continue;
+      if (c.TileID == t.Wall || c.TileID == t.SecretDoor) continue;
       int16_t tile = floor;
       if (RandomInt(30) == 1) {
-        if (floor == NamedTiles.StoneFloor) {
-          tile = RandomInt(2) == 1 ? NamedTiles.StoneFloorVariant1 : NamedTiles.StoneFloorVariant2;
-        } else if (floor == NamedTiles.Floor) {
+        if (floor == t.StoneFloor) {
+          tile = RandomInt(2) == 1 ? t.StoneFloorVariant1 : t.StoneFloorVariant2;
+        } else if (floor == t.Floor) {
           const int16_t v = RandomInt(3);
-          tile = v == 1 ? NamedTiles.FloorVariant1 : v == 2 ? NamedTiles.FloorVariant2 : NamedTiles.FloorVariant3;
-        } else if (floor == NamedTiles.SlabFloor) {
-          tile = RandomInt(2) == 1 ? NamedTiles.SlabFloorVariant1 : NamedTiles.SlabFloorVariant2;
+          tile = v == 1 ? t.FloorVariant1 : v == 2 ? t.FloorVariant2 : t.FloorVariant3;
+        } else if (floor == t.SlabFloor) {
+          tile = RandomInt(2) == 1 ? t.SlabFloorVariant1 : t.SlabFloorVariant2;
         }
       }
       c.TileID = tile;
       c.Passable = true;
-      SetKind(c, "Floor");
+      SetKind(c, CellKindCode::Floor);
     }
   }
 }

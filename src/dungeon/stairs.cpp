@@ -20,7 +20,7 @@ void MakeStairs(int x, int y, int16_t tile) {
   MapCell& c = Level.LevelMap(x, y);
   c.TileID = tile;
   c.Passable = true;
-  SetKind(c, "Stairs");
+  SetKind(c, CellKindCode::Stairs);
 }
 
 void PutPlayerOnSite() {
@@ -56,7 +56,7 @@ void DigStairsAlcove() {
     MapCell& c = Level.LevelMap(s[0], s[1]);
     c.TileID = NamedTiles.Wall;
     c.Passable = false;
-    SetKind(c, "Wall");
+    SetKind(c, CellKindCode::Wall);
   }
 
   if (!Gen.ArrivalStairsPlaced) {

@@ -154,7 +154,7 @@ void FourChambers(int x0, int y0) {
         if (j != 2 || d != 2) {
           c.TileID = NamedTiles.Wall;
           c.Passable = false;
-          SetKind(c, "Wall");
+          SetKind(c, CellKindCode::Wall);
           continue;
         }
         const int16_t spread = RandomInt(5);
@@ -166,7 +166,7 @@ void FourChambers(int x0, int y0) {
         Gen.PlaceY = Clamp16(cy + 2);
         c.TileID = NamedTiles.SlabFloor;
         c.Passable = true;
-        SetKind(c, "Floor");
+        SetKind(c, CellKindCode::Floor);
         SpawnMonster();
         Gen.NewItemKind = ItemIndexByName("Chest");
         PlaceObject();

@@ -19,6 +19,7 @@
 #include "dungeon/objects.h"
 #include "monsters/services.h"
 #include "platform/display.h"
+#include "platform/input_file.h"
 #include "player/player.h"
 
 namespace vx {
@@ -141,8 +142,11 @@ int ParseVillageSquares(std::string_view text, std::string& description) {
   for (int y = 1; y <= kMapHeight; ++y) {
     for (int x = 1; x <= kMapWidth; ++x) {
       MapCell& c = Level.LevelMap(x, y);
-      const size_t p = text.find(';', pos);
+      // Once no ";" is left, the rest is wall: the text is not searched again
+      // for every square (a long tail without one took minutes).
+      const size_t p = pos == std::string_view::npos ? pos : text.find(';', pos);
       if (p == std::string_view::npos) {
+        pos = p;
         c.TileID = NamedTiles.Wall;
         continue;
       }
@@ -167,19 +171,20 @@ int ParseVillageSquares(std::string_view text, std::string& description) {
       // A square must show a tile the game data has.
       if (!IsTile(tile)) return fail(9, gives + ", which the game data does not have");
       c.TileID = static_cast<int16_t>(tile);
-      if (IsVillageFloor(c.TileID)) SetKind(c, "Floor");
+      if (IsVillageFloor(c.TileID)) SetKind(c, CellKindCode::Floor);
       pos = p + 1;
     }
   }
   return 0;
 }
 
-int LoadVillageMapFrom(const std::string& path, std::string& description) {
-  std::error_code ec;
-  const std::filesystem::path full = std::filesystem::absolute(path, ec);
-  const std::string file = "\nFile: " + (ec ? path : full.lexically_normal().string());
+namespace {
+
+// Parses a map text; `file` ("\nFile: <full path>") goes after the first line
+// of any description.
+int ParseVillageMapXml(std::string_view xml, std::string& description, const std::string& file) {
   pugi::xml_document doc;
-  if (pugi::xml_parse_result r = doc.load_file(path.c_str(), pugi::parse_default); !r) {
+  if (pugi::xml_parse_result r = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default); !r) {
     description = "XML map file was not loaded !" + file + "\n" + XmlParserDetail(r);
     return -1;
   }
@@ -195,6 +200,25 @@ int LoadVillageMapFrom(const std::string& path, std::string& description) {
   // The file goes after the description's first line, before the square.
   if (err != 0) description.insert(std::min(description.find('\n'), description.size()), file);
   return err;
+}
+
+}  // namespace
+
+int LoadVillageMapText(std::string_view xml, std::string& description) {
+  return ParseVillageMapXml(xml, description, "");
+}
+
+int LoadVillageMapFrom(const std::string& path, std::string& description) {
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(path, ec);
+  const std::string file = "\nFile: " + (ec ? path : full.lexically_normal().string());
+  // Not a regular file, or too large: refused before it is read whole.
+  std::string bytes, error;
+  if (!ReadInputFile(path, bytes, error)) {
+    description = "XML map file was not loaded !" + file + "\n" + error;
+    return -1;
+  }
+  return ParseVillageMapXml(bytes, description, file);
 }
 
 void LoadVillageMap() {
@@ -242,7 +266,7 @@ void PlaceVillageCast() {
 void MakeVillage() {
   MapCell cleared;
   cleared.TileID = NamedTiles.Earth;
-  cleared.CellKind = "Wall";
+  cleared.CellKind = CellKindCode::Wall;
   // The whole village is known from the start.
   cleared.Seen = 1;
   Level.LevelMap.Fill(cleared);

@@ -25,10 +25,12 @@ std::string GetTerrainFlag(long long tile);
 // that does not exist), with its description in `description`: the error's
 // standard description, then on the next line the square and its value.
 int ParseVillageSquares(std::string_view text, std::string& description);
-// Loads the map from a file; the same answer, plus -1 when the file could not
-// be loaded as XML (the description is then the whole box) and 91 when it has
-// no "map/squares". After the first line the description names the file's
-// full path and the reason.
+// Loads the map from the text of a map file; the same answer, plus -1 when
+// it is not XML (the description then gives the parser's reason) and 91 when
+// it has no "map/squares".
+int LoadVillageMapText(std::string_view xml, std::string& description);
+// The same from a file, -1 too when it is no regular file of a sane size.
+// After the description's first line come the file's full path and the reason.
 int LoadVillageMapFrom(const std::string& path, std::string& description);
 
 }  // namespace vx

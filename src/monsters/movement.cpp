@@ -88,14 +88,14 @@ void MoveOntoTarget() {
     if (cell.TileID == NamedTiles.Wall || cell.TileID == NamedTiles.DamagedWall) {
       cell.TileID = NamedTiles.SlabFloor;
       cell.Passable = true;
-      SetKind(cell, "Floor");
+      SetKind(cell, CellKindCode::Floor);
       PlaySound("Rubble");
       DropRubbleAtMonster();
       MarkSquareIndexStale();
     } else if (cell.TileID == NamedTiles.Earth) {
       cell.TileID = NamedTiles.Black;
       cell.Passable = true;
-      SetKind(cell, "Floor");
+      SetKind(cell, CellKindCode::Floor);
     }
   } else if ((tx != m.LevelX || ty != m.LevelY) && MayEnter(m, tx, ty)) {
     // A path may lead through a square the monster can plan through but not

@@ -6,6 +6,7 @@
 
 #include "platform/display.h"
 #include "platform/events.h"
+#include "platform/input_file.h"
 #include "platform/platform.h"
 
 namespace vx {
@@ -132,7 +133,7 @@ void InitSound() {
   Sound.Opened = true;
   for (int n = 1; n <= kSoundBuffers; ++n) {
     Sound.SoundPath = ProgramPath("sound/" + SoundFileName(n));
-    if (!Sys().LoadSound(n, Sound.SoundPath, err)) {
+    if (!CheckInputFile(Sound.SoundPath, err) || !Sys().LoadSound(n, Sound.SoundPath, err)) {
       Sys().CloseAudio();
       Sound.Opened = false;
       SoundFailure("53", "File not found or unreadable\nFile: " + Sound.SoundPath + "\nWave loader: " + err);

@@ -1,5 +1,7 @@
 #include "platform/surface.h"
 
+#include "platform/input_file.h"
+
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -324,17 +326,9 @@ bool DecodeBmp(const uint8_t* data, size_t size, Surface& out, std::string& erro
 }
 
 bool LoadBmp(const std::string& path, Surface& out, std::string& error) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
-    error = "cannot open " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (f.bad()) {
-    error = "cannot read " + path;
-    return false;
-  }
-  return DecodeBmp(bytes.data(), bytes.size(), out, error);
+  std::string bytes;
+  if (!ReadInputFile(path, bytes, error)) return false;
+  return DecodeBmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out, error);
 }
 
 // ---- Writing ---------------------------------------------------------------

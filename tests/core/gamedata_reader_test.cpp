@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game_test.h"
+#include "odd_files.h"
 #include "platform/display.h"
 #include "startup/load_data.h"
 
@@ -511,8 +512,28 @@ TEST_F(LoadGameDataTest, FaultsShowTheBoxAndEndTheProgram) {
   ASSERT_EQ(sys->messageBoxes.size(), 1u);
   EXPECT_EQ(BoxLines(sys->messageBoxes[0]),
             (std::vector<std::string>{"The XML file was not loaded !", "File: " + (dir_ / "Liste.xml").string(),
-                                      "XML parser: File was not found"}));
+                                      "cannot open " + (dir_ / "Liste.xml").string() + ": No such file or directory"}));
   EXPECT_EQ(TileCount(), 0);  // nothing was installed
+}
+
+// A Liste.xml that is a named pipe used to hold start-up for ever, and a
+// huge one was read whole before it was refused.
+TEST_F(LoadGameDataTest, AListeThatIsNoRegularFileOfASaneSizeIsNotLoaded) {
+  for (const OddFileCase& c : kOddFiles) {
+    SCOPED_TRACE(c.what);
+    MakeOddFile(dir_ / "Liste.xml", c.kind);
+    sys->messageBoxes.clear();
+    FinishesWithoutWaiting(dir_ / "Liste.xml", [this] {
+      EXPECT_EQ(ParseGameDataFile((dir_ / "Liste.xml").string()).Result, GameDataLoad::Outcome::NotLoaded);
+      EXPECT_THROW(LoadGameData(), ProgramExit);
+    });
+    ASSERT_EQ(sys->messageBoxes.size(), 1u);
+    const auto box = BoxLines(sys->messageBoxes[0]);
+    ASSERT_EQ(box.size(), 3u) << sys->messageBoxes[0];
+    EXPECT_EQ(box[0], "The XML file was not loaded !");
+    EXPECT_EQ(box[1], "File: " + (dir_ / "Liste.xml").string());
+    EXPECT_EQ(box[2].rfind((dir_ / "Liste.xml").string() + " is ", 0), 0u) << "the reason: " << box[2];
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -27,11 +28,98 @@ TEST_F(RandomTest, RandomLongFollowsItsFormulaAtBothEnds) {
 
 // The step is 16807 * s - 2836 * s / 127773 rounded half to even; in whole
 // numbers that is s * 2147477975 / 127773 rounded to nearest (127773 is odd,
-// so there is never a tie). Every seed the source can give must agree.
+// so there is never a tie). Every seed the source can give must agree, in
+// both whole-number forms the module uses and in the rules' real numbers.
 TEST_F(RandomTest, ParkMillerStepIsTheExactlyRoundedFormula) {
   for (int64_t s = 1; s < 127773; ++s) {
     const int64_t exact = (s * 2147477975LL * 2 + 127773) / (2 * 127773);
     ASSERT_EQ(ParkMillerStep(static_cast<int32_t>(s)), exact) << "s = " << s;
+    const double real = RoundHalfEven(16807.0 * static_cast<double>(s % 127773) - 2836.0 * (s / 127773.0));
+    ASSERT_EQ(static_cast<double>(exact), real) << "s = " << s;
+    if (s <= 100000) {
+      ASSERT_EQ(random_detail::StepOfSeed(static_cast<int32_t>(s)), exact) << "s = " << s;
+    }
+  }
+}
+
+// The inline draw works in whole numbers and one multiply; the checked path
+// (taken whenever a script is installed) computes the rules' formula in real
+// numbers. Both must give the same numbers from the same seed.
+class PassThroughDraws : public DrawScript {
+ public:
+  PassThroughDraws() { SetDrawScript(this); }
+  ~PassThroughDraws() override { SetDrawScript(nullptr); }
+  bool ForceDraw(const char*, long long, long long, long long&) override { return false; }
+};
+
+TEST_F(RandomTest, InlineDrawsMatchTheCheckedFormula) {
+  auto sequence = [](uint64_t seed) {
+    SeedRandomWith(seed);
+    std::vector<long long> v;
+    for (int i = 0; i < 4000; ++i) {
+      const int n = i % 300 - 20;  // non-constant ranges, negative and small ones too
+      v.push_back(RandomLong());
+      v.push_back(RandomInt(n));
+      v.push_back(RandomInt(100));  // a constant range: the remainder becomes a multiply
+      v.push_back(RandomIntLong(1000003));
+      v.push_back(RandomBelow(n));
+      v.push_back(RandomRange(n, 2 * n - 40));
+      v.push_back(RandomRange(5, 120));
+      v.push_back(RollDice(i % 5, n));  // one divisor for several dice
+      v.push_back(RollDice(3, 32767 - i));
+    }
+    v.push_back(static_cast<long long>(RandomDrawCount()));
+    return v;
+  };
+  for (uint64_t seed : {1ULL, 2ULL, 0x5eedULL, ~0ULL}) {
+    ResetRandom();
+    const auto fast = sequence(seed);
+    ResetRandom();
+    PassThroughDraws checked;
+    EXPECT_EQ(sequence(seed), fast) << "seed " << seed;
+  }
+}
+
+// Values made ahead go back to the source when a script takes over mid-block,
+// so switching between the two paths never skips or repeats a value.
+TEST_F(RandomTest, SwitchingPathsMidBlockKeepsTheSequence) {
+  auto draws = [](bool checkedInMiddle) {
+    SeedRandomWith(42);
+    std::vector<int32_t> v;
+    for (int i = 0; i < 3; ++i) v.push_back(RandomLong());
+    {
+      std::unique_ptr<PassThroughDraws> checked;
+      if (checkedInMiddle) checked = std::make_unique<PassThroughDraws>();
+      for (int i = 0; i < 100; ++i) v.push_back(RandomInt(1000));
+    }
+    for (int i = 0; i < 200; ++i) v.push_back(RandomLong());
+    SeedRandomWith(43);  // a reseed drops what was made ahead
+    v.push_back(RandomLong());
+    return v;
+  };
+  const auto fast = draws(false);
+  EXPECT_EQ(draws(true), fast);
+  PassThroughDraws allChecked;
+  EXPECT_EQ(draws(false), fast);
+}
+
+// The inline path turns the source's bits into the seed s with one multiply
+// by 100000 x 2^-53; the rule takes u = bits x 2^-53 first. Both round the same
+// real number, also where it lies a hair below a whole number and rounds up.
+TEST_F(RandomTest, SeedOfBitsIsFloorOfHundredThousandU) {
+  std::vector<uint64_t> ks = {0, 1, (1ULL << 53) - 1, 1ULL << 52, 90071992547ULL};
+  // 3125 k just below a multiple of 2^48: 100000 u lies just below a whole number.
+  for (uint64_t t = 1; t < 100000; t += 997)
+    for (uint64_t j = 1; j < 4000; j += 433) {
+      const unsigned __int128 target = (static_cast<unsigned __int128>(t) << 48) - j;
+      ks.push_back(static_cast<uint64_t>(target / 3125));
+    }
+  for (uint64_t k : ks) {
+    const double u = static_cast<double>(k) * 0x1.0p-53;
+    const int32_t rule = static_cast<int32_t>(100000.0 * u) + 1;
+    ASSERT_EQ(random_detail::SeedOfBits(k << 11), rule) << "k = " << k;
+    ASSERT_GE(rule, 1);
+    ASSERT_LE(rule, 100000);
   }
 }
 

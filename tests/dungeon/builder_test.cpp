@@ -46,6 +46,62 @@ TEST_F(BuilderTest, EveryDepthKeepsTheLevelRules) {
   }
 }
 
+// BuildLevel takes short cuts: draws straight from the values made ahead,
+// kind look-ups kept across its builds, squares known to be empty without a
+// walk, no texts for the monsters of a thrown-away layout. The plain steps
+// with a script that forces nothing (every draw on the checked path) must
+// build the very same level.
+TEST_F(BuilderTest, ShortCutsBuildWhatThePlainStepsBuild) {
+  class PassThrough : public DrawScript {
+   public:
+    bool ForceDraw(const char*, long long, long long, long long&) override { return false; }
+  };
+  auto level = [] {
+    std::string s = MapAscii() + MonsterLines() + ObjectLines();
+    for (int y = 1; y <= kMapHeight; ++y)
+      for (int x = 1; x <= kMapWidth; ++x) {
+        const MapCell& c = Level.LevelMap(x, y);
+        s += std::to_string(c.TileID) + (c.Passable ? "p" : "") + (c.Locked ? "l" : "") + std::to_string(c.TrapKind) +
+             std::string(CellKindText(c.CellKind)) + ",";
+      }
+    for (size_t i = 1; i < Level.MonsterList.size(); ++i) {
+      const Monster& m = Level.MonsterList[i];
+      s += m.Name + m.AttackTypes + m.AttackDesc + m.Carries + m.MaxGoldObj + m.Spells + m.Weapon + m.MoveType + m.Def +
+           m.State + std::to_string(m.HP) + std::to_string(m.TileID) + ";";
+    }
+    for (const LevelObject& o : Level.LevelObjectList)
+      s += o.FullName + o.Passable + o.TrapState + std::to_string(o.Value) + std::to_string(o.TileUnder) + ";";
+    return s + " draws " + std::to_string(RandomDrawCount()) + " player " + std::to_string(Player.PlayerX) + "," +
+           std::to_string(Player.PlayerY);
+  };
+  for (int depth : {1, 2, 9, 10, 20, 25}) {
+    for (uint64_t seed : {3ULL, 14ULL}) {
+      SCOPED_TRACE(testing::Message() << "depth " << depth << " seed " << seed);
+      ResetAll();
+      UseShippedGameData();
+      Build(depth, seed, Arrival::Down);
+      const std::string fast = level();
+
+      ResetAll();
+      UseShippedGameData();
+      SeedRandomWith(seed);
+      World.CurrentDepth = static_cast<int16_t>(depth);
+      {
+        PassThrough checked;
+        SetDrawScript(&checked);
+        for (int build = 1; build <= kMaxLevelBuilds; ++build) {
+          StartBuild();
+          if (BuildDungeonLayout() && FinishDungeon()) break;
+        }
+        Gen.LevelBuilding = false;
+        SupplyShop();
+        SetDrawScript(nullptr);
+      }
+      EXPECT_EQ(level(), fast);
+    }
+  }
+}
+
 TEST_F(BuilderTest, UncarvedSquaresAreUnseenRock) {
   Build(7, 77, Arrival::Down);
   for (int y = 1; y <= kMapHeight; ++y)

@@ -15,7 +15,7 @@ class CorridorsTest : public DungeonTest {
   void Head(int x, int y, const char* dir) {
     Gen.SiteX = static_cast<int16_t>(x);
     Gen.SiteY = static_cast<int16_t>(y);
-    Gen.CorridorDir = dir;
+    Gen.CorridorDir = HeadingOf(dir);
   }
 };
 
@@ -45,9 +45,9 @@ TEST_F(CorridorsTest, CorridorsStartFromStraightPlainWalls) {
     SCOPED_TRACE(c.what);
     StartLevel(2);
     Lay(20, 20, c.rows);
-    Head(c.x, c.y, "unchanged");
+    Head(c.x, c.y, "");  // no direction yet: a miss leaves it so
     EXPECT_EQ(FindCorridorStart(), *c.dir != '\0');
-    EXPECT_EQ(Gen.CorridorDir, *c.dir ? c.dir : "unchanged");
+    EXPECT_EQ(Gen.CorridorDir, c.dir);
   }
 }
 

@@ -11,7 +11,7 @@ void DungeonTest::Lay(int left, int top, const std::vector<std::string>& rows) {
       auto set = [&c](int16_t tile, bool passable, const char* kind) {
         c.TileID = tile;
         c.Passable = passable;
-        c.CellKind = kind;
+        if (!CellKindOf(kind, c.CellKind)) ADD_FAILURE() << "no cell kind \"" << kind << "\"";
       };
       switch (rows[r][i]) {
         case ' ': set(NamedTiles.Earth, false, "Wall"); break;

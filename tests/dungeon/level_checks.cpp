@@ -142,7 +142,8 @@ std::vector<std::string> DungeonLevelProblems() {
     if (IsGuardRoomChairInWall(o)) continue;
     if (!LevelMapGrid::IsOnMap(o.LevelX, o.LevelY) || !c.Passable)
       p.push_back("object " + std::to_string(i) + " on a closed square " + At(o.LevelX, o.LevelY) + " " + o.Name + "/" +
-                  std::to_string(o.TileID) + " on tile " + std::to_string(c.TileID) + " " + c.CellKind);
+                  std::to_string(o.TileID) + " on tile " + std::to_string(c.TileID) + " " +
+                  std::string(CellKindText(c.CellKind)));
   }
   if (chests < 2) p.push_back("only " + std::to_string(chests) + " chests");
 
@@ -153,7 +154,7 @@ std::vector<std::string> DungeonLevelProblems() {
     const MapCell& c = Level.LevelMap(m.LevelX, m.LevelY);
     if (!LevelMapGrid::IsOnMap(m.LevelX, m.LevelY) || !c.Passable || c.CellKind != "Floor")
       p.push_back("monster " + std::to_string(i) + " on a closed square " + At(m.LevelX, m.LevelY) + " on tile " +
-                  std::to_string(c.TileID) + " " + c.CellKind);
+                  std::to_string(c.TileID) + " " + std::string(CellKindText(c.CellKind)));
     else if (taken[static_cast<size_t>((m.LevelY - 1) * kMapWidth + m.LevelX - 1)]++)
       p.push_back("two monsters on " + At(m.LevelX, m.LevelY));
     if (c.CellKind == "Stairs") p.push_back("monster " + std::to_string(i) + " on a staircase " + At(m.LevelX, m.LevelY));

@@ -86,7 +86,7 @@ TEST_F(RoomsTest, RoomIsSetAgainstTheCorridorEnd) {
     SCOPED_TRACE(c.dir);
     StartLevel(3);
     Plan(60, 40, c.w, c.h);
-    Gen.CorridorDir = c.dir;
+    Gen.CorridorDir = HeadingOf(c.dir);
     ScriptedRandom r{c.drawn};
     OffsetRoomFromCorridor();
     EXPECT_EQ(Gen.SiteX, 60 + c.dx);

@@ -12,6 +12,7 @@
 #include "core/gamedata.h"
 #include "dungeon/dungeon_test.h"
 #include "dungeon/level_dump.h"
+#include "odd_files.h"
 #include "platform/display.h"
 #include "player/player.h"
 #include "shops/shops.h"
@@ -91,6 +92,13 @@ TEST_F(VillageBuildTest, ShortStreamsEndInWallAndLongOnesAreCut) {
   ClearMap();
   EXPECT_EQ(ParseVillageSquares(longText, description), 0);
   EXPECT_EQ(Level.LevelMap(128, 80).TileID, NamedTiles.Grass);
+  // A tail without ";" is no value: wall from there on (and it is looked
+  // through once, not once for each of the ten thousand squares).
+  ClearMap();
+  EXPECT_EQ(ParseVillageSquares(shortText + std::string(30000, '7'), description), 0);
+  EXPECT_EQ(Level.LevelMap(100, 1).TileID, NamedTiles.Grass);
+  EXPECT_EQ(Level.LevelMap(101, 1).TileID, NamedTiles.Wall);
+  EXPECT_EQ(Level.LevelMap(128, 80).TileID, NamedTiles.Wall);
 }
 
 TEST_F(VillageBuildTest, FloorTilesAreFloorSquaresEverythingElseIsWall) {
@@ -164,7 +172,9 @@ TEST_F(VillageBuildTest, FilesThatCannotBeReadEndTheProgramWithTheirBox) {
     return v;
   };
   EXPECT_EQ(lines(sys->messageBoxes.back()),
-            (std::vector<std::string>{"XML map file was not loaded !", file, "XML parser: File was not found"}));
+            (std::vector<std::string>{"XML map file was not loaded !", file,
+                                      "cannot open " + (folder / "VillageMap.xml").string() +
+                                          ": No such file or directory"}));
 
   std::ofstream(folder / "VillageMap.xml") << "<map><rows>0;</rows></map>";
   EXPECT_THROW(BuildLevel(), ProgramExit);
@@ -187,6 +197,20 @@ TEST_F(VillageBuildTest, FilesThatCannotBeReadEndTheProgramWithTheirBox) {
   EXPECT_EQ(lines(sys->messageBoxes.back()),
             (std::vector<std::string>{"XML map file was not loaded !", file,
                                       "XML parser: Start-end tags mismatch, at offset " + std::to_string(cut.size() - 1)}));
+}
+
+TEST_F(VillageBuildTest, AMapThatIsNoRegularFileOfASaneSizeIsNotLoaded) {
+  World.CurrentDepth = 0;
+  for (const OddFileCase& c : kOddFiles) {
+    SCOPED_TRACE(c.what);
+    MakeOddFile(folder / "VillageMap.xml", c.kind);
+    sys->messageBoxes.clear();
+    FinishesWithoutWaiting(folder / "VillageMap.xml", [] { EXPECT_THROW(BuildLevel(), ProgramExit); });
+    ASSERT_EQ(sys->messageBoxes.size(), 1u);
+    EXPECT_EQ(sys->messageBoxes[0].substr(0, sys->messageBoxes[0].find('\n')), "XML map file was not loaded !");
+    EXPECT_NE(sys->messageBoxes[0].find((folder / "VillageMap.xml").string() + " is "), std::string::npos)
+        << "the reason: " << sys->messageBoxes[0];
+  }
 }
 
 TEST_F(VillageBuildTest, VillageHasItsPillarsCastAndFurniture) {

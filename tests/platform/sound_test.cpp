@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "game_test.h"
+#include "odd_files.h"
 
 namespace fs = std::filesystem;
 
@@ -182,6 +183,22 @@ TEST_F(SoundTest, ABadWaveNamesItsPathAndWhatTheLoaderFound) {
     const std::string loader = "Wave loader: ";
     EXPECT_EQ(lines[3].rfind(loader + c.reason, 0), 0u) << lines[3];
     EXPECT_GT(lines[3].size(), loader.size() + c.reason.size()) << "the loader says what was wrong";
+  }
+}
+
+TEST_F(SoundTest, ASoundThatIsNoRegularFileOfASaneSizeStopsStartUp) {
+  for (const OddFileCase& c : kOddFiles) {
+    SCOPED_TRACE(c.what);
+    sys->messageBoxes.clear();
+    sys->programFolder = ProgramFolderWith([](const std::string& f) { return f; });
+    const fs::path odd = fs::path(sys->programFolder) / "sound" / "gulp.wav";
+    MakeOddFile(odd, c.kind);
+    FinishesWithoutWaiting(odd, [] { EXPECT_THROW(InitSound(), ProgramExit); });
+    ASSERT_EQ(sys->messageBoxes.size(), 1u);
+    EXPECT_EQ(sys->messageBoxes[0].rfind("Error starting Direct Sound. You MUST have a sound card !\nError number : 53: ", 0),
+              0u)
+        << sys->messageBoxes[0];
+    EXPECT_NE(sys->messageBoxes[0].find("gulp.wav"), std::string::npos);
   }
 }
 
