@@ -1,10 +1,18 @@
 #include "magic/effects.h"
 
 #include "core/gamedata.h"
+#include "monsters/services.h"
+#include "render/playfield.h"
 
 namespace vx {
 
 SpellEffectState SpellFx;
+
+void TeleportMonster(int16_t, const std::string&) { CurMonst().SleepCount = 0; }
+
+void DrawImpactSprite(const std::string& PictureName) {
+  BlitTile(GetTileIndex(PictureName), (SpellFx.PFSpx - 1) * kTileSize, (SpellFx.PFSpy - 1) * kTileSize, true);
+}
 
 int16_t FindSpellIndex() {
   int16_t found = 0;

@@ -12,7 +12,7 @@
 #include "dungeon/level.h"
 #include "magic/flags.h"
 #include "magic/monster_spells.h"
-#include "monsters/attack.h"
+#include "monsters/melee.h"
 #include "monsters/breeding.h"
 #include "monsters/fuzzy.h"
 #include "monsters/movement.h"
@@ -169,6 +169,8 @@ void Idle() {
 void AttackState() {
   if (Me().PlayfieldX == 0 || Me().PlayfieldY == 0) return;
   if (MonsterDistance() == 1) Attack();
+  // A killing blow ends the monster's action too: no spell, step or brood after it.
+  if (World.PlayerDeadFlag) return;
   if (IsCaster()) {
     if (FindFireDir()) CastSpell();
     if (!MagicFx.MonsterCasting) MonsterMoves();

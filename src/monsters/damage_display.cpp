@@ -1,14 +1,93 @@
 #include "monsters/damage_display.h"
 
+#include "core/gamedata.h"
+#include "core/state.h"
+#include "core/vb.h"
+#include "monsters/cells.h"
+#include "monsters/services.h"
+#include "platform/display.h"
+#include "platform/events.h"
 #include "player/player.h"
+#include "render/playfield.h"
 #include "render/status_panel.h"
 
 namespace vx {
 
+namespace {
+
+constexpr int kDigitWidth = 8;
+constexpr int kDigitHeight = 10;
+
+int16_t DigitTile(char c, int16_t previous) {
+  static const char* const kDigits[] = {"Zero", "One", "Two", "Three", "Four",
+                                        "Five", "Six", "Seven", "Eight", "Nine"};
+  if (c == '-') return GetTileIndex("Minus");
+  if (c == '+') return GetTileIndex("Plus");
+  if (c >= '0' && c <= '9') return GetTileIndex(kDigits[c - '0']);
+  return previous;
+}
+
+}  // namespace
+
+void DrawDamageNumber(const std::string& Who) {
+  const bool player = Who == "Player";
+  int16_t& x = player ? Combat.PlayerNumberX : Combat.MonsterNumberX;
+  const int16_t y = player ? Combat.PlayerNumberY : Combat.MonsterNumberY;
+  const std::string text = Combat.DamageText;
+  int16_t tile = 0;
+  for (size_t k = 1; k <= text.size(); ++k) {
+    tile = DigitTile(text[k - 1], tile);
+    if (k >= 2 && k <= 4) Store16(x, x + kDigitWidth);
+    if (!IsTile(tile)) continue;
+    const TileEntry& t = TileTable[tile];
+    TileBlitColorKey({t.XCoord, t.YCoord, t.XCoord + kDigitWidth, t.YCoord + kDigitHeight},
+                     {x, y, x + kDigitWidth, y + kDigitHeight});
+  }
+}
+
+void ShowPlayerDamage() {
+  Combat.DamageText = std::string("-").append(std::to_string(Combat.PlayerDamage));
+  Store16(Combat.PlayerNumberX, (View.PFPlayerX - 1) * kTileSize);
+  Store16(Combat.PlayerNumberY, (View.PFPlayerY - 1) * kTileSize);
+  DrawDamageNumber("Player");
+  BlitPrimSurf();
+  Wait(100);
+  MakePlayfield();
+  BlitPrimSurf();
+}
+
+void ShowMonsterDamage() {
+  if (!Cmd.CastMode) {
+    const Monster& m = CurMonst();
+    Store16(Combat.MonsterNumberX, (m.PlayfieldX - 1) * kTileSize);
+    Store16(Combat.MonsterNumberY, (m.PlayfieldY - 1) * kTileSize);
+  }
+  Combat.DamageText = std::string("-").append(std::to_string(Combat.MonsterDamage));
+  DrawDamageNumber("Monster");
+  BlitPrimSurf();
+}
+
 void DrawHPBar() {
-  if (Player.MaxHitPoints <= 0) return;
-  PaintBar(ZandrekWin()["HPBar"], {255, 51, 51}, {255, 168, 168},
-           static_cast<double>(Player.HitPoints) / Player.MaxHitPoints);
+  Surface& p = ZandrekWin()["HPBar"].Picture;
+  if (p.Empty()) return;
+  constexpr int kUnits = 5;
+  const Pixel red = Color{255, 51, 51}.ToPixel(), light = Color{255, 168, 168}.ToPixel();
+  const Pixel black = Color{0, 0, 0}.ToPixel(), grey = Color{192, 192, 196}.ToPixel();
+  // Without a maximum there is no share to show: the bar is all lost.
+  const double filled =
+      Player.MaxHitPoints > 0 ? static_cast<double>(p.w) / Player.MaxHitPoints * Player.HitPoints : -1.0;
+  Fill(p, {}, black);
+  // A point on unit row r lands on the pixel row r scales to, as the bar's
+  // grid of 5 units over its pixel rows gives it.
+  for (int x = 0; x < p.w; ++x) {
+    const bool lit = x <= filled;
+    for (int r = 0; r <= kUnits; ++r) {
+      const int y = static_cast<int>(RoundHalfEven(r * static_cast<double>(p.h) / kUnits));
+      if (y >= p.h) continue;
+      p.At(x, y) = r == 1 ? (lit ? light : grey) : (lit ? red : black);
+    }
+  }
+  MarkScreenDirty();
 }
 
 }  // namespace vx

@@ -1,10 +1,27 @@
-// The hit-point bar of the main window. A stand-in until the combat display
-// brings its own.
+// The combat display: the damage number over the player or a monster, drawn
+// from the digit pictures of the tile sheet into the view, and the hit-point
+// bar of the main window.
 #pragma once
+
+#include <string>
 
 namespace vx {
 
-// Repaints HPBar for HitPoints out of MaxHitPoints.
+// "-" and PlayerDamage over the player's view cell, shown for 100 ms; the
+// redraw after it removes the number.
+void ShowPlayerDamage();
+// "-" and MonsterDamage over the current monster's view cell (or where a
+// flying spell put the position while CastMode is set), shown until the
+// caller's next redraw.
+void ShowMonsterDamage();
+// Draws DamageText at the number position of `Who` ("Player" or "Monster"),
+// one 8 x 10 picture per character; the 2nd to 4th characters each move the
+// position 8 pixels right (and it stays moved), later ones overdraw the 4th.
+void DrawDamageNumber(const std::string& Who);
+
+// Repaints HPBar for HitPoints out of MaxHitPoints on its grid of 5 units:
+// columns 0 up to the filled width red with a light line on unit row 1, the
+// rest black with a grey line. A maximum of 0 or less draws an empty bar.
 void DrawHPBar();
 
 }  // namespace vx

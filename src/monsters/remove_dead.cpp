@@ -19,7 +19,11 @@ void RemoveDeadMonsters() {
     Monster& m = list[i];
     if (m.State == "Dead" && m.NextIndex != kUnlinked) {
       if (m.IsLast) {
-        if (InList(m.PrevIndex)) list[static_cast<size_t>(m.PrevIndex)].IsLast = true;
+        if (InList(m.PrevIndex)) {
+          // The new tail links to nothing, as every tail does.
+          list[static_cast<size_t>(m.PrevIndex)].IsLast = true;
+          list[static_cast<size_t>(m.PrevIndex)].NextIndex = 0;
+        }
         m.IsLast = false;
         m.NextIndex = m.PrevIndex = kUnlinked;
         break;

@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 
+#include "core/gamedata.h"
 #include "core/state.h"
 #include "core/vb.h"
 #include "dungeon/level.h"
+#include "monsters/cells.h"
 #include "player/player.h"
 
 namespace vx {
@@ -31,6 +33,36 @@ bool LevelHasWinMonster() {
     if (list[i].IsLast) break;
   }
   return false;
+}
+
+Monster& CurMonst() {
+  auto& list = Level.MonsterList;
+  const long long i = World.CurMonstPoint;
+  if (i >= 0 && i < static_cast<long long>(list.size())) return list[static_cast<size_t>(i)];
+  static Monster spare;
+  spare = Monster{};
+  return spare;
+}
+
+bool MonsterKnown() {
+  const Monster& m = CurMonst();
+  if (World.CurrentDepth == 0) {
+    Combat.MonsterDisplayName = m.Name;
+    return true;
+  }
+  // Without a matching kind the name would be the previous monster's: "It".
+  bool known = false;
+  for (int k = 1; k <= kMaxMonsterTypes; ++k)
+    if (MonsterTypes[k].Name == m.Name) known = MonsterTypes[k].Known;
+  Combat.MonsterDisplayName = known ? m.Name : "It";
+  return known;
+}
+
+void MarkMonsterKnown() {
+  if (World.CurrentDepth == 0) return;
+  const std::string name = CurMonst().Name;
+  for (int k = 1; k <= kMaxMonsterTypes; ++k)
+    if (MonsterTypes[k].Name == name) MonsterTypes[k].Known = true;
 }
 
 bool BlockingObjectAtXY(long long x, long long y) {

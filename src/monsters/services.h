@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "dungeon/level.h"
+
 namespace vx {
 
 // A monster reached from the head along the links (head and tail included)
@@ -12,6 +14,18 @@ bool MonsterAtXY(long long x, long long y);
 // A monster from element 1 to the first tail in array order carries "WTG"
 // (the one whose death wins the game), letter case ignored.
 bool LevelHasWinMonster();
+
+// Monster CurMonstPoint. An index outside the list gives a blank spare, so a
+// stale index never reaches outside the list.
+Monster& CurMonst();
+
+// Whether the player knows the current monster's kind; sets
+// MonsterDisplayName to its name, or to "It". In the village every monster
+// counts as known. Of several kinds of that name the last decides; a name no
+// kind has is unknown ("It").
+bool MonsterKnown();
+// Marks every kind of the current monster's name known; nothing in the village.
+void MarkMonsterKnown();
 
 // An object 1..last of the level with Passable exactly "No" lies on (x, y).
 bool BlockingObjectAtXY(long long x, long long y);

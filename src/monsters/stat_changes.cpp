@@ -1,9 +1,10 @@
 #include "monsters/stat_changes.h"
 
 #include <algorithm>
-#include <optional>
 
+#include "core/gamedata.h"
 #include "core/vb.h"
+#include "magic/effects.h"
 #include "platform/sound.h"
 #include "player/pack.h"
 #include "player/player.h"
@@ -13,74 +14,107 @@ namespace vx {
 
 namespace {
 
-struct Stat {
-  const char* Name;
-  int16_t PlayerState::*Current;
-  int16_t PlayerState::*Permanent;
+struct StatCells {
+  int16_t* Current;
+  int16_t* Permanent;
   const char* Label;
-  int16_t Cap;
 };
 
-constexpr Stat kStats[] = {
-    {"STR", &PlayerState::STR, &PlayerState::MaxSTR, "Str", 20}, {"DEX", &PlayerState::DEX, &PlayerState::MaxDEX, "Dex", 19},
-    {"CON", &PlayerState::CON, &PlayerState::MaxCON, "Con", 19}, {"INT", &PlayerState::INT, &PlayerState::MaxINT, "Int", 19},
-    {"WIS", &PlayerState::WIS, &PlayerState::MaxWIS, "Wis", 19}, {"CHA", &PlayerState::CHA, &PlayerState::MaxCHA, "Cha", 19},
-};
-
-const Stat* FindStat(const std::string& Name) {
-  for (const Stat& s : kStats)
-    if (Name == s.Name) return &s;
-  return nullptr;
+bool FindStat(const std::string& name, StatCells& out) {
+  struct Row {
+    const char* Name;
+    int16_t PlayerState::*Current;
+    int16_t PlayerState::*Permanent;
+    const char* Label;
+  };
+  static constexpr Row kStats[] = {
+      {"STR", &PlayerState::STR, &PlayerState::MaxSTR, "Str"}, {"DEX", &PlayerState::DEX, &PlayerState::MaxDEX, "Dex"},
+      {"CON", &PlayerState::CON, &PlayerState::MaxCON, "Con"}, {"INT", &PlayerState::INT, &PlayerState::MaxINT, "Int"},
+      {"WIS", &PlayerState::WIS, &PlayerState::MaxWIS, "Wis"}, {"CHA", &PlayerState::CHA, &PlayerState::MaxCHA, "Cha"},
+  };
+  for (const Row& r : kStats) {
+    if (name == r.Name) {
+      out = {&(Player.*r.Current), &(Player.*r.Permanent), r.Label};
+      return true;
+    }
+  }
+  return false;
 }
 
-void ShowStat(const Stat& s, std::optional<Color> colour) {
-  ShowLabels({{s.Label, std::to_string(Player.*(s.Current)), colour}});
-}
-
-void AfterStrength(const Stat& s) {
-  if (std::string(s.Name) != "STR") return;
+void AfterStrengthChange(const std::string& name) {
+  if (name != "STR") return;
   UpdateMaxWeight();
   CalcPackWeight();
 }
 
 }  // namespace
 
-void LowerStat(const std::string& Name, long long change, const std::string& Mode) {
+void LowerStat(const std::string& Stat, long long change, const std::string& Mode) {
   PlaySound("StatAttack");
-  const Stat* s = FindStat(Name);
-  if (!s) return;
-  int16_t& cur = Player.*(s->Current);
-  int16_t& perm = Player.*(s->Permanent);
-  Store16(cur, cur + change);
-  if (cur <= 0) cur = 1;
-  if (Mode == "Perm") Store16(perm, perm + change);
-  ShowStat(*s, cur < perm / 2.0 ? kStatRed : kStatNormal);
-  AfterStrength(*s);
+  StatCells s{};
+  if (!FindStat(Stat, s)) return;
+  const long long lowered = static_cast<long long>(*s.Current) + change;
+  Store16(*s.Current, lowered <= 0 ? 1 : lowered);
+  if (Mode == "Perm") Store16(*s.Permanent, static_cast<long long>(*s.Permanent) + change);
+  const Color colour = *s.Current < *s.Permanent / 2.0 ? kStatRed : kStatNormal;
+  ShowLabels({{s.Label, std::to_string(*s.Current), colour}});
+  AfterStrengthChange(Stat);
 }
 
-void RaiseStat(const std::string& Name, long long change, const std::string& Mode) {
-  const Stat* s = FindStat(Name);
-  if (!s) return;
-  int16_t& cur = Player.*(s->Current);
-  int16_t& perm = Player.*(s->Permanent);
-  Store16(cur, std::min<long long>(cur + change, s->Cap));
-  if (Mode == "Perm") Store16(perm, perm + change);
-  std::optional<Color> colour;
-  if (cur <= perm / 2.0)
-    colour = kStatRed;
-  else if (cur == perm)
-    colour = kStatWhite;
-  else if (cur < perm)
-    colour = kStatNormal;
-  ShowStat(*s, colour);
-  AfterStrength(*s);
+void RaiseStat(const std::string& Stat, long long change, const std::string& Mode) {
+  StatCells s{};
+  if (!FindStat(Stat, s)) return;
+  const long long cap = Stat == "STR" ? 20 : 19;
+  Store16(*s.Current, std::min(static_cast<long long>(*s.Current) + change, cap));
+  if (Mode == "Perm") Store16(*s.Permanent, static_cast<long long>(*s.Permanent) + change);
+  LabelText label{s.Label, std::to_string(*s.Current), {}};
+  if (*s.Current <= *s.Permanent / 2.0)
+    label.ForeColor = kStatRed;
+  else if (*s.Current == *s.Permanent)
+    label.ForeColor = kStatWhite;
+  else if (*s.Current < *s.Permanent)
+    label.ForeColor = kStatNormal;
+  ShowLabels({label});
+  AfterStrengthChange(Stat);
 }
 
-void RestoreStat(const std::string& Name) {
-  const Stat* s = FindStat(Name);
-  if (!s) return;
-  Player.*(s->Current) = Player.*(s->Permanent);
-  ShowStat(*s, kStatWhite);
+void RestoreStat(const std::string& Stat) {
+  StatCells s{};
+  if (!FindStat(Stat, s)) return;
+  *s.Current = *s.Permanent;
+  ShowLabels({{s.Label, std::to_string(*s.Current), kStatWhite}});
+}
+
+void DrainExperience(long long amount) {
+  const int16_t before = Player.ExpLevel;
+  if (amount > Player.ExpPoints)
+    Player.ExpPoints = 0;
+  else
+    Player.ExpPoints = Clamp32(static_cast<long long>(Player.ExpPoints) - amount);
+  ShowLabels({{"Exp", std::to_string(Player.ExpPoints), {}}});
+
+  for (int i = 1; i <= kMaxExpLevel; ++i) {
+    if (ExpTable[i] > Player.ExpPoints) {
+      // Below the first threshold the table would give level 0, which has
+      // no title: the character stays a level-1 one.
+      Player.ExpLevel = static_cast<int16_t>(std::max(i - 1, 1));
+      break;
+    }
+  }
+  ShowLabels({{"PlayerLevel", std::to_string(Player.ExpLevel), {}}, {"PlayerTitle", TitleOf(Player.ExpLevel), {}}});
+
+  const int lost = before - Player.ExpLevel;
+  if (lost <= 0) return;
+  if (Player.SpellsToLearn > 0) {
+    Player.SpellsToLearn = static_cast<int16_t>(std::max(Player.SpellsToLearn - lost, 0));
+    return;
+  }
+  for (int k = 0; k < lost && Player.SpellsKnown > 0; ++k) {
+    SpellFx.CurrentEffect = LearnedSpells[Player.SpellsKnown];
+    const int16_t spell = FindSpellIndex();
+    if (spell >= 1) SpellTable[spell].Forgotten = true;
+    --Player.SpellsKnown;
+  }
 }
 
 }  // namespace vx

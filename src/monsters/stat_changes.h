@@ -1,10 +1,10 @@
-// Changes of the character's statistics from outside the character code:
-// drains, potions, food, worn items and traps. Each keeps its label on the
-// main window current, coloured by how far the current value lies below the
-// permanent one. Stand-ins with the rules they will have, until the combat
-// code brings its own.
+// Changes of the character's statistics and experience from outside the
+// character code: drains, potions, food, worn items and traps. Each keeps
+// its label on the main window current, coloured by how far the current
+// value lies below the permanent one.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/surface.h"
@@ -29,5 +29,10 @@ void LowerStat(const std::string& Stat, long long change, const std::string& Mod
 void RaiseStat(const std::string& Stat, long long change, const std::string& Mode);
 // The current value back to the permanent one, in white.
 void RestoreStat(const std::string& Stat);
+
+// Removes experience (not below 0) and puts the character on the level the
+// table gives, never below 1. Lost levels first use up spell picks not yet
+// made; without any, as many spells are forgotten, the last learned first.
+void DrainExperience(long long amount);
 
 }  // namespace vx

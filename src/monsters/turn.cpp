@@ -9,7 +9,7 @@
 #include "core/vb.h"
 #include "dungeon/level.h"
 #include "monsters/actions.h"
-#include "monsters/attack.h"
+#include "monsters/melee.h"
 #include "monsters/combat.h"
 #include "player/regeneration.h"
 #include "monsters/remove_dead.h"

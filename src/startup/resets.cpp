@@ -8,10 +8,12 @@
 #include "core/timers.h"
 #include "dungeon/builder.h"
 #include "dungeon/level.h"
+#include "dungeon/loot.h"
 #include "magic/effects.h"
 #include "magic/flags.h"
-#include "monsters/turn.h"
 #include "magic/spell_services.h"
+#include "monsters/cells.h"
+#include "monsters/turn.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
@@ -56,6 +58,8 @@ void ResetGame() {
   MonsterTurn = MonsterTurnState{};
   SpellFx = SpellEffectState{};
   SpellScreen = SpellScreenState{};
+  Combat = CombatState{};
+  Loot = LootCells{};
   Shops = ShopState{};
   TreasureMagic = TreasureMagicState{};
   Messages = MessageState{};

@@ -2,6 +2,7 @@
 
 #include "kit/scripted_random.h"
 #include "magic/flags.h"
+#include "platform/events.h"
 #include "monster_test.h"
 
 namespace vx {
@@ -14,7 +15,8 @@ class ActionTest : public MonsterTest {
     ProcessCurState();
   }
   static std::pair<int, int> Where(int i) { return {Mon(i).LevelX, Mon(i).LevelY}; }
-  static bool Attacked(int i) { return Shown(">" + Mon(i).Name + " attacks you."); }
+  // The monster rolled to hit the player in its last action.
+  static bool Attacked(int) { return MonsterTurn.MonsterRolledToHit; }
 };
 
 TEST_F(ActionTest, ABreederThePlayerCannotSeeDoesNothingAtAll) {
@@ -40,6 +42,8 @@ TEST_F(ActionTest, ASleeperWakesInItsThirdActionNearThePlayerAndAttacksInThatAct
   Mon(i).SleepCount = 3;
   Mon(i).Sleep = 15;
   Mon(i).ThroughDoor = true;
+  Mon(i).AttackTypes = "EC";  // a roll and nothing more
+  Mon(i).AttackDesc = "1";
   Act(i);
   Act(i);
   EXPECT_EQ(Mon(i).State, "Asleep");
@@ -47,7 +51,7 @@ TEST_F(ActionTest, ASleeperWakesInItsThirdActionNearThePlayerAndAttacksInThatAct
   EXPECT_FALSE(Attacked(i));
   EXPECT_FALSE(Played("EvilHumanoid"));
   {
-    ScriptedRandom r{2};  // its move after the blow: no random step
+    ScriptedRandom r{20, 1};  // the blow's roll; a monster that rolled does not move
     Act(i);
   }
   EXPECT_EQ(Mon(i).SleepCount, 0);
@@ -55,6 +59,23 @@ TEST_F(ActionTest, ASleeperWakesInItsThirdActionNearThePlayerAndAttacksInThatAct
   EXPECT_EQ(Mon(i).OldState, "Attack") << "a mode-1 monster's OldState follows its state";
   EXPECT_TRUE(Played("EvilHumanoid"));
   EXPECT_TRUE(Attacked(i));
+}
+
+TEST_F(ActionTest, AKillingBlowEndsTheMonstersActionThere) {
+  Build({"@.."});
+  const int i = AddMonster(41, 30);
+  Mon(i).AttackTypes = "N";
+  Mon(i).AttackDesc = "1";
+  Mon(i).DamRoll = 1;
+  Mon(i).DamSides = 4;
+  Mon(i).Multiply = true;  // a breeder would try to breed after its blow
+  Player.HitPoints = 2;
+  {
+    ActionScope action;
+    ScriptedRandom r{20, 1, 3};  // the roll and the damage, and nothing after them
+    Act(i);
+  }
+  EXPECT_TRUE(World.PlayerDeadFlag);
 }
 
 TEST_F(ActionTest, ThePlayersNoiseDecidesHowFastASleeperWakes) {

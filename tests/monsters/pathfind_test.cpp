@@ -334,6 +334,8 @@ TEST_F(PathTest, ThroughACrowdedTurnTheSquareIndexAgreesWithTheLists) {
     }
   }
   ASSERT_GE(crowd, 15);
+  // The crowd's blows are real: the player must outlast ten turns of them.
+  Player.HitPoints = Player.MaxHitPoints = INT16_MAX;
   for (Monster& m : Level.MonsterList) {
     if (m.IsHead) continue;
     m.SleepCount = 0;

@@ -199,7 +199,10 @@ TEST_F(MonstersTurnTest, APlayerKilledByPoisonMeetsNoMonsterAndNoBriefingButTheV
   ShowMissionBriefing = CountBriefing;
   MainTimers().Timer1.SetEnabled(false);
   ClearPF({}, RGBPixel(1, 1, 1));
-  LevelObjects();
+  {
+    ActionScope action;  // as the key or step that ran the turn: the death waits for it
+    LevelObjects();
+  }
   EXPECT_TRUE(World.PlayerDeadFlag);
   EXPECT_TRUE(Lines().empty()) << "no attack, no \"You feel better.\"";
   EXPECT_EQ(briefings, 0);

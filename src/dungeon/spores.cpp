@@ -1,0 +1,7 @@
+#include "dungeon/spores.h"
+
+namespace vx {
+
+void ShowSporeCloud() {}
+
+}  // namespace vx

@@ -1,0 +1,77 @@
+#include "monsters/player_death.h"
+
+#include "core/gamedata.h"
+#include "core/random.h"
+#include "core/state.h"
+#include "core/windows.h"
+#include "monsters/cells.h"
+#include "platform/display.h"
+#include "platform/events.h"
+#include "platform/keyboard.h"
+#include "platform/sound.h"
+#include "player/new_player.h"
+#include "player/pack.h"
+#include "player/player.h"
+#include "player/screens.h"
+#include "render/messages.h"
+#include "render/playfield.h"
+#include "render/story.h"
+#include "shops/shops.h"
+
+namespace vx {
+
+void PlayerDead() {
+  World.PlayerDeadFlag = true;
+  if (World.GameOverQueued) return;
+  World.GameOverQueued = true;
+  // No key reaches the game from here on.
+  SwallowPendingKey();
+  UnacquireKeyboard();
+  RunWhenUnwound(PlayerDeathSequence);
+}
+
+void PlayerDeathSequence() {
+  SwallowPendingKey();
+  Cmd.ProcessingKey = false;
+  UnacquireKeyboard();
+
+  PlaySound("AaarghLong");
+  PauseFor(1000);
+  MakePlayfield();
+  BlitPrimSurf();
+  GameOver();
+  PlaySound("PlayerDies");
+  PauseFor(4000);
+  if (World.KillerName == "Preacher Troll") PlaySound("EvilLaugh");
+  PauseFor(4000);
+
+  Player.PlayerX = Player.PlayerY = 99;
+  View.PFPlayerX = View.PFPlayerY = 99;
+  WipeBMText();
+  Messages = MessageState{};
+  ClearNewPlayerScreen();
+  ClearInventory();
+  for (int i = 1; i <= kMaxSpells; ++i) SpellTable[i].Learned = SpellTable[i].Forgotten = false;
+  LearnedSpells = {};
+  for (int k = 1; k <= kMaxMonsterTypes; ++k) MonsterTypes[k].Known = false;
+  World.Turn = 0;
+  World.CurrentDepth = 0;
+  Shops.ShopStartUp = true;
+  ShowLabels({{"Depth", "0", {}}});
+  World.PreviousDepth = 0;
+  World.CurMonstPoint = 0;
+  // The fight's own cells go too: the next character starts with none of
+  // the killing blow's damage or names, and its death is queued afresh.
+  Combat = CombatState{};
+  World.GameOverQueued = false;
+
+  DoEvents();
+  SeedRandom();
+  Screens.GameRunning = false;
+  Screens.AtStartMenu = true;
+  Sys().ConfinePointer({});
+  Sys().ShowPointer(true);
+  if (Window* menu = FindWindow(kStartMenuWindow)) PlaceTopMost(*menu, 1, 1, 1024, 768);
+}
+
+}  // namespace vx
