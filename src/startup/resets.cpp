@@ -9,6 +9,7 @@
 #include "dungeon/builder.h"
 #include "dungeon/level.h"
 #include "magic/flags.h"
+#include "magic/scroll_effects.h"
 #include "monsters/turn.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
@@ -16,6 +17,7 @@
 #include "player/cells.h"
 #include "player/new_player.h"
 #include "player/pack.h"
+#include "player/pack_commands.h"
 #include "player/player.h"
 #include "player/screens.h"
 #include "render/light.h"
@@ -38,6 +40,7 @@ void ResetRun() {
   Sound = SoundState{};
   ItemIcons = ItemIconState{};
   PlayerScreens = PlayerScreenHooks{};
+  PackCalls = GamePackCalls();
   NewPlayerScreen = NewPlayerScreenState{};
   NewPlayerCursorTimer().SetEnabled(false);
 }
@@ -51,6 +54,7 @@ void ResetGame() {
   Cmd = CommandState{};
   World = WorldState{};
   MagicFx = MagicFlags{};
+  ScrollFx = ScrollEffectState{};
   MonsterTurn = MonsterTurnState{};
   Shops = ShopState{};
   TreasureMagic = TreasureMagicState{};
