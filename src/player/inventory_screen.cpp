@@ -103,7 +103,8 @@ void RefreshPackScreen() {
 // Wielding, quaffing, dropping and eating take the player's turn: the
 // screen closes and the monsters act.
 void CloseAndTakeTurn() {
-  HideInventory();
+  // Quaffing has closed the screen already.
+  if (Screens.InventoryOpen) HideInventory();
   PackCalls.LevelObjects();
 }
 

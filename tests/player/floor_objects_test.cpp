@@ -1,4 +1,5 @@
 #include "player/floor_objects.h"
+#include "player/find_object.h"
 
 #include <gtest/gtest.h>
 
@@ -322,6 +323,29 @@ TEST_F(FloorTest, AShopRowIsCopiedAsBoughtAndAPickUpOverwritesWhatASlotHeld) {
   EXPECT_TRUE(it.Identified);
   EXPECT_EQ(it.Quantity, 1);
   EXPECT_EQ(it.ItemKey, "555");
+}
+
+TEST_F(FloorTest, FindObjectAtGivesTheFirstObjectOnTheSquareOrNoTile) {
+  const int bread = LayObject(62, 40, "Bread", "Bread", "Food");
+  LayObject(62, 40, "Apple", "Apple", "Food");
+  Cmd.TargetX = 62;
+  Cmd.TargetY = 40;
+  FindObjectAt();
+  EXPECT_EQ(Cmd.TargetObject, bread);
+  EXPECT_EQ(Cmd.TargetObjectTile, GetTileIndex("Bread"));
+
+  Cmd.TargetX = 63;
+  FindObjectAt();
+  EXPECT_EQ(Cmd.TargetObjectTile, 0);
+  EXPECT_EQ(Cmd.TargetObject, bread) << "a miss keeps the last answer";
+
+  // Element 0 counts as an object when it lies on the square.
+  Level.LevelObjectList[0].LevelX = 63;
+  Level.LevelObjectList[0].LevelY = 40;
+  Level.LevelObjectList[0].TileID = GetTileIndex("Apple");
+  FindObjectAt();
+  EXPECT_EQ(Cmd.TargetObject, 0);
+  EXPECT_EQ(Cmd.TargetObjectTile, GetTileIndex("Apple"));
 }
 
 }  // namespace
