@@ -12,7 +12,9 @@
 #include "magic/spells.h"
 #include "monsters/combat.h"
 #include "monsters/turn.h"
-#include "player/services.h"
+#include "player/floor_objects.h"
+#include "player/regeneration.h"
+#include "player/worn_effects.h"
 
 namespace vx {
 

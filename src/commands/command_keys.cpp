@@ -1,10 +1,15 @@
-// The letter keys. The commands still to come (the stairs, the pack
-// screens, the shops, aiming, casting, getting, disarming, tunnelling and
-// taking off) have their least body here: the key takes no turn.
+// The letter keys. The commands still to come (the stairs, the shops,
+// aiming, casting, disarming, tunnelling and taking off) have their least
+// body here: the key takes no turn.
 #include "commands/dispatcher.h"
 #include "commands/keys.h"
+#include "core/gamedata.h"
 #include "core/state.h"
 #include "dungeon/doors.h"
+#include "dungeon/level.h"
+#include "platform/keyboard.h"
+#include "player/pack_commands.h"
+#include "player/player.h"
 #include "render/messages.h"
 
 namespace vx {
@@ -31,6 +36,12 @@ void CloseCommand() {
   AskDirection(">Close - Direction ? ", &CommandState::CloseMode);
 }
 
+// With the pack screen open, G only passes the turn.
+void GetCommand() {
+  if (Screens.InventoryOpen) return FinishWithTurn();
+  AskDirection(">Get - Direction ? ", &CommandState::GetMode);
+}
+
 void JamCommand() {
   if (Screens.InventoryOpen) return FinishWithTurn();
   AskDirection(">Jam a door - Direction ? ", &CommandState::JamMode);
@@ -52,19 +63,48 @@ void OpenShopToSell() { FinishWithoutTurn(); }
 
 void AimCommand() { FinishWithoutTurn(); }
 void BuyCommand() { FinishWithoutTurn(); }
-void DisarmDownOrDrop() { FinishWithoutTurn(); }
-void EatCommand() { FinishWithoutTurn(); }
-void GetCommand() { FinishWithoutTurn(); }
-void ViewPack() { FinishWithoutTurn(); }
+// Shift+D disarms and D on a down staircase descends (both still to
+// come); D elsewhere drops an item.
+void DisarmDownOrDrop() {
+  if (Input.ShiftHeld) return FinishWithoutTurn();
+  if (Level.LevelMap(Player.PlayerX, Player.PlayerY).TileID == NamedTiles.StairsDown) return FinishWithoutTurn();
+  if (Screens.InventoryOpen) return FinishWithoutTurn();
+  OpenPackScreen(PackMode::Drop);
+  FinishWithoutTurn();
+}
+
+// The pack screens open one at a time; their choices take no turn.
+void EatCommand() {
+  if (!Screens.InventoryOpen && !Cmd.EatMode) OpenPackScreen(PackMode::Eat);
+  FinishWithoutTurn();
+}
+
+void ViewPack() {
+  if (!Screens.InventoryOpen) OpenPackScreen(PackMode::View);
+  FinishWithoutTurn();
+}
+
+void QuaffCommand() {
+  OpenPackScreen(PackMode::Quaff);
+  FinishWithoutTurn();
+}
+
+void ReadCommand() {
+  OpenPackScreen(PackMode::Read);
+  FinishWithoutTurn();
+}
+
+void WearCommand() {
+  OpenPackScreen(PackMode::Wield);
+  FinishWithoutTurn();
+}
+
 void ShowKeyboardPicture() { FinishWithoutTurn(); }
 void LearnCommand() { FinishWithoutTurn(); }
 void CastCommand() { FinishWithoutTurn(); }
 void PeerIntoGem() { FinishWithoutTurn(); }
-void QuaffCommand() { FinishWithoutTurn(); }
-void ReadCommand() { FinishWithoutTurn(); }
 void TunnelOrTakeOff() { FinishWithoutTurn(); }
 void GoUpStairs() { FinishWithoutTurn(); }
-void WearCommand() { FinishWithoutTurn(); }
 void SwapWeapons() { FinishWithoutTurn(); }
 
 bool TakeOffWornItem(char) { return false; }

@@ -7,7 +7,9 @@
 #include "core/state.h"
 #include "platform/keyboard.h"
 #include "player/player.h"
-#include "player/services.h"
+#include "player/floor_objects.h"
+#include "player/regeneration.h"
+#include "player/worn_effects.h"
 #include "shops/shops.h"
 
 namespace vx {

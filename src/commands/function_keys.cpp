@@ -3,7 +3,9 @@
 // they open and the run have their least body here: the key takes no turn.
 #include "commands/dispatcher.h"
 #include "commands/keys.h"
+#include "core/state.h"
 #include "core/vb.h"
+#include "player/pack_commands.h"
 #include "player/player.h"
 #include "render/messages.h"
 
@@ -25,12 +27,22 @@ void InTrouble() {
   FinishWithTurn();
 }
 
-void CloseScreensOrQuit() { FinishWithoutTurn(); }
+// Only the pack screen closes yet; the turn it ends lets the monsters act.
+void CloseScreensOrQuit() {
+  if (!Screens.InventoryOpen) return FinishWithoutTurn();
+  ClosePackScreen();
+  FinishWithTurn();
+}
 void RunCommand() { FinishWithoutTurn(); }
 void ShowHelp() { FinishWithoutTurn(); }
 void ShowAbout() { FinishWithoutTurn(); }
 void SaveGameCommand() { FinishWithoutTurn(); }
 void LoadGameCommand() { FinishWithoutTurn(); }
-void SelectListRow() { FinishWithoutTurn(); }
+// The pack screen's choice; the spells and shop screens' are still to come.
+// Actions that take time run the monsters' turn themselves.
+void SelectListRow() {
+  if (Screens.InventoryOpen) SelectPackRow();
+  FinishWithoutTurn();
+}
 
 }  // namespace vx

@@ -16,6 +16,8 @@ struct PackCellState {
   int16_t InvIndexNum = 0;     // the pack slot being worn, taken off or used
   std::string CurInvType;      // item type a wear or kind look-up works on
   std::string LookupItemName;  // the name FindItemType looks up
+  int16_t CurObjIndex = 0;     // the floor object being taken (the shop's stock row being bought)
+  bool PickUpRefused = false;  // the last pick-up was refused
 };
 
 extern PackCellState PackCells;
@@ -27,5 +29,7 @@ inline int16_t& NewInvRow = PackCells.NewInvRow;
 inline int16_t& InvIndexNum = PackCells.InvIndexNum;
 inline std::string& CurInvType = PackCells.CurInvType;
 inline std::string& LookupItemName = PackCells.LookupItemName;
+inline int16_t& CurObjIndex = PackCells.CurObjIndex;
+inline bool& PickUpRefused = PackCells.PickUpRefused;
 
 }  // namespace vx

@@ -1,5 +1,8 @@
 #include "player/inventory_window.h"
 
+#include <algorithm>
+
+#include "core/state.h"
 #include "core/windows.h"
 #include "platform/display.h"
 #include "platform/events.h"
@@ -38,6 +41,17 @@ Window& InventoryWindow() {
   list.RowHeight = 34;
   list.ShowHeaders = true;
   list.Icons = &ItemIcons.Pictures;
+  // A click selects the row under the pointer, as the keys would.
+  static int pointerY = 0;
+  list.OnMouseMove = [](int, int y) { pointerY = y; };
+  list.OnClick = [] {
+    Control& l = InventoryWindow()["CurInv"];
+    const int row = l.TopRow + (pointerY - (l.ShowHeaders ? l.RowHeight : 0)) / std::max(1, l.RowHeight);
+    if (pointerY < (l.ShowHeaders ? l.RowHeight : 0) || row < 1 || row > static_cast<int>(l.Rows.size())) return;
+    l.Selected = row;
+    Cmd.InvRow = static_cast<int16_t>(row);
+    MarkScreenDirty();
+  };
   Control& s = w.Add("Silhouette", ControlKind::PictureBox, 432, 62, 300, 350);
   s.Picture = LoadUiPicture("silhouette.bmp");
   Label(w, "WeightCaption", 440, 464, 105, 17, " Total Weight / Max :", green);
@@ -59,6 +73,18 @@ void ShowPackList() {
   Control& list = w["CurInv"];
   list.Columns = CurInv.Columns;
   list.Rows = CurInv.Rows;
+  // The selection stays on a row that exists: the pack may have shrunk
+  // since it was made.
+  const int rows = static_cast<int>(list.Rows.size());
+  if (rows == 0) {
+    list.Selected = 0;
+    list.TopRow = 1;
+  } else {
+    list.Selected = std::clamp(list.Selected, 1, rows);
+    Cmd.InvRow = static_cast<int16_t>(list.Selected);
+    list.TopRow = std::clamp(list.TopRow, 1, rows);
+    list.EnsureVisible(list.Selected);
+  }
   w["CurWeight"].Caption = Pack.CurWeight;
   MarkScreenDirty();
 }

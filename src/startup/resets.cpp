@@ -13,6 +13,7 @@
 #include "magic/flags.h"
 #include "magic/spell_services.h"
 #include "monsters/cells.h"
+#include "magic/scroll_effects.h"
 #include "monsters/turn.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
@@ -20,6 +21,7 @@
 #include "player/cells.h"
 #include "player/new_player.h"
 #include "player/pack.h"
+#include "player/pack_commands.h"
 #include "player/player.h"
 #include "player/screens.h"
 #include "render/light.h"
@@ -42,6 +44,7 @@ void ResetRun() {
   Sound = SoundState{};
   ItemIcons = ItemIconState{};
   PlayerScreens = PlayerScreenHooks{};
+  PackCalls = GamePackCalls();
   NewPlayerScreen = NewPlayerScreenState{};
   NewPlayerCursorTimer().SetEnabled(false);
 }
@@ -55,6 +58,7 @@ void ResetGame() {
   Cmd = CommandState{};
   World = WorldState{};
   MagicFx = MagicFlags{};
+  ScrollFx = ScrollEffectState{};
   MonsterTurn = MonsterTurnState{};
   SpellFx = SpellEffectState{};
   SpellScreen = SpellScreenState{};

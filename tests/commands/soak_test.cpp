@@ -1,5 +1,6 @@
 // Tens of thousands of random keys, mostly steps, on fixed seeds, with the
 // game's invariants checked after every one: the village, then every depth.
+// Items to eat, drink and read are put in the player's way now and then.
 // The normal test run plays a short game per seed; the tests labelled
 // "soak" (VEXHOLM_SOAK=full, one seed each) play 15000 keys per seed. A
 // failure names the seed, the key and the keys before it;
@@ -13,7 +14,11 @@
 #include "commands/calls.h"
 #include "commands/dispatcher.h"
 #include "core/state.h"
+#include "core/gamedata.h"
 #include "core/timers.h"
+#include "dungeon/builder.h"
+#include "dungeon/objects.h"
+#include "monsters/services.h"
 #include "dungeon/level.h"
 #include "monsters/combat.h"
 #include "kit/game_driver.h"
@@ -42,21 +47,22 @@ struct WeightedKey {
   bool shift = false;
 };
 // Mostly walking, in every direction and on both key sets; then the door
-// commands, searching, waiting, and every other key the game knows.
+// commands, searching, waiting, the pack screens with their cursor and
+// Space, and every other key the game knows.
 const WeightedKey kKeys[] = {
     {ScanCode::Up, 40},   {ScanCode::Down, 40},  {ScanCode::Left, 40},  {ScanCode::Right, 40},
     {ScanCode::Pad8, 30}, {ScanCode::Pad2, 30},  {ScanCode::Pad4, 30},  {ScanCode::Pad6, 30},
     {ScanCode::Pad7, 30}, {ScanCode::Pad9, 30},  {ScanCode::Pad1, 30},  {ScanCode::Pad3, 30},
     {ScanCode::Pad5, 8},  {ScanCode::O, 8},      {ScanCode::C, 8},      {ScanCode::J, 5},
-    {ScanCode::S, 6},     {ScanCode::A, 1},      {ScanCode::B, 1},      {ScanCode::D, 1},
-    {ScanCode::D, 1, true}, {ScanCode::E, 1},    {ScanCode::F, 1},      {ScanCode::G, 1},
-    {ScanCode::H, 1},     {ScanCode::I, 1},      {ScanCode::K, 1},      {ScanCode::L, 1},
-    {ScanCode::M, 1},     {ScanCode::P, 1},      {ScanCode::Q, 1},      {ScanCode::R, 1},
-    {ScanCode::T, 1},     {ScanCode::T, 1, true}, {ScanCode::U, 1},     {ScanCode::W, 1},
-    {ScanCode::X, 1},     {ScanCode::N, 1},      {ScanCode::Z, 1},      {ScanCode::Esc, 1},
+    {ScanCode::S, 6},     {ScanCode::A, 1},      {ScanCode::B, 1},      {ScanCode::D, 2},
+    {ScanCode::D, 1, true}, {ScanCode::E, 2},    {ScanCode::F, 1},      {ScanCode::G, 4},
+    {ScanCode::H, 1},     {ScanCode::I, 2},      {ScanCode::K, 1},      {ScanCode::L, 1},
+    {ScanCode::M, 1},     {ScanCode::P, 1},      {ScanCode::Q, 2},      {ScanCode::R, 2},
+    {ScanCode::T, 1},     {ScanCode::T, 1, true}, {ScanCode::U, 1},     {ScanCode::W, 2},
+    {ScanCode::X, 1},     {ScanCode::N, 1},      {ScanCode::Z, 1},      {ScanCode::Esc, 12},
     {ScanCode::Grave, 1}, {ScanCode::One, 1},    {ScanCode::F1, 1},     {ScanCode::F2, 1},
     {ScanCode::F5, 1},    {ScanCode::F8, 1},     {ScanCode::F11, 1},    {ScanCode::F12, 1},
-    {ScanCode::Space, 1}, {ScanCode::LCtrl, 1},  {ScanCode::RCtrl, 1},  {ScanCode::Pad8, 1, true},
+    {ScanCode::Space, 8}, {ScanCode::LCtrl, 1},  {ScanCode::RCtrl, 1},  {ScanCode::Pad8, 1, true},
 };
 
 const WeightedKey& ChooseKey(KeyChooser& r) {
@@ -98,6 +104,41 @@ void Afflict(KeyChooser& r) {
   }
 }
 
+// Now and then something to eat, drink or read lies next to the player, made
+// as a level's objects are made, and the player takes it: the pack keys then
+// have items to work on.
+void Supply(GameDriver& game, KeyChooser& r) {
+  if (Screens.InventoryOpen || !Cmd.DirectionReady || Player.ConfusedTurns > 0 || Player.ParalysedTurns > 0 ||
+      Player.AsleepTurns > 0)
+    return;
+  static const struct {
+    int dx, dy, key;
+  } kAround[] = {{0, -1, ScanCode::Pad8}, {0, 1, ScanCode::Pad2},  {-1, 0, ScanCode::Pad4}, {1, 0, ScanCode::Pad6},
+                 {-1, -1, ScanCode::Pad7}, {1, -1, ScanCode::Pad9}, {-1, 1, ScanCode::Pad1}, {1, 1, ScanCode::Pad3}};
+  std::vector<int16_t> kinds;
+  for (int k = 1; k <= ItemKindCount(); ++k) {
+    const std::string& t = ItemKinds[k].Type;
+    if (t == "Potion" || t == "Scroll" || t == "Food" || t == "Ale") kinds.push_back(static_cast<int16_t>(k));
+  }
+  if (kinds.empty()) return;
+  const int start = r.Below(8);
+  for (int i = 0; i < 8; ++i) {
+    const auto& a = kAround[(start + i) % 8];
+    const int x = Player.PlayerX + a.dx, y = Player.PlayerY + a.dy;
+    if (!LevelMapGrid::IsOnMap(x, y) || !Level.LevelMap(x, y).Passable || ObjectAtXY(x, y) || MonsterAtXY(x, y))
+      continue;
+    Gen.NewItemKind = kinds[static_cast<size_t>(r.Below(static_cast<int>(kinds.size())))];
+    Gen.PlaceX = static_cast<int16_t>(x);
+    Gen.PlaceY = static_cast<int16_t>(y);
+    Gen.LevelBuilding = true;
+    PlaceObject();
+    Gen.LevelBuilding = false;
+    game.Press(ScanCode::G);
+    game.Press(a.key);
+    return;
+  }
+}
+
 struct SoakPlan {
   int villageKeys;
   int keysPerDepth;
@@ -135,6 +176,10 @@ bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter) {
     for (int i = 0; i < count; ++i) {
       if (stopAfter > 0 && game.KeysPressed() >= stopAfter) return true;
       if (keys.Below(150) == 0) Afflict(keys);
+      if (keys.Below(15) == 0) {
+        Supply(game, keys);
+        if (!check(where)) return false;
+      }
       const WeightedKey& k = ChooseKey(keys);
       game.Press(k.code, k.shift);
       if (!check(where)) return false;

@@ -15,6 +15,8 @@
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"
+#include "player/inventory_window.h"
+#include "player/pack.h"
 #include "player/player.h"
 #include "render/playfield.h"
 #include "render/status_panel.h"
@@ -229,6 +231,30 @@ std::vector<std::string> GameDriver::Problems() const {
     if (!gone && m.LevelX == px && m.LevelY == py)
       p.push_back("monster " + std::to_string(i) + " stands on the player");
   }
+  // The pack: every row tied to a carried slot, every carried slot to one
+  // row, and the screen showing the rows while it is open.
+  for (const ListRow& row : CurInv.Rows) {
+    int slots = 0;
+    for (const InvItem& it : Inventory) slots += !it.Name.empty() && it.ItemKey == row.SubItem(kKeySubItem);
+    if (slots != 1) p.push_back("the pack row \"" + row.Text + "\" has " + std::to_string(slots) + " slots");
+  }
+  for (const InvItem& it : Inventory) {
+    if (it.Name.empty() || it.Used) continue;
+    if (CurInv.FindSubItem(kKeySubItem, it.ItemKey) == 0) p.push_back("the carried \"" + it.Name + "\" has no row");
+  }
+  const CommandState& c = Cmd;
+  if ((c.DropMode || c.EatMode || c.QuaffMode || c.ReadMode || c.WieldMode || c.IdentifyMode || c.RemoveCurseMode) &&
+      !Screens.InventoryOpen)
+    p.push_back("a pack mode is set with the pack screen closed");
+  if (Screens.InventoryOpen) {
+    const Control& shown = InventoryWindow()["CurInv"];
+    if (shown.Rows.size() != CurInv.Rows.size())
+      p.push_back("the pack screen shows " + std::to_string(shown.Rows.size()) + " rows of " +
+                  std::to_string(CurInv.Rows.size()));
+    else if (!CurInv.Rows.empty() && (shown.Selected < 1 || shown.Selected > static_cast<int>(shown.Rows.size())))
+      p.push_back("the pack screen selects row " + std::to_string(shown.Selected));
+  }
+
   const auto& objects = Level.LevelObjectList;
   for (size_t i = 1; i < objects.size(); ++i) {
     const LevelObject& o = objects[i];

@@ -1,0 +1,57 @@
+#include <algorithm>
+#include <string>
+
+#include "core/random.h"
+#include "core/state.h"
+#include "monsters/damage_display.h"
+#include "monsters/stat_changes.h"
+#include "platform/sound.h"
+#include "player/cells.h"
+#include "player/item_names.h"
+#include "player/pack.h"
+#include "player/pack_commands.h"
+#include "player/player.h"
+#include "player/screens.h"
+#include "render/messages.h"
+
+namespace vx {
+
+namespace {
+
+void Eat(const ListRow& row) {
+  const std::string name = StripQuantity(row.Text);
+  CurInvType = GetInvTypeByName(name);
+  PlayerItemKey = row.SubItem(kKeySubItem);
+  if (CurInvType != "Food") {
+    ShowMessage(">You cannot eat that !", "Brown");
+    return;
+  }
+  if (name == "Red Mushroom") {
+    ShowMessage(">You eat the " + name + ".", "Brown");
+    PlaySound("Eat");
+    RemoveFromCurInv(name);
+    return;
+  }
+  // Rolled even when it heals nothing.
+  const int16_t healing = RollDice(4, 4);
+  ShowMessage(">You eat the " + name + ".", "Brown");
+  PlaySound("Eat");
+  if (name == "Apple" && Player.CON < Player.MaxCON) RaiseStat("CON", 1, "Mod");
+  if (Player.HitPoints < Player.MaxHitPoints) {
+    Store16(Player.HitPoints, std::min<long long>(static_cast<long long>(Player.HitPoints) + healing,
+                                                  Player.MaxHitPoints));
+    ShowLabels({{"CurHP", std::to_string(Player.HitPoints), {}}});
+    DrawHPBar();
+  }
+  RemoveFromCurInv(name);
+}
+
+}  // namespace
+
+void ProcessEat() {
+  if (const ListRow* row = CurInv.Row(SelectedInvRow)) Eat(*row);
+  SetPackPrompt("");
+  Cmd.EatMode = false;
+}
+
+}  // namespace vx

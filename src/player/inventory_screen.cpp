@@ -1,0 +1,205 @@
+#include "core/gamedata.h"
+#include "core/state.h"
+#include "core/timers.h"
+#include "core/windows.h"
+#include "dungeon/builder.h"
+#include "dungeon/level.h"
+#include "dungeon/level_effects.h"
+#include "magic/scroll_effects.h"
+#include "monsters/turn.h"
+#include "platform/display.h"
+#include "platform/events.h"
+#include "platform/platform.h"
+#include "player/cells.h"
+#include "player/floor_objects.h"
+#include "player/inventory_window.h"
+#include "player/pack.h"
+#include "player/pack_commands.h"
+#include "player/player.h"
+#include "player/screens.h"
+#include "player/equipment.h"
+#include "render/messages.h"
+#include "render/playfield.h"
+#include "render/status_panel.h"
+#include "treasure/identify.h"
+
+namespace vx {
+
+PackCallTable GamePackCalls() {
+  return {vx::LevelObjects,   vx::ProcessWield,    vx::IdentifyItem,   vx::UncurseItem,      vx::DropVomit,
+          vx::BuildLevel,     vx::BeamMeDown,      vx::TeleportPlayer, vx::LightArea,        vx::DarkenRoom,
+          vx::DetectMonsters, vx::DetectTreasure,  vx::DetectObjects,  vx::LocateTraps,      vx::ShowStairsOnMap,
+          vx::ConfuseMonsters, vx::SleepMonsters,  vx::HasteMonsterBeam, vx::SummonMonsters, vx::SummonUndead,
+          vx::CreateTraps,    vx::CreateFood};
+}
+PackCallTable PackCalls = GamePackCalls();
+
+namespace {
+
+constexpr int kLeft = 172, kTop = 119, kWidth = 753, kHeight = 635;
+
+struct ModeInfo {
+  PackMode Mode;
+  bool CommandState::*Flag;  // nullptr for the plain view
+};
+constexpr ModeInfo kModes[] = {
+    {PackMode::View, nullptr},
+    {PackMode::Drop, &CommandState::DropMode},
+    {PackMode::Eat, &CommandState::EatMode},
+    {PackMode::Quaff, &CommandState::QuaffMode},
+    {PackMode::Read, &CommandState::ReadMode},
+    {PackMode::Wield, &CommandState::WieldMode},
+    {PackMode::TakeOff, &CommandState::TakeOffMode},
+};
+
+bool AnyPackMode() {
+  const CommandState& c = Cmd;
+  return c.DropMode || c.EatMode || c.QuaffMode || c.ReadMode || c.WieldMode || c.TakeOffMode || c.IdentifyMode ||
+         c.RemoveCurseMode;
+}
+
+void SetPrompt(const char* text) { SetPackPrompt(text); }
+
+// The check of a mode before the screen opens; false after its refusal.
+bool ModeAllowed(PackMode mode) {
+  const char* refusal = nullptr;
+  switch (mode) {
+    case PackMode::Drop:
+      if (CurInv.Count() == 0) refusal = ">But you have nothing to drop !";
+      break;
+    case PackMode::Eat:
+      if (!HasItemOfType("Food")) refusal = ">But you have no food !";
+      break;
+    case PackMode::Read:
+      if (Player.BlindTurns > 0) refusal = ">You can't ! You're blind !";
+      break;
+    case PackMode::TakeOff:
+      if (CurInv.Count() >= kPackSlots) refusal = ">You must drop something first !";
+      break;
+    default:
+      break;
+  }
+  if (refusal) ShowMessage(refusal, "Brown");
+  return refusal == nullptr;
+}
+
+void ShowPrompt(PackMode mode) {
+  switch (mode) {
+    case PackMode::View: ShowMessage(">Inventory - view - Esc/Spacebar to exit", "Brown"); break;
+    case PackMode::Drop: ShowMessage(">Which item to drop ?", "Brown"); break;
+    case PackMode::Eat: SetPrompt("EAT - Which item ?"); break;
+    case PackMode::Quaff: SetPrompt("QUAFF - Which item ?"); break;
+    case PackMode::Read: SetPrompt("READ - Which scroll ?"); break;
+    case PackMode::Wield: ShowMessage(">Wear/Wield which item ?", "Brown"); break;
+    case PackMode::TakeOff: ShowMessage(">Take off which item ?", "Brown"); break;
+  }
+}
+
+// The screen shows the pack as it is now, if it is open.
+void RefreshPackScreen() {
+  if (Screens.InventoryOpen) ShowPackList();
+}
+
+// Wielding, quaffing, dropping and eating take the player's turn: the
+// screen closes and the monsters act.
+void CloseAndTakeTurn() {
+  // Quaffing has closed the screen already.
+  if (Screens.InventoryOpen) HideInventory();
+  PackCalls.LevelObjects();
+}
+
+}  // namespace
+
+void SetPackPrompt(const char* text) {
+  InventoryWindow()["SpecOp"].Caption = text;
+  MarkScreenDirty();
+}
+
+bool OpenPackScreen(PackMode mode) {
+  if (!ModeAllowed(mode)) return false;
+  if (mode == PackMode::View) CalcPackWeight();
+  ShowPrompt(mode);
+  Screens.InventoryOpen = true;
+  for (const ModeInfo& m : kModes)
+    if (m.Mode == mode && m.Flag) Cmd.*(m.Flag) = true;
+  if (mode != PackMode::TakeOff) MainTimers().Timer1.SetInterval(kTimer1Pack);
+  Window& w = InventoryWindow();
+  if (mode == PackMode::Drop) {
+    Cmd.InvRow = 1;
+    w["CurInv"].Selected = 1;
+  }
+  ShowPackList();
+  Sys().MovePointer(512, 384);
+  Sys().ConfinePointer({kLeft, kTop, kLeft + kWidth, kTop + kHeight});
+  if (mode == PackMode::View) {
+    SetInvColumnWidth();
+    ShowPackList();
+  }
+  PlaceTopMost(w, kLeft, kTop, kWidth, kHeight);
+  return true;
+}
+
+void HideInventory() {
+  Screens.InventoryOpen = false;
+  if (Window* w = FindWindow(kInventoryWindow)) HideWindow(*w);
+  // The list rate belongs to the open screen only.
+  MainTimers().Timer1.SetInterval(kTimer1Play);
+  MakePlayfield();
+  PlayerScreens.LetEventsRun();
+  BlitPrimSurf();
+}
+
+void ClosePackScreen() {
+  // The Remove Curse spell waits for its item with CastMode set; ending the
+  // choice ends the cast too, or the next direction key would cast again.
+  if (Cmd.RemoveCurseMode) Cmd.CastMode = false;
+  Cmd.DropMode = Cmd.QuaffMode = Cmd.ReadMode = Cmd.WieldMode = Cmd.TakeOffMode = Cmd.EatMode = false;
+  Cmd.IdentifyMode = Cmd.RemoveCurseMode = false;
+  SetPrompt("");
+  HideInventory();
+}
+
+void SelectPackRow() {
+  if (!Screens.InventoryOpen) return;
+  Window& w = InventoryWindow();
+  if (CurInv.Count() > 0) Cmd.InvRow = static_cast<int16_t>(w["CurInv"].Selected);
+  SelectedInvRow = Cmd.InvRow;
+  if (!AnyPackMode()) return ClosePackScreen();
+  if (!CurInv.HasRow(Cmd.InvRow)) return;
+  if (Cmd.WieldMode) {
+    PackCalls.ProcessWield();
+    CloseAndTakeTurn();
+  } else if (Cmd.QuaffMode) {
+    ProcessQuaff();
+    CloseAndTakeTurn();
+  } else if (Cmd.DropMode) {
+    DropObject();
+    Cmd.DropMode = false;
+    CloseAndTakeTurn();
+  } else if (Cmd.ReadMode) {
+    ProcessRead();
+    RefreshPackScreen();
+  } else if (Cmd.IdentifyMode) {
+    PackCalls.IdentifyItem();
+    SetPrompt("");
+    RefreshPackScreen();
+    Wait(2000);
+    ShowMessage(">The Scroll of Identify crumbles to dust...", "Brown");
+    Cmd.IdentifyMode = false;
+  } else if (Cmd.RemoveCurseMode) {
+    PackCalls.UncurseItem();
+    SetPrompt("");
+    RefreshPackScreen();
+    Wait(2000);
+    if (!Cmd.CastMode) ShowMessage(">The Scroll of Remove Curse crumbles to dust...", "Brown");
+    Cmd.RemoveCurseMode = false;
+    // The spell's item is chosen: its cast is over.
+    Cmd.CastMode = false;
+  } else if (Cmd.EatMode) {
+    ProcessEat();
+    Cmd.EatMode = false;
+    CloseAndTakeTurn();
+  }
+}
+
+}  // namespace vx

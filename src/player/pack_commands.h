@@ -1,0 +1,73 @@
+// The pack commands: the inventory screen opened in one mode at a time, the
+// selection handed to the mode's operation by Space, and the operations of
+// the modes that use an item up: eating, quaffing and reading.
+#pragma once
+
+#include <cstdint>
+
+namespace vx {
+
+// The modes the screen opens in. View sets no mode flag; the others set
+// DropMode, EatMode, QuaffMode, ReadMode, WieldMode or TakeOffMode.
+enum class PackMode { View, Drop, Eat, Quaff, Read, Wield, TakeOff };
+
+// Opens frmInventory in `mode`: the mode's check (a refusal is shown in
+// "Brown" and nothing opens), its prompt, InventoryOpen and the mode flag,
+// Timer1 at the list rate (take-off leaves it), the pointer in the middle of
+// the screen and confined to the dialog, the dialog top-most at (172, 119).
+// The screen must not be open already. False when refused.
+bool OpenPackScreen(PackMode mode);
+
+// Space while the screen is open: the selected row (InvRow, SelectedInvRow)
+// goes to the operation of the mode. Wielding, quaffing, dropping and eating
+// close the screen and give the monsters their turn; reading closes it
+// where the scroll says; identify and remove curse keep it open. In the
+// plain view Space closes it. With no row chosen nothing happens.
+void SelectPackRow();
+
+// Esc's part for the screen: every pack mode ends (an Identify or Remove
+// Curse waiting for its item too, and the Remove Curse spell with it), the
+// prompt is emptied, the dialog closed and the view redrawn.
+void ClosePackScreen();
+
+// Closes the dialog and redraws the play area; Timer1 back at the play rate.
+void HideInventory();
+// The dialog's one-line prompt (SpecOp).
+void SetPackPrompt(const char* text);
+
+// The operations of the modes; each reads row SelectedInvRow of CurInv.
+void ProcessEat();
+void ProcessQuaff();
+void ProcessRead();
+
+// The routines of other subsystems that the pack commands call, reached
+// through one table so tests can put recorders in their place. Per run;
+// ResetAll puts the game's own back.
+struct PackCallTable {
+  void (*LevelObjects)();
+  void (*ProcessWield)();
+  void (*IdentifyItem)();
+  void (*UncurseItem)();
+  void (*DropVomit)();
+  void (*BuildLevel)();
+  void (*BeamMeDown)();
+  void (*TeleportPlayer)(int16_t Distance);
+  void (*LightArea)();
+  void (*DarkenRoom)();
+  void (*DetectMonsters)();
+  void (*DetectTreasure)();
+  void (*DetectObjects)();
+  void (*LocateTraps)();
+  void (*ShowStairsOnMap)();
+  void (*ConfuseMonsters)();
+  void (*SleepMonsters)();
+  void (*HasteMonsterBeam)();
+  void (*SummonMonsters)();
+  void (*SummonUndead)();
+  void (*CreateTraps)();
+  void (*CreateFood)();
+};
+PackCallTable GamePackCalls();
+extern PackCallTable PackCalls;
+
+}  // namespace vx
