@@ -7,9 +7,13 @@
 #include "core/state.h"
 #include "core/timers.h"
 #include "dungeon/builder.h"
+#include "dungeon/feature_calls.h"
 #include "dungeon/level.h"
+#include "dungeon/loot.h"
+#include "dungeon/tunnel.h"
 #include "magic/effects.h"
 #include "magic/flags.h"
+#include "monsters/cells.h"
 #include "monsters/turn.h"
 #include "magic/spell_services.h"
 #include "platform/display.h"
@@ -60,6 +64,9 @@ void ResetGame() {
   TreasureMagic = TreasureMagicState{};
   Messages = MessageState{};
   Dispatch = DispatchRecord{};
+  Combat = CombatState{};
+  Loot = LootState{};
+  Tunnel = TunnelState{};
 }
 
 void ResetLevel() {
@@ -85,6 +92,7 @@ void ResetAll() {
   }
   InstallTimerHandlers();
   Calls = CommandCalls{};
+  FeatureCalls = FeatureServices{};
   DispatchFaultObserver = nullptr;
 }
 

@@ -1,0 +1,7 @@
+#include "monsters/cells.h"
+
+namespace vx {
+
+CombatState Combat;
+
+}  // namespace vx
