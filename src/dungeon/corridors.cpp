@@ -195,8 +195,10 @@ void PlaceDoor() {
   Gen.DoorWanted = false;
 }
 
-void JogCorridor() {
-  const int16_t j = RandomInt(20);
+namespace {
+
+// JogCorridor once its draw is made; j above 8 makes no jog.
+void JogWith(int16_t j) {
   const Heading old = Gen.CorridorDir;
   Heading turned;
   if (j <= 4) {
@@ -246,6 +248,10 @@ void JogCorridor() {
     Gen.CorridorDone = true;
   }
 }
+
+}  // namespace
+
+void JogCorridor() { JogWith(RandomInt(20)); }
 
 void DigCorridor() {
   Gen.CorridorSteps = 0;
@@ -311,7 +317,9 @@ void DigCorridor() {
         c.Passable = false;
         SetKind(c, CellKindCode::Wall);
       } else if (e >= 10 && e <= 36) {
-        JogCorridor();
+        // JogCorridor, with its draw here: most draws make no jog.
+        const int16_t j = RandomInt(20);
+        if (j <= 8) JogWith(j);
       } else if (e >= 37 && e <= 44 && Gen.CorridorSteps > 2) {
         const int16_t hx = Gen.SiteX, hy = Gen.SiteY;
         Gen.DoorX = hx;

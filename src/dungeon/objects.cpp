@@ -50,13 +50,14 @@ bool IsMagicType(const std::string& t) {
 
 // What PlaceObject and PopulateRoom ask about a kind, in one byte.
 constexpr uint8_t kFactsKnown = 0x80, kPlaceable = 0x01, kPillarName = 0x02;
-constexpr uint8_t kArmour = 0x04, kWeapon = 0x08, kMagic = 0x10;
+constexpr uint8_t kArmour = 0x04, kWeapon = 0x08, kMagic = 0x10, kChestKind = 0x20;
 
 uint8_t LookUpItemFacts(int16_t kind) {
   uint8_t f = kFactsKnown;
   if (LookUpKindPlaceable(kind)) f |= kPlaceable;
   const ItemKind& k = ItemKinds[IsItemKind(kind) ? kind : 0];
   if (k.Name == "PillarBase" || k.Name == "PillarTop") f |= kPillarName;
+  if (IsChestName(k.Name) && k.Type == "Chest") f |= kChestKind;
   if (IsArmourType(k.Type)) f |= kArmour;
   else if (IsWeaponType(k.Type)) f |= kWeapon;
   else if (IsMagicType(k.Type)) f |= kMagic;
@@ -201,7 +202,10 @@ void PlaceObject() {
     }
 
     LevelObject& chest = ObjectAt(index);
-    if (IsChestName(chest.Name) && chest.Type == "Chest") {
+    // An object of the other types has its kind's name and type still.
+    const bool isChest = facts & (kArmour | kWeapon | kMagic) ? IsChestName(chest.Name) && chest.Type == "Chest"
+                                                              : (facts & kChestKind) != 0;
+    if (isChest) {
       if (RandomInt(2) == 1) {
         const int16_t k = RandomInt(depth + 1);
         chest.TrapName = PlaceObjectTrapName(k);
