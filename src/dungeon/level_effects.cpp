@@ -1,11 +1,127 @@
 #include "dungeon/level_effects.h"
 
+#include <cstdlib>
+
+#include "core/gamedata.h"
+#include "core/random.h"
+#include "core/state.h"
+#include "core/vb.h"
+#include "dungeon/builder.h"
+#include "dungeon/level.h"
+#include "dungeon/loot.h"
+#include "dungeon/objects.h"
+#include "platform/display.h"
+#include "platform/sound.h"
+#include "player/item_names.h"
+#include "player/player.h"
+#include "render/messages.h"
+#include "render/playfield.h"
+#include "render/status_panel.h"
+
 namespace vx {
 
-// Both come with the level's effects; until then the floor stays clean and
-// the player stays put.
-void DropVomit() {}
+bool IsOnMap(long long x, long long y) { return LevelMapGrid::IsOnMap(x, y); }
 
-void RandomTeleport(int16_t, const std::string&) {}
+void RandomTeleport(int16_t range, const std::string& cause) {
+  std::string answer = "No";
+  int tries = 0;
+  for (;;) {
+    const long long x = RandomInt(100) + 4LL;
+    const long long y = RandomInt(70) + 4LL;
+    const bool far = std::llabs(Player.PlayerX - x) > range || std::llabs(Player.PlayerY - y) > range;
+    if (IsOnMap(x, y) && far && Level.LevelMap(x, y).TileID == NamedTiles.SlabFloor) {
+      Store16(Gen.FreeSquareX, x);
+      Store16(Gen.FreeSquareY, y);
+      CheckSquareFree();
+      answer = Gen.FreeSquareAnswer;
+    }
+    if (tries > kTeleportTries) {
+      if (cause == "Trap") {
+        ShowMessage(">You hit a teleport trap but it failed !", "Red");
+        Cmd.TrapAttacking = false;
+      }
+      return;
+    }
+    ++tries;
+    if (answer == "Yes") break;
+  }
+  Player.PlayerX = Gen.FreeSquareX;
+  Player.PlayerY = Gen.FreeSquareY;
+  Cmd.RecentreTeleport = true;
+  if (cause == "Trap") ShowMessage(">You hit a teleport trap !", "Red");
+  PlaySound("Teleport");
+  MakePlayfield();
+  BlitPrimSurf();
+  Cmd.RecentreTeleport = false;
+  BeamMeDown();
+}
+
+void PullPlayerToMonster() {
+  const long long i = World.CurMonstPoint;
+  if (i < 1 || i >= static_cast<long long>(Level.MonsterList.size())) return;
+  const int16_t mx = Level.MonsterList[static_cast<size_t>(i)].LevelX;
+  const int16_t my = Level.MonsterList[static_cast<size_t>(i)].LevelY;
+  Gen.FreeSquareAnswer = "No";
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      if (dx == 0 || dy == 0) continue;
+      const int x = mx + dx, y = my + dy;
+      if (!IsOnMap(x, y) || Level.LevelMap(x, y).CellKind != CellKindCode::Floor) continue;
+      Store16(Gen.FreeSquareX, x);
+      Store16(Gen.FreeSquareY, y);
+      CheckSquareFree();
+      if (Gen.FreeSquareAnswer != "Yes") continue;
+      Player.PlayerX = Gen.FreeSquareX;
+      Player.PlayerY = Gen.FreeSquareY;
+      Cmd.RecentreTeleport = true;
+      ShowMessage(">You feel a tremendous pull tearing at your very being !", "Red");
+      PlaySound("Teleport");
+      MakePlayfield();
+      Cmd.RecentreTeleport = false;
+      BeamMeDown();
+      return;
+    }
+  }
+}
+
+void DropVomit() {
+  Loot.DropSpotFound = false;
+  for (int dx = -1; dx <= 1 && !Loot.DropSpotFound; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      if (dx == 0 && dy == 0) continue;
+      Store16(Loot.DropX, Player.PlayerX + dx);
+      Store16(Loot.DropY, Player.PlayerY + dy);
+      if (!IsOnMap(Loot.DropX, Loot.DropY) || !IsDropSpotFree()) continue;
+      Loot.DropSpotFound = true;
+      Store16(Loot.DropViewX, View.PFPlayerX + dx);
+      Store16(Loot.DropViewY, View.PFPlayerY + dy);
+      break;
+    }
+  }
+  if (!Loot.DropSpotFound) return;
+  const int16_t tile = Level.LevelMap(Loot.DropX, Loot.DropY).TileID;
+  for (int16_t doorway : {NamedTiles.OpenDoor, NamedTiles.StairsDown, NamedTiles.StairsUp, NamedTiles.BrokenDoor,
+                          NamedTiles.OpenSecretDoor})
+    if (tile == doorway) return;
+  const int16_t k = FindItemType("Vomit");
+  // A fault of the game data: no vomit rather than an empty object.
+  if (!IsItemKind(k)) return;
+  LevelObject& o = Level.LevelObjectList[static_cast<size_t>(AppendObject())];
+  const ItemKind& kind = ItemKinds[k];
+  o.Name = "Vomit";
+  o.FullName = "Vomit";
+  o.TileID = GetTileIndex("Vomit");
+  o.Passable = kind.Passable;
+  o.Weight = kind.Weight;
+  o.Type = kind.Type;
+  o.Value = Clamp16(kind.Value);
+  o.Identified = true;
+  o.TileUnder = tile;
+  o.LevelX = Loot.DropX;
+  o.LevelY = Loot.DropY;
+  o.PlayfieldX = Loot.DropViewX;
+  o.PlayfieldY = Loot.DropViewY;
+  Store16(Level.NextObjectIndex, Level.NextObjectIndex + 1);
+}
 
 }  // namespace vx

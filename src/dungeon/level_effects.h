@@ -1,5 +1,6 @@
-// Effects on the level around the player: vomit left on the floor and the
-// random teleport.
+// Effects on the level around the player or a monster: the random
+// teleport, a monster's pull, vomit left on the floor, and the map-bounds
+// test.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +8,21 @@
 
 namespace vx {
 
-// Leaves a "Vomit" object on a free square next to the player.
-void DropVomit();
-// Moves the player to a random free square within `range`; `cause` names
-// what sent it ("Item" for a worn curse).
+// 1 <= x <= 128 and 1 <= y <= 80.
+bool IsOnMap(long long x, long long y);
+
+// Candidates a teleport tests before it gives up; the 22nd is drawn and
+// tested, but the attempt fails before its answer is looked at.
+constexpr int kTeleportTries = 20;
+// Moves the player to a random free "SlabFloor" square farther than `range`
+// on at least one axis. Cause "Trap" tells of it, success or failure; any
+// other cause ("Item" for a worn curse) is silent when it fails.
 void RandomTeleport(int16_t range, const std::string& cause);
+// A monster's spell: the player lands on the first free "Floor" square
+// diagonally next to monster CurMonstPoint; nothing when none is free.
+void PullPlayerToMonster();
+// Leaves a "Vomit" object on the first free square next to the player,
+// unless that square is a doorway or a staircase.
+void DropVomit();
 
 }  // namespace vx

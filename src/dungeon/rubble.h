@@ -1,10 +1,13 @@
-// Rubble left by digging: a passable "Rubble" object on the digger's square.
+// Rubble left by digging and falling rock: a passable "Rubble" object on the
+// square of whoever is under it. Neither looks for objects already lying
+// there.
 #pragma once
 
 namespace vx {
 
-// Appends a rubble object on the square of monster CurMonstPoint, over the
-// tile it stands on. It does not look for objects already lying there.
+// On the player's square, over its tile.
+void DropRubbleAtPlayer();
+// On the square of monster CurMonstPoint, over the tile it stands on.
 void DropRubbleAtMonster();
 
 }  // namespace vx

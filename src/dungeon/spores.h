@@ -3,8 +3,9 @@
 
 namespace vx {
 
-// The cloud over the 3 x 3 view cells around the current monster, shown for
-// a second. Not drawn yet: the attack's own lines still tell of it.
+// The "SporeCloud" picture over the 3 x 3 view cells around monster
+// CurMonstPoint for a second, then the view redrawn. Cells outside the
+// 25 x 20 view are left out.
 void ShowSporeCloud();
 
 }  // namespace vx

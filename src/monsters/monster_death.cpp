@@ -123,7 +123,7 @@ std::optional<DropDice> ParseDropDice(std::string_view text) {
 void MonsterDropsTreasure() {
   const std::string text = CurMonst().MaxGoldObj;
   if (Trim(text) == "0") return;
-  Loot.LootOrigin = "Monster";
+  Loot.TreasureSource = "Monster";
   const std::optional<DropDice> dice = ParseDropDice(text);
   if (!dice) {
     // A fault of the game data: the monster drops nothing rather than guess.
@@ -136,7 +136,7 @@ void MonsterDropsTreasure() {
   Gen.ItemDrawLimit = CountItemsUpToMonsterLevel();
   for (const std::string& lootClass : DropClasses(drops, CurMonst().Carries)) {
     if (lootClass.empty()) continue;
-    Loot.LootClass = lootClass;
+    Loot.DropKind = lootClass;
     GenerateTreasure();
   }
 }
@@ -177,7 +177,7 @@ void KillCurrentMonster() {
   }
 
   if (dying.Carries != "0") {
-    Loot.LootOrigin = "Monster";
+    Loot.TreasureSource = "Monster";
     MonsterDropsTreasure();
   }
 

@@ -7,10 +7,12 @@
 #include "core/state.h"
 #include "core/timers.h"
 #include "dungeon/builder.h"
+#include "dungeon/feature_calls.h"
 #include "dungeon/level.h"
 #include "dungeon/loot.h"
 #include "magic/effects.h"
 #include "magic/flags.h"
+#include "dungeon/tunnel.h"
 #include "magic/spell_services.h"
 #include "monsters/cells.h"
 #include "magic/scroll_effects.h"
@@ -62,12 +64,13 @@ void ResetGame() {
   MonsterTurn = MonsterTurnState{};
   SpellFx = SpellEffectState{};
   SpellScreen = SpellScreenState{};
-  Combat = CombatState{};
-  Loot = LootCells{};
   Shops = ShopState{};
   TreasureMagic = TreasureMagicState{};
   Messages = MessageState{};
   Dispatch = DispatchRecord{};
+  Combat = CombatState{};
+  Loot = LootState{};
+  Tunnel = TunnelState{};
 }
 
 void ResetLevel() {
@@ -93,6 +96,7 @@ void ResetAll() {
   }
   InstallTimerHandlers();
   Calls = CommandCalls{};
+  FeatureCalls = FeatureServices{};
   DispatchFaultObserver = nullptr;
 }
 

@@ -268,7 +268,7 @@ TEST_F(MonsterDeathTest, DropsRollTheirCountAndTheirShareForOneMore) {
   while (upTo < ItemKindCount() && ItemKinds[upTo + 1].Level <= 5) ++upTo;
   EXPECT_EQ(CountItemsUpToMonsterLevel(), upTo);
   m.Level = 9999;
-  EXPECT_EQ(CountItemsUpToMonsterLevel(), 0) << "no row above it";
+  EXPECT_EQ(CountItemsUpToMonsterLevel(), ItemKindCount()) << "no row above it: every row counts";
 }
 
 TEST_F(MonsterDeathTest, MalformedDropsGiveNothingAndAreLogged) {

@@ -1,0 +1,7 @@
+#include "dungeon/feature_calls.h"
+
+namespace vx {
+
+FeatureServices FeatureCalls;
+
+}  // namespace vx
