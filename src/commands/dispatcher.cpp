@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstdio>
 
+#include "commands/calls.h"
 #include "commands/keys.h"
 #include "core/state.h"
 #include "platform/keyboard.h"
@@ -88,6 +89,20 @@ void ApplyAfflictions() {
   if ((Player.ParalysedTurns > 0 || Player.AsleepTurns > 0) && Input.DIKey != "DIK_ESC") Input.DIKey = kInTrouble;
 }
 
+// Take-off mode: the letters A to K first take off the item of their worn
+// slot. Shift+D is the disarm prompt, never a take-off. Taking off the boots
+// ran the monsters' turn itself; every other take-off ends the turn.
+bool TookOff(const KeyRow* row) {
+  const char slot = row->TakeOffSlot;
+  if (!Cmd.TakeOffMode || !slot || (slot == 'D' && Input.ShiftHeld)) return false;
+  if (!Calls.TakeOffItem(slot)) return false;
+  if (slot == 'D')
+    FinishWithoutTurn();
+  else
+    FinishWithTurn();
+  return true;
+}
+
 void RunRow(const KeyRow* row) {
   if (!row) return FinishWithoutTurn();
   Dispatch.Handler = row->Handler;
@@ -95,7 +110,7 @@ void RunRow(const KeyRow* row) {
     Dispatch.Guarded = true;
     return FinishWithoutTurn();
   }
-  if (Cmd.TakeOffMode && row->TakeOffSlot && TakeOffWornItem(row->TakeOffSlot)) return;
+  if (TookOff(row)) return;
   row->Run();
 }
 

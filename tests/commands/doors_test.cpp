@@ -165,16 +165,15 @@ TEST_F(DoorTest, ClosingNeedsAnEmptyDoorway) {
 }
 
 TEST_F(DoorTest, ADirectionCommandWaitsAloneAndThePackScreenTurnsCAndJIntoATurn) {
-  Press("DIK_G");  // get is still to come; it asks nothing yet
   Press("DIK_O");
   ASSERT_TRUE(Cmd.OpenMode);
   Messages = MessageState{};
-  for (const char* key : {"DIK_O", "DIK_C", "DIK_J"}) {
+  for (const char* key : {"DIK_O", "DIK_C", "DIK_J", "DIK_G"}) {
     Press(key);
     EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn) << key;
     EXPECT_TRUE(Shown().empty()) << key << ": another command waits";
   }
-  EXPECT_FALSE(Cmd.CloseMode || Cmd.JamMode);
+  EXPECT_FALSE(Cmd.CloseMode || Cmd.JamMode || Cmd.GetMode);
   Press("DIK_ESC");
   EXPECT_TRUE(Cmd.OpenMode) << "Esc does not cancel a waiting command";
   Press("DIK_RIGHT");
