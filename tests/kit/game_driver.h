@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,17 @@ class GameDriver {
   void StartNewGame(uint64_t seed);
   // A left click in the middle of a window's control.
   void ClickOn(const char* window, const char* control);
-  // The change of depth the stairs make: the level of `depth` built and shown.
-  void GoToDepth(int depth);
+  // Takes the stairs with D and U, level after level, until the player is at
+  // `depth`. On each level it walks toward the staircase for up to
+  // `walkKeys` keys (opening closed doors on the way) and, if it is not
+  // there by then, is set down on it as a teleport would. `afterKey` runs
+  // after every key and stops the descent by answering false. False when
+  // the depth was not reached (a death, a stop, a level without the stairs).
+  bool TakeStairsTo(int depth, int walkKeys, const std::function<bool()>& afterKey);
+  // Answers what holds the keys as a player who wants to play on would:
+  // "Aha" in the about box, NO in the quit dialog, Cancel in the
+  // saved-games screen.
+  void AnswerDialogs();
 
   // Holds the key down until Timer1 has handed it over (with Shift first
   // when `shift`), lets it go and lets the game run until it waits for the
@@ -64,6 +74,13 @@ class GameDriver {
  private:
   bool Settled() const;
   void Note(int code, bool shift, bool dispatched);
+  // One key toward the nearest square of `tile`; false when no way is known.
+  bool StepToward(int16_t tile);
+  // The player set down on a square of `tile`; a monster there trades
+  // squares with the player.
+  bool StandOn(int16_t tile);
+  // Esc until no screen guards the stair keys.
+  bool CloseScreens(const std::function<bool()>& afterKey);
 
   ScriptedPlatform* sys_ = nullptr;
   std::deque<std::string> recent_;
