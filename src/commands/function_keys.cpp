@@ -224,9 +224,12 @@ void SelectListRow() {
   } else if (Screens.ShopOpen) {
     Control* list = ScreenControl(kShopWindow, "ShopList");
     if (ListRowCount(list) > 0) {
-      if (const int row = ListSelection(list)) Store16(Cmd.ShopRow, row);
-      Calls.Trading();
-      Wait(1000);
+      // A trade needs the row it is about.
+      if (const int row = ListSelection(list)) {
+        Store16(Cmd.ShopRow, row);
+        Calls.Trading();
+        Wait(1000);
+      }
     } else {
       ShowMessage(">But you have nothing to sell !", "Brown");
     }

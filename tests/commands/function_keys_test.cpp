@@ -171,6 +171,12 @@ TEST_F(FunctionKeyTest, SpaceInTheSpellsAndShopScreens) {
   Press("DIK_SPACE");
   EXPECT_EQ(Recorded().back(), "Trading 4");
   EXPECT_EQ(sys->sleeps, std::vector<uint32_t>{1000});
+  // No row selected: no trade on a row chosen before.
+  list.Selected = 0;
+  Recorded().clear();
+  Press("DIK_SPACE");
+  EXPECT_TRUE(Recorded().empty());
+  EXPECT_EQ(Cmd.ShopRow, 4);
   list.Rows.clear();
   Recorded().clear();
   Press("DIK_SPACE");
