@@ -122,13 +122,21 @@ SoakPlan Plan() {
 }
 
 // Plays one seed; false (with the failure reported) at the first broken rule.
-bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, int& pressed) {
+struct SoakCount {
+  int keys = 0, walkedTo = 0, setDown = 0;
+};
+
+bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, SoakCount& total) {
   GameDriver game;
   struct Count {
     GameDriver& game;
-    int& pressed;
-    ~Count() { pressed += game.KeysPressed(); }
-  } count{game, pressed};
+    SoakCount& total;
+    ~Count() {
+      total.keys += game.KeysPressed();
+      total.walkedTo += game.StairsWalkedTo();
+      total.setDown += game.StairsSetDownOn();
+    }
+  } count{game, total};
   game.StartNewGame(seed);
   KeyChooser keys{seed * 7919 + 1};
   auto check = [&](const char* where) {
@@ -191,12 +199,13 @@ TEST(Soak, RandomKeysKeepTheGameWhole) {
   std::vector<uint64_t> seeds = {1, 2024, 77777};
   if (only) seeds = {std::strtoull(only, nullptr, 10)};
   const auto start = std::chrono::steady_clock::now();
-  int keys = 0;
+  SoakCount total;
   for (uint64_t seed : seeds) {
-    if (!PlaySeed(seed, plan, stopAfter, keys)) break;
+    if (!PlaySeed(seed, plan, stopAfter, total)) break;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("soak: %d keys over %zu seeds in %.1f s\n", keys, seeds.size(), seconds);
+  std::printf("soak: %d keys over %zu seeds in %.1f s; staircases reached on foot %d, set down on %d\n", total.keys,
+              seeds.size(), seconds, total.walkedTo, total.setDown);
 }
 
 }  // namespace

@@ -220,7 +220,12 @@ bool GameDriver::TakeStairsTo(int depth, int walkKeys, const std::function<bool(
     }
     if (World.CurrentDepth != from) continue;  // a trap door took the player
     if (!CloseScreens(afterKey)) return false;
-    if (!onStairs() && !StandOn(tile)) return false;
+    if (onStairs()) {
+      ++walked_to_;
+    } else {
+      if (!StandOn(tile)) return false;
+      ++set_down_;
+    }
     Press(down ? ScanCode::D : ScanCode::U);
     AnswerDialogs();
     if (!afterKey()) return false;

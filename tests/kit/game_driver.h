@@ -68,6 +68,9 @@ class GameDriver {
   const std::deque<std::string>& RecentKeys() const { return recent_; }
   std::string RecentKeysText() const;
   int KeysPressed() const { return pressed_; }
+  // Staircases taken so far: reached on foot, and set down on.
+  int StairsWalkedTo() const { return walked_to_; }
+  int StairsSetDownOn() const { return set_down_; }
 
   ScriptedPlatform& Sys() { return *sys_; }
 
@@ -85,6 +88,7 @@ class GameDriver {
   ScriptedPlatform* sys_ = nullptr;
   std::deque<std::string> recent_;
   int pressed_ = 0;
+  int walked_to_ = 0, set_down_ = 0;
   std::vector<std::string> faults_;
 };
 
