@@ -1,7 +1,8 @@
 // Test support: small levels drawn as text. Needs the game data installed
 // first (UseShippedGameData) for the tile numbers.
 //
-//   "#" wall   "." floor   "+" closed door   "'" open door   "<" ">" stairs
+//   "#" wall   "." floor   ":" corridor   "+" closed door   "'" open door
+//   "<" ">" stairs
 //   "T" torch wall   "~" water   " " rock as a new level leaves it ("Earth")
 //   "@" the player, on floor
 //   other letters: a monster or an object named by the legend, on floor
@@ -139,6 +140,7 @@ inline BuiltFixture BuildFixtureLevel(const LevelFixture& f) {
         case 'T': cell = FixtureCell(NamedTiles.TorchWall, "Wall", false); break;
         case '~': cell = FixtureCell(NamedTiles.Water, "Wall", false); break;
         case '.': cell = FixtureCell(NamedTiles.Floor, "Floor", true); break;
+        case ':': cell = FixtureCell(NamedTiles.SlabFloor, "Floor", true); break;
         case '+': cell = FixtureCell(NamedTiles.Door, "Door", false); break;
         case '\'': cell = FixtureCell(NamedTiles.OpenDoor, "Door", true); break;
         case '<': cell = FixtureCell(NamedTiles.StairsUp, "Stairs", true); break;

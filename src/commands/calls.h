@@ -6,15 +6,21 @@
 #include <cstdint>
 #include <string>
 
+#include "commands/standins.h"
 #include "dungeon/level_effects.h"
 #include "dungeon/traps.h"
 #include "dungeon/tunnel.h"
 #include "magic/spells.h"
 #include "monsters/combat.h"
 #include "monsters/turn.h"
+#include "player/equipment.h"
 #include "player/floor_objects.h"
+#include "player/level_gain.h"
+#include "player/pack_commands.h"
 #include "player/regeneration.h"
 #include "player/worn_effects.h"
+#include "shops/shops.h"
+#include "treasure/identify.h"
 
 namespace vx {
 
@@ -36,6 +42,35 @@ struct CommandCalls {
   void (*ZapWandStaff)() = vx::ZapWandStaff;
   void (*FireAimedScroll)() = vx::FireAimedScroll;
   void (*ShowBookSpells)(const std::string& book) = vx::ShowBookSpells;
+
+  // The pack, spells and shop screens put top-most at their places, once a
+  // key has set their flags and modes and confined the pointer.
+  void (*ShowInventoryScreen)() = standin::ShowInventoryScreen;
+  void (*ShowSpellsScreen)() = standin::ShowSpellsScreen;
+  void (*ShowShopScreen)() = standin::ShowShopScreen;
+  // Space on the selected pack row, by mode.
+  void (*ProcessWield)() = vx::ProcessWield;
+  void (*ProcessQuaff)() = vx::ProcessQuaff;
+  void (*ProcessRead)() = vx::ProcessRead;
+  void (*ProcessEat)() = vx::ProcessEat;
+  void (*DropObject)() = vx::DropObject;
+  void (*IdentifyItem)() = vx::IdentifyItem;
+  void (*UncurseItem)() = vx::UncurseItem;
+  // X, and take-off mode's letters: true when that slot's item came off (the
+  // boots' take-off ran the monsters' turn itself).
+  void (*FastSwap)() = vx::FastSwap;
+  bool (*TakeOffItem)(char letter) = vx::TakeOffItem;
+  // The spells screen: L, M and Space on a spell.
+  void (*LearnNewSpell)() = vx::LearnNewSpell;
+  bool (*HasSpellBook)() = standin::HasSpellBook;
+  void (*DrawBookList)() = standin::DrawBookList;
+  void (*ChosenSpell)() = standin::ChosenSpell;
+  // The shops: B, S and Space in the shop. LocateShop sets Shops.ShopName.
+  void (*LocateShop)() = standin::LocateShop;
+  void (*SupplyShop)() = vx::SupplyShop;
+  void (*ShowShopStock)() = standin::ShowShopStock;
+  void (*PlayerSell)() = standin::PlayerSell;
+  void (*Trading)() = standin::Trading;
 };
 
 // Per run; tests replace entries and ResetAll restores them.

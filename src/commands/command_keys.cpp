@@ -1,20 +1,40 @@
-// The letter keys. The commands still to come (the stairs, the shops,
-// aiming, casting, disarming, tunnelling and taking off) have their least
-// body here: the key takes no turn.
+// The letter keys. The pack, spells and shop screens and what they do with a
+// chosen row are reached through Calls; the keys set the flags and modes
+// the screens are opened with.
+#include "commands/calls.h"
 #include "commands/dispatcher.h"
+#include "commands/info_screens.h"
 #include "commands/keys.h"
+#include "commands/screens.h"
 #include "core/gamedata.h"
 #include "core/state.h"
+#include "core/timers.h"
+#include "core/vb.h"
+#include "core/windows.h"
+#include "dungeon/builder.h"
 #include "dungeon/doors.h"
 #include "dungeon/level.h"
+#include "monsters/turn.h"
+#include "platform/display.h"
+#include "platform/events.h"
 #include "platform/keyboard.h"
+#include "platform/sound.h"
+#include "player/pack.h"
 #include "player/pack_commands.h"
 #include "player/player.h"
+#include "render/light.h"
 #include "render/messages.h"
+#include "render/playfield.h"
+#include "render/status_panel.h"
+#include "render/walk.h"
+#include "shops/shops.h"
 
 namespace vx {
 
 namespace {
+
+// The deepest level and the village: the stairs lead nowhere beyond them.
+constexpr int16_t kDeepestDepth = 25;
 
 // A command that needs a direction asks for it, unless another command
 // already waits for one.
@@ -26,25 +46,224 @@ void AskDirection(const char* prompt, bool CommandState::*mode) {
   FinishWithoutTurn();
 }
 
+// The pack screen for a choice: its flag and mode, then the screen. T keeps
+// Timer1's interval; every other key slows it while the pack is open.
+void OpenInventory(bool CommandState::*mode, bool slowKeys = true) {
+  Screens.InventoryOpen = true;
+  if (mode) Cmd.*mode = true;
+  if (slowKeys) MainTimers().Timer1.SetInterval(kTimer1Pack);
+  OpenScreenAt({172, 119, 925, 754}, Calls.ShowInventoryScreen);
+}
+
+void OpenShop() {
+  MainTimers().Timer1.SetInterval(kTimer1Pack);
+  Screens.ShopOpen = true;
+  OpenScreenAt({172, 119, 862, 747}, Calls.ShowShopScreen);
+}
+
+void ClearShopConfirm() {
+  SetScreenCaption(kShopWindow, "Confirm", "");
+  SetScreenCaption(kShopWindow, "ConfirmHlp", "");
+}
+
+// The shop list's selected row, when it has one.
+void TakeShopRow() {
+  if (const int row = ListSelection(ScreenControl(kShopWindow, "ShopList"))) Store16(Cmd.ShopRow, row);
+}
+
+bool StandsOn(int16_t tile) {
+  return tile != 0 && Level.LevelMap(Player.PlayerX, Player.PlayerY).TileID == tile;
+}
+
+void Refuse(const char* message) {
+  ShowMessage(message, "Brown");
+  PlaySound("Denied");
+  FinishWithoutTurn();
+}
+
+// The picture of the staircases while the new level is made, as both stair
+// keys show it.
+void ShowStaircases() {
+  StaircasesBlit();
+  BlitPrimSurf();
+}
+
+// The arrival on the level just built: facing down, the picture of a new
+// step, and the view (only the player's square while blind).
+void ArriveOnNewLevel() {
+  Cmd.Direction = "down";
+  Walk.LastDirection = "down";
+  Player.WalkFrame = NamedTiles.WizardDown1;
+  World.Turn = Clamp32(static_cast<long long>(World.Turn) + 1);
+}
+
+void ShowNewLevel() {
+  if (Player.BlindTurns > 0) {
+    BlindPlayfield();
+  } else {
+    MakePlayfield();
+    BlitPrimSurf();
+  }
+  ZandrekWin()["Depth"].Caption = std::to_string(World.CurrentDepth);
+  MarkScreenDirty();
+}
+
+// D on a down staircase. It takes no turn: the monsters of the new level
+// wait for the player's first action.
+void GoDownStairs() {
+  World.PreviousDepth = World.CurrentDepth;
+  Cmd.WentDown = true;
+  Store16(World.CurrentDepth, World.CurrentDepth + 1);
+  ShowMessage(">You go through a maze of staircases.", "Brown");
+  ShowStaircases();
+  PlaySound("DownStairs");
+  Wait(1000);
+  DoEvents();
+  ResetDisplayFlags();
+  BuildLevel();
+  ArriveOnNewLevel();
+  ShowNewLevel();
+  FinishWithoutTurn();
+}
+
+void GoUpStairsNow() {
+  World.PreviousDepth = World.CurrentDepth;
+  Store16(World.CurrentDepth, World.CurrentDepth - 1);
+  Cmd.WentUp = true;
+  PlaySound("UpStairs");
+  ShowStaircases();
+  Wait(1000);
+  DoEvents();
+  ResetDisplayFlags();
+  ArriveOnNewLevel();
+  BuildLevel();
+  ShowNewLevel();
+  ShowMessage(World.CurrentDepth != 0 ? ">You go through a maze of staircases." : ">You feel a draft of fresh air.",
+              "Brown");
+}
+
 }  // namespace
 
-void OpenCommand() { AskDirection(">Open - Direction ? ", &CommandState::OpenMode); }
+void AimCommand() {
+  if (Screens.InventoryOpen) return FinishWithTurn();
+  if (EquipWeapon.Type != "Wand" && EquipWeapon.Type != "Staff") return Refuse(">You have nothing to aim with !");
+  if (EquipWeapon.Charges == 0) return Refuse(">There are no charges left !");
+  AskDirection(">Aim and Fire - Dir ?", &CommandState::AimMode);
+}
 
-// With the pack screen open, C and J only pass the turn.
+// B opens the shop the player stands in. The shops are in the village: the
+// shop rectangles do not look at the depth, so below ground B refuses as S
+// does.
+void BuyCommand() {
+  if (Screens.InventoryOpen) return FinishWithTurn();
+  if (Screens.ShopOpen) {
+    if (ScreenCaption(kShopWindow, "Sell") == ">Sell") Calls.SupplyShop();
+    ClearShopConfirm();
+    return FinishWithoutTurn();
+  }
+  if (World.CurrentDepth != 0) {
+    Shops.ShopName.clear();
+  } else {
+    Calls.LocateShop();
+  }
+  if (Shops.ShopName.empty()) {
+    ShowMessage(">You are not in a Shop !", "Brown");
+    return FinishWithoutTurn();
+  }
+  SetScreenCaption(kShopWindow, "ShopTitle", Shops.ShopName);
+  Calls.SupplyShop();
+  Calls.ShowShopStock();
+  ClearShopConfirm();
+  if (ListRowCount(ScreenControl(kShopWindow, "ShopList")) > 0) TakeShopRow();
+  ShowMessage(">Buy/Sell - Spacebar to select - Esc to exit", "Brown");
+  OpenShop();
+  FinishWithTurn();
+}
+
 void CloseCommand() {
   if (Screens.InventoryOpen) return FinishWithTurn();
   AskDirection(">Close - Direction ? ", &CommandState::CloseMode);
 }
 
-// With the pack screen open, G only passes the turn.
+// Shift+D disarms; D descends from a down staircase (even with the pack
+// open), else chooses an item to drop.
+void DisarmDownOrDrop() {
+  if (Input.ShiftHeld) return AskDirection(">Disarm - Direction ?", &CommandState::DisarmMode);
+  if (World.CurrentDepth < kDeepestDepth && StandsOn(GetTileIndex("StairsDown"))) return GoDownStairs();
+  if (Screens.InventoryOpen) return FinishWithoutTurn();
+  OpenPackScreen(PackMode::Drop);
+  FinishWithoutTurn();
+}
+
+void EatCommand() {
+  if (!Screens.InventoryOpen && !Cmd.EatMode) OpenPackScreen(PackMode::Eat);
+  FinishWithoutTurn();
+}
+
 void GetCommand() {
   if (Screens.InventoryOpen) return FinishWithTurn();
   AskDirection(">Get - Direction ? ", &CommandState::GetMode);
 }
 
+void ViewPack() {
+  if (!Screens.InventoryOpen) OpenPackScreen(PackMode::View);
+  FinishWithoutTurn();
+}
+
 void JamCommand() {
   if (Screens.InventoryOpen) return FinishWithTurn();
   AskDirection(">Jam a door - Direction ? ", &CommandState::JamMode);
+}
+
+// Not guarded by the picture itself: K again shows it again.
+void ShowKeyboardPicture() {
+  if (Screens.InventoryOpen) return FinishWithTurn();
+  OpenKeyboardScreen();
+  FinishWithTurn();
+}
+
+void LearnCommand() {
+  Calls.LearnNewSpell();
+  FinishWithTurn();
+}
+
+void CastCommand() {
+  if (Player.ConfusedTurns > 0) return Refuse(">You are too confused.");
+  if (Player.BlindTurns > 0) return Refuse(">You can't ! You're blind !");
+  if (!Calls.HasSpellBook()) return Refuse(">Magic Spell Casting - But you have no spell book !");
+  MainTimers().Timer1.SetInterval(kTimer1Cast);
+  Calls.DrawBookList();
+  Cmd.SpellRow = Cmd.SavedSpellRow;
+  Cmd.BookRow = Cmd.SavedBookRow;
+  SelectRow(ScreenControl(kSpellsWindow, "SpellsList"), Cmd.SpellRow);
+  SelectRow(ScreenControl(kSpellsWindow, "SpellBooksList"), Cmd.BookRow);
+  Cmd.CastMode = true;
+  Screens.SpellsOpen = true;
+  OpenScreenAt({150, 150, 1000, 640}, Calls.ShowSpellsScreen);
+  FinishWithoutTurn();
+}
+
+void OpenCommand() { AskDirection(">Open - Direction ? ", &CommandState::OpenMode); }
+
+void PeerIntoGem() {
+  if (!FindInvByName("Ancient Ruby Amulet of the Overseer")) {
+    ShowMessage(">But you have no gem of overseeing to peer into !", "Brown");
+    return FinishWithoutTurn();
+  }
+  ShowMessage(">You peer into an old gem.", "Brown");
+  View.WholeMapKnown = true;
+  MakePlayfield();
+  FinishWithTurn();
+}
+
+void QuaffCommand() {
+  OpenPackScreen(PackMode::Quaff);
+  FinishWithoutTurn();
+}
+
+void ReadCommand() {
+  OpenPackScreen(PackMode::Read);
+  FinishWithoutTurn();
 }
 
 // Below the village S searches; in the village it is the shops' sell key.
@@ -58,40 +277,51 @@ void SearchOrSell() {
   OpenShopToSell();
 }
 
-void SellInOpenShop() { FinishWithoutTurn(); }
-void OpenShopToSell() { FinishWithoutTurn(); }
-
-void AimCommand() { FinishWithoutTurn(); }
-void BuyCommand() { FinishWithoutTurn(); }
-// Shift+D disarms and D on a down staircase descends (both still to
-// come); D elsewhere drops an item.
-void DisarmDownOrDrop() {
-  if (Input.ShiftHeld) return FinishWithoutTurn();
-  if (Level.LevelMap(Player.PlayerX, Player.PlayerY).TileID == NamedTiles.StairsDown) return FinishWithoutTurn();
-  if (Screens.InventoryOpen) return FinishWithoutTurn();
-  OpenPackScreen(PackMode::Drop);
+void SellInOpenShop() {
+  if (ScreenCaption(kShopWindow, "Buy") == ">Buy") Calls.PlayerSell();
+  TakeShopRow();
+  ClearShopConfirm();
   FinishWithoutTurn();
 }
 
-// The pack screens open one at a time; their choices take no turn.
-void EatCommand() {
-  if (!Screens.InventoryOpen && !Cmd.EatMode) OpenPackScreen(PackMode::Eat);
+void OpenShopToSell() {
+  Calls.LocateShop();
+  if (Shops.ShopName.empty()) {
+    ShowMessage(">You are not in a Shop !", "Brown");
+    return FinishWithoutTurn();
+  }
+  if (CurInv.Count() == 0) {
+    ShowMessage(">But you have nothing to sell !", "Brown");
+    return FinishWithoutTurn();
+  }
+  SetScreenCaption(kShopWindow, "ShopTitle", Shops.ShopName);
+  ShowMessage(">Buy/Sell - Esc to exit", "Brown");
+  Calls.SupplyShop();
+  Calls.PlayerSell();
+  ClearShopConfirm();
+  TakeShopRow();
+  OpenShop();
+  FinishWithTurn();
+}
+
+// Shift+T tunnels; T chooses a worn item to take off.
+void TunnelOrTakeOff() {
+  if (Input.ShiftHeld) return AskDirection(">Tunnel - which dir ?", &CommandState::TunnelMode);
+  if (Cmd.TunnelMode) return FinishWithTurn();
+  if (CurInv.Count() >= kPackSlots) {
+    ShowMessage(">You must drop something first !", "Brown");
+    return FinishWithTurn();
+  }
+  ShowMessage(">Take off which item ?", "Brown");
+  OpenInventory(&CommandState::TakeOffMode, false);
   FinishWithoutTurn();
 }
 
-void ViewPack() {
-  if (!Screens.InventoryOpen) OpenPackScreen(PackMode::View);
-  FinishWithoutTurn();
-}
-
-void QuaffCommand() {
-  OpenPackScreen(PackMode::Quaff);
-  FinishWithoutTurn();
-}
-
-void ReadCommand() {
-  OpenPackScreen(PackMode::Read);
-  FinishWithoutTurn();
+// U on an up staircase climbs; anywhere else it passes the turn silently.
+// The village has no level above it.
+void GoUpStairs() {
+  if (World.CurrentDepth > 0 && StandsOn(GetTileIndex("StairsUp"))) GoUpStairsNow();
+  FinishWithTurn();
 }
 
 void WearCommand() {
@@ -99,14 +329,10 @@ void WearCommand() {
   FinishWithoutTurn();
 }
 
-void ShowKeyboardPicture() { FinishWithoutTurn(); }
-void LearnCommand() { FinishWithoutTurn(); }
-void CastCommand() { FinishWithoutTurn(); }
-void PeerIntoGem() { FinishWithoutTurn(); }
-void TunnelOrTakeOff() { FinishWithoutTurn(); }
-void GoUpStairs() { FinishWithoutTurn(); }
-void SwapWeapons() { FinishWithoutTurn(); }
-
-bool TakeOffWornItem(char) { return false; }
+void SwapWeapons() {
+  Calls.FastSwap();
+  Wait(200);
+  FinishWithTurn();
+}
 
 }  // namespace vx

@@ -6,6 +6,7 @@
 #include "commands/open_close.h"
 #include "commands/passable.h"
 #include "commands/running.h"
+#include "commands/screens.h"
 #include "core/gamedata.h"
 #include "core/random.h"
 #include "core/state.h"
@@ -54,16 +55,6 @@ constexpr WaitingCommand kWaitingCommands[] = {
 bool IsUpOrDown(std::string_view d) { return d == "up" || d == "down"; }
 bool IsLeftOrRight(std::string_view d) { return d == "left" || d == "right"; }
 
-// A list of a screen's window; nullptr while the screen has none.
-Control* ScreenList(const char* window, const char* list) {
-  Window* w = FindWindow(window);
-  return w ? w->Find(list) : nullptr;
-}
-int RowCount(const Control* list) { return list ? static_cast<int>(list->Rows.size()) : 0; }
-std::string RowText(const Control* list, int row) {
-  if (!list || row < 1 || row > RowCount(list)) return "";
-  return list->Rows[static_cast<size_t>(row - 1)].Text;
-}
 
 // Up from the first row goes to the last, down from the last to the first.
 void StepRow(int16_t& row, int rows, bool up) {
@@ -75,7 +66,7 @@ void StepRow(int16_t& row, int rows, bool up) {
 
 // Moves a list's selection; `scroll` keeps the selected row in view.
 void MoveSelection(Control* list, int16_t& row, bool up, bool scroll) {
-  const int rows = RowCount(list);
+  const int rows = ListRowCount(list);
   if (rows == 0) return;
   StepRow(row, rows, up);
   list->Selected = row;
@@ -84,13 +75,13 @@ void MoveSelection(Control* list, int16_t& row, bool up, bool scroll) {
 }
 
 void ShowSpellsOfSelectedBook(Control* books) {
-  if (Control* spells = ScreenList(kSpellsWindow, "SpellsList")) spells->Rows.clear();
-  Calls.ShowBookSpells(RowText(books, books ? books->Selected : 0));
+  if (Control* spells = ScreenControl(kSpellsWindow, "SpellsList")) spells->Rows.clear();
+  Calls.ShowBookSpells(ListRowText(books, books ? books->Selected : 0));
 }
 
 void MoveBookSelection(bool up) {
-  Control* books = ScreenList(kSpellsWindow, "SpellBooksList");
-  if (RowCount(books) == 0) return;
+  Control* books = ScreenControl(kSpellsWindow, "SpellBooksList");
+  if (ListRowCount(books) == 0) return;
   MoveSelection(books, Cmd.BookRow, up, false);
   ShowSpellsOfSelectedBook(books);
 }
@@ -98,14 +89,14 @@ void MoveBookSelection(bool up) {
 // Left goes to the spell books, right to the spells; the remembered rows stay.
 void MoveSpellsFocus(bool toSpells) {
   Window* w = FindWindow(kSpellsWindow);
-  Control* spells = ScreenList(kSpellsWindow, "SpellsList");
-  Control* books = ScreenList(kSpellsWindow, "SpellBooksList");
+  Control* spells = ScreenControl(kSpellsWindow, "SpellsList");
+  Control* books = ScreenControl(kSpellsWindow, "SpellBooksList");
   if (toSpells) {
-    if (spells) spells->Selected = RowCount(spells) > 0 ? 1 : 0;
+    if (spells) spells->Selected = ListRowCount(spells) > 0 ? 1 : 0;
     if (w) SetFocus(*w, spells);
     Cmd.BookListFocus = false;
   } else {
-    if (books) books->Selected = RowCount(books) > 0 ? 1 : 0;
+    if (books) books->Selected = ListRowCount(books) > 0 ? 1 : 0;
     if (w) SetFocus(*w, books);
     ShowSpellsOfSelectedBook(books);
     Cmd.BookListFocus = true;
@@ -198,16 +189,16 @@ void Serve(DirectionAction action, const DirectionKeyInfo& key) {
   const bool up = key.dy < 0;
   switch (action) {
     case DirectionAction::InventoryRow:
-      MoveSelection(ScreenList(kInventoryWindow, "CurInv"), Cmd.InvRow, up, true);
+      MoveSelection(ScreenControl(kInventoryWindow, "CurInv"), Cmd.InvRow, up, true);
       return FinishWithoutTurn();
     case DirectionAction::BookRow:
       MoveBookSelection(up);
       return FinishWithoutTurn();
     case DirectionAction::SpellRow:
-      MoveSelection(ScreenList(kSpellsWindow, "SpellsList"), Cmd.SpellRow, up, false);
+      MoveSelection(ScreenControl(kSpellsWindow, "SpellsList"), Cmd.SpellRow, up, false);
       return FinishWithoutTurn();
     case DirectionAction::ShopRow:
-      MoveSelection(ScreenList(kShopWindow, "ShopList"), Cmd.ShopRow, up, true);
+      MoveSelection(ScreenControl(kShopWindow, "ShopList"), Cmd.ShopRow, up, true);
       return FinishWithoutTurn();
     case DirectionAction::StartRun:
       StartRun();

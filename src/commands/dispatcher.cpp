@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstdio>
 
+#include "commands/calls.h"
 #include "commands/keys.h"
 #include "core/state.h"
 #include "platform/keyboard.h"
@@ -23,12 +24,12 @@ using namespace KeyGuard;
 
 // Guards shared by several rows.
 constexpr uint16_t kHK = Help | Keyboard;
-constexpr uint16_t kHKISP = Help | Keyboard | Inventory | Shop | Spells;
+constexpr uint16_t kHKISP = Help | Keyboard | KeyGuard::Inventory | Shop | Spells;
 constexpr uint16_t kNoScreen = Help | Keyboard | About | Exit;
 constexpr uint16_t kUpDown = StepAnimating | kNoScreen | ShopConfirm;
-constexpr uint16_t kLeftRight = StepAnimating | kNoScreen | Inventory | Shop;
-constexpr uint16_t kDiagonal = StepAnimating | kNoScreen | Inventory | Spells | Shop;
-constexpr uint16_t kWait = kNoScreen | Inventory | Spells | Shop;
+constexpr uint16_t kLeftRight = StepAnimating | kNoScreen | KeyGuard::Inventory | Shop;
+constexpr uint16_t kDiagonal = StepAnimating | kNoScreen | KeyGuard::Inventory | Spells | Shop;
+constexpr uint16_t kWait = kNoScreen | KeyGuard::Inventory | Spells | Shop;
 
 #define HANDLER(fn) #fn, fn
 // clang-format off
@@ -50,20 +51,20 @@ constexpr KeyRow kKeyTable[] = {
     {{"DIK_I"}, HANDLER(ViewPack), kHK, 'I'},
     {{"DIK_J"}, HANDLER(JamCommand), kHK | Spells, 'J'},
     {{"DIK_K"}, HANDLER(ShowKeyboardPicture), Help | Shop | Spells, 'K'},
-    {{"DIK_L"}, HANDLER(LearnCommand), kHK | Inventory | Shop, 0},
-    {{"DIK_M"}, HANDLER(CastCommand), kHK | Inventory | Shop, 0},
+    {{"DIK_L"}, HANDLER(LearnCommand), kHK | KeyGuard::Inventory | Shop, 0},
+    {{"DIK_M"}, HANDLER(CastCommand), kHK | KeyGuard::Inventory | Shop, 0},
     {{"DIK_O"}, HANDLER(OpenCommand), kHKISP, 0},
     {{"DIK_P"}, HANDLER(PeerIntoGem), kHKISP, 0},
     {{"DIK_Q"}, HANDLER(QuaffCommand), kHKISP, 0},
     {{"DIK_R"}, HANDLER(ReadCommand), kHKISP, 0},
-    {{"DIK_S"}, HANDLER(SearchOrSell), kHK | Inventory | Spells, 0},
+    {{"DIK_S"}, HANDLER(SearchOrSell), kHK | KeyGuard::Inventory | Spells, 0},
     {{"DIK_T"}, HANDLER(TunnelOrTakeOff), kHKISP, 0},
     {{"DIK_U"}, HANDLER(GoUpStairs), kHKISP, 0},
     {{"DIK_W"}, HANDLER(WearCommand), kHKISP, 0},
     {{"DIK_X"}, HANDLER(SwapWeapons), 0, 0},
     {{"DIK_ESC"}, HANDLER(CloseScreensOrQuit), 0, 0},
     {{"DIK_GRAVE", "DIK_1  On main keyboard"}, HANDLER(RunCommand), kHKISP, 0},
-    {{"DIK_F1"}, HANDLER(ShowHelp), Keyboard | Inventory | Shop | Spells, 0},
+    {{"DIK_F1"}, HANDLER(ShowHelp), Keyboard | KeyGuard::Inventory | Shop | Spells, 0},
     {{"DIK_F2"}, HANDLER(ShowAbout), kHKISP, 0},
     {{"DIK_F5"}, HANDLER(SaveGameCommand), kHKISP, 0},
     {{"DIK_F8"}, HANDLER(LoadGameCommand), kHKISP, 0},
@@ -90,6 +91,20 @@ void ApplyAfflictions() {
   if ((Player.ParalysedTurns > 0 || Player.AsleepTurns > 0) && Input.DIKey != "DIK_ESC") Input.DIKey = kInTrouble;
 }
 
+// Take-off mode: the letters A to K first take off the item of their worn
+// slot. Shift+D is the disarm prompt, never a take-off. Taking off the boots
+// ran the monsters' turn itself; every other take-off ends the turn.
+bool TookOff(const KeyRow* row) {
+  const char slot = row->TakeOffSlot;
+  if (!Cmd.TakeOffMode || !slot || (slot == 'D' && Input.ShiftHeld)) return false;
+  if (!Calls.TakeOffItem(slot)) return false;
+  if (slot == 'D')
+    FinishWithoutTurn();
+  else
+    FinishWithTurn();
+  return true;
+}
+
 void RunRow(const KeyRow* row) {
   if (!row) return FinishWithoutTurn();
   Dispatch.Handler = row->Handler;
@@ -97,7 +112,7 @@ void RunRow(const KeyRow* row) {
     Dispatch.Guarded = true;
     return FinishWithoutTurn();
   }
-  if (Cmd.TakeOffMode && row->TakeOffSlot && TakeOffWornItem(row->TakeOffSlot)) return;
+  if (TookOff(row)) return;
   row->Run();
 }
 
@@ -114,7 +129,7 @@ const KeyRow* FindKeyRow(std::string_view name, std::span<const KeyRow> table) {
 
 bool KeyGuarded(uint16_t guard) {
   return ((guard & Help) && Screens.HelpOpen) || ((guard & Keyboard) && Screens.KeyboardOpen) ||
-         ((guard & Inventory) && Screens.InventoryOpen) || ((guard & Shop) && Screens.ShopOpen) ||
+         ((guard & KeyGuard::Inventory) && Screens.InventoryOpen) || ((guard & Shop) && Screens.ShopOpen) ||
          ((guard & Spells) && Screens.SpellsOpen) || ((guard & About) && Screens.AboutOpen) ||
          ((guard & Exit) && Screens.ExitOpen) || ((guard & StepAnimating) && Cmd.StepAnimating) ||
          ((guard & ShopConfirm) && Shops.ShopConfirmPending);

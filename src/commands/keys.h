@@ -1,6 +1,5 @@
 // The handlers of the key table, one per row. Each ends the dispatch through
-// FinishWithoutTurn or FinishWithTurn. Those of commands still to come have
-// their least body: the key takes no turn.
+// FinishWithoutTurn or FinishWithTurn.
 #pragma once
 
 namespace vx {
@@ -45,9 +44,5 @@ void ShowAbout();
 void SaveGameCommand();
 void LoadGameCommand();
 void SelectListRow();
-
-// Take-off mode: the letters A to K first try to take off the item of their
-// worn slot. True when that applied (and ended the dispatch).
-bool TakeOffWornItem(char slot);
 
 }  // namespace vx

@@ -1,11 +1,85 @@
 #include "commands/running.h"
 
+#include "commands/calls.h"
+#include "core/gamedata.h"
 #include "core/state.h"
 #include "core/timers.h"
+#include "core/vb.h"
+#include "dungeon/level.h"
+#include "magic/flags.h"
+#include "platform/display.h"
 #include "platform/keyboard.h"
+#include "player/player.h"
+#include "render/playfield.h"
 #include "render/walk.h"
 
 namespace vx {
+
+namespace {
+
+int16_t TileAt(int x, int y) { return LevelMapGrid::IsOnMap(x, y) ? Level.LevelMap(x, y).TileID : int16_t{0}; }
+
+bool IsOneOf(int16_t tile, std::initializer_list<int16_t> tiles) {
+  if (tile == 0) return false;
+  for (int16_t t : tiles)
+    if (t == tile) return true;
+  return false;
+}
+
+bool OnOuterRing(int x, int y) { return x <= 1 || x >= kMapWidth || y <= 1 || y >= kMapHeight; }
+
+// A square a run may enter: inside the outer ring, passable, and with no
+// object on it that bars the way (the step's own test, without its gold,
+// traps and blows).
+bool RunMayEnter(int x, int y) {
+  if (OnOuterRing(x, y) || !Level.LevelMap(x, y).Passable) return false;
+  const auto& objects = Level.LevelObjectList;
+  for (size_t i = 1; i < objects.size(); ++i)
+    if (objects[i].LevelX == x && objects[i].LevelY == y && objects[i].Passable != "Yes") return false;
+  return true;
+}
+
+// The corridor's turn at a wall ahead: the one open side, with wall on the
+// other; "" when there is none.
+std::string CornerAt(int px, int py, const std::string& d) {
+  const NamedTileSet& n = NamedTiles;
+  const auto closed = [&](int x, int y) { return IsOneOf(TileAt(x, y), {n.Wall, n.SecretDoor}); };
+  const auto open = [&](int x, int y) { return TileAt(x, y) == n.SlabFloor; };
+  if (d == "up" || d == "down") {
+    if (open(px - 1, py) && closed(px + 1, py)) return "left";
+    if (open(px + 1, py) && closed(px - 1, py)) return "right";
+  } else {
+    if (open(px, py + 1) && closed(px, py - 1)) return "down";
+    if (open(px, py - 1) && closed(px, py + 1)) return "up";
+  }
+  return "";
+}
+
+void StopRun() {
+  Cmd.Running = false;
+  Cmd.RunStopped = true;
+  Input.NoKeyPending = true;
+  auto& t = MainTimers();
+  t.Timer3.SetEnabled(false);
+  t.Timer1.SetEnabled(true);
+  Cmd.RunStepCount = 0;
+  MakePlayfield();
+  BlitPrimSurf();
+  Walk.LastDirection = Cmd.Direction;
+  Cmd.ViewScrolled = false;
+}
+
+// A death in the monsters' turn ends the run where it stands; the game's
+// end comes once the actions have unwound.
+void EndRunByDeath() {
+  Cmd.Running = false;
+  Cmd.RunStopped = true;
+  Cmd.RunStepCount = 0;
+  Cmd.ViewScrolled = false;
+  MainTimers().Timer3.SetEnabled(false);
+}
+
+}  // namespace
 
 void StartRun() {
   NextWalkFrame();
@@ -16,15 +90,89 @@ void StartRun() {
   t.Timer3.SetEnabled(true);
 }
 
-// Runs are not built yet: a run that starts ends at its first step, so
-// Timer3 never ticks on for nothing, and Timer1 takes keys again (the start
-// of the run switched it off).
+void CheckRunInterrupt() {
+  const auto stop = [] {
+    Cmd.Running = false;
+    Cmd.RunStopped = true;
+  };
+  if (MagicFx.MonsterSpellCast) {
+    stop();
+    MagicFx.MonsterSpellCast = false;
+    return;
+  }
+  const NamedTileSet& n = NamedTiles;
+  const int px = Player.PlayerX, py = Player.PlayerY;
+  const auto& monsters = Level.MonsterList;
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      const int x = px + dx, y = py + dy;
+      if ((dx != 0 || dy != 0) && Cmd.RunStepCount > 1 &&
+          IsOneOf(TileAt(x, y), {n.Door, n.OpenDoor, n.BrokenDoor, n.StairsDown, n.StairsUp, n.RockHeap}))
+        stop();
+      for (size_t i = 1; i < monsters.size(); ++i)
+        if (monsters[i].LevelX == x && monsters[i].LevelY == y) stop();
+    }
+  }
+  const auto& objects = Level.LevelObjectList;
+  for (size_t i = 1; i < objects.size(); ++i)
+    if (objects[i].LevelX == px && objects[i].LevelY == py && objects[i].Passable == "No") stop();
+}
+
 void RunStep() {
-  Cmd.RunStopped = true;
-  Cmd.Running = false;
+  const NamedTileSet& n = NamedTiles;
+  int dx = 0, dy = 0;
+  if (!DirectionDelta(Cmd.Direction, dx, dy) || (dx != 0 && dy != 0)) return StopRun();
+  const int px = Player.PlayerX, py = Player.PlayerY;
+  const int ax = px + dx, ay = py + dy;
+  const int16_t ahead = TileAt(ax, ay);
+
+  if (IsOneOf(ahead, {n.Wall, n.Earth, n.SecretDoor})) {
+    const std::string turn = CornerAt(px, py, Cmd.Direction);
+    if (!turn.empty()) {
+      auto& t = MainTimers();
+      t.Timer3.SetEnabled(false);
+      Walk.LastDirection = Cmd.Direction;
+      Cmd.Direction = turn;
+      Cmd.RunStepCount = 0;
+      NextWalkFrame();
+      t.Timer3.SetEnabled(true);
+      return;
+    }
+  }
+
+  if (Cmd.RunStepCount > 1) {
+    // Openings to the side: a room's floor or a found secret door.
+    const int s1x = px - dy, s1y = py - dx, s2x = px + dy, s2y = py + dx;
+    for (auto [x, y] : {std::pair{s1x, s1y}, std::pair{s2x, s2y}}) {
+      if (!LevelMapGrid::IsOnMap(x, y)) continue;
+      if (Level.LevelMap(x, y).CellKind == "Floor" || TileAt(x, y) == n.OpenSecretDoor) return StopRun();
+    }
+  }
+  if (IsOneOf(ahead, {n.Wall, n.Door, n.OpenDoor, n.OpenSecretDoor, n.BrokenDoor, n.Earth, n.RockHeap, n.SecretDoor}))
+    return StopRun();
+  // The village has trees, fences and counters that are no walls: a run
+  // stops before anything the player could not step onto, and before the
+  // map's outer ring.
+  if (!RunMayEnter(ax, ay)) return StopRun();
+  CheckRunInterrupt();
+  if (!Cmd.Running) return StopRun();
+
   auto& t = MainTimers();
   t.Timer3.SetEnabled(false);
-  t.Timer1.SetEnabled(true);
+  Player.PrevPlayerX = Player.PlayerX;
+  Player.PrevPlayerY = Player.PlayerY;
+  Store16(Player.PlayerX, ax);
+  Store16(Player.PlayerY, ay);
+  Store16(View.PFPlayerX, View.PFPlayerX + dx);
+  Store16(View.PFPlayerY, View.PFPlayerY + dy);
+  NextWalkFrame();
+  MakePlayfield();
+  BlitPrimSurf();
+  Calls.LevelObjects();
+  if (World.PlayerDeadFlag) return EndRunByDeath();
+  Walk.LastDirection = Cmd.Direction;
+  t.Timer3.SetEnabled(true);
+  Store16(Cmd.RunStepCount, Cmd.RunStepCount + 1);
 }
 
 }  // namespace vx

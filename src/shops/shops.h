@@ -13,6 +13,8 @@ struct ShopState {
   bool ShopConfirmPending = false;
   int16_t RestockCounter = 0;
   bool ShopStartUp = true;
+  // The shop the player stands in, as LocateShop found it; "" outside them.
+  std::string ShopName;
   // The shop dialog's list, row for row what it shows (while the player
   // sells, the pack list), and its selected row.
   ItemList ShopList = NewItemList();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "commands/quit_dialog.h"
 #include "core/random.h"
 #include "core/state.h"
 #include "core/timers.h"
@@ -65,6 +66,8 @@ static void LoadGameClick() {
   Screens.StatsRolled = false;
   Sys().MovePointer(512, 384);
   Sys().ConfinePointer({122, 107, 902, 662});
+  // F5 may have left the screen titled for saving.
+  CreateSaveGameWindow()["Title"].Caption = "LOAD A GAME";
   ShowSaveGame();
 }
 
@@ -94,43 +97,7 @@ void CreateStartWindows() {
       c.OnClick = b.click;
     }
   }
-  if (!FindWindow(kExitWindow)) {
-    Window& x = CreateWindow(kExitWindow);
-    x.Place = {380, 250, 380 + 312, 250 + 175};
-    x.BackColor = {212, 208, 200};
-    FontSpec sys{"System", 9.75, true};
-    Control& l = x.Add("Label1", ControlKind::Label, 48, 48, 240, 20);
-    l.Caption = "Are you sure you want to quit ?";
-    l.Font = sys;
-    l.ForeColor = {0, 0, 0};
-    l.BackTransparent = true;
-    Control& no = AddButton(x, "CancelButton", 32, 120, 81, 33, "NO", {212, 208, 200}, true);
-    no.Font = sys;
-    no.OnClick = [] {
-      SwallowPendingKey();
-      if (Window* w = FindWindow(kExitWindow)) HideWindow(*w);
-      Screens.ExitOpen = false;
-      MakePlayfield();
-      DoEvents();
-      BlitPrimSurf();
-      Sys().ShowPointer(false);
-    };
-    Control& yes = AddButton(x, "OKButton", 192, 120, 81, 33, "YES", {192, 192, 192}, false);
-    yes.Font = sys;
-    yes.OnClick = [] {
-      UnacquireKeyboard();
-      Form_Terminate();
-    };
-  }
-}
-
-void OpenQuitDialog() {
-  CreateStartWindows();
-  Screens.ExitOpen = true;
-  Sys().MovePointer(512, 384);
-  Sys().ConfinePointer({380, 250, 692, 425});
-  Sys().ShowPointer(true);
-  PlaceTopMost(*FindWindow(kExitWindow), 380, 250, 312, 175);
+  CreateQuitDialog();
 }
 
 void Form_Load() {

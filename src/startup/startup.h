@@ -17,8 +17,6 @@ void Main();
 void SplashWait();
 void ShowNewPlayer();
 void ShowSaveGame();
-// Esc with nothing to close: the quit dialog over the play field.
-void OpenQuitDialog();
 void Form_Terminate();
 bool Terminated();
 // Builds the start menu, splash and quit dialog windows (idempotent).

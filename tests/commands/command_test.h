@@ -18,6 +18,7 @@
 #include "platform/keyboard.h"
 #include "platform/sound.h"
 #include "platform/events.h"
+#include "player/cells.h"
 #include "player/player.h"
 #include "render/messages.h"
 #include "shops/shops.h"
@@ -35,6 +36,12 @@ inline int CountOf(const std::string& call) {
   int n = 0;
   for (const auto& c : Recorded()) n += c == call;
   return n;
+}
+
+// The shop the recorded LocateShop finds the player in ("" for none).
+inline std::string& ShopHere() {
+  static std::string name;
+  return name;
 }
 
 // Every routine the commands call in another subsystem, replaced by a
@@ -85,6 +92,41 @@ inline void RecordCalls() {
     Cmd.ScrollAimMode = false;
   };
   Calls.ShowBookSpells = [](const std::string& book) { Record("ShowBookSpells " + book); };
+  Calls.ShowInventoryScreen = [] { Record("ShowInventoryScreen"); };
+  Calls.ShowSpellsScreen = [] { Record("ShowSpellsScreen"); };
+  Calls.ShowShopScreen = [] { Record("ShowShopScreen"); };
+  Calls.ProcessWield = [] {
+    Record("ProcessWield " + std::to_string(SelectedInvRow));
+    Cmd.WieldMode = false;
+  };
+  Calls.ProcessQuaff = [] {
+    Record("ProcessQuaff " + std::to_string(SelectedInvRow));
+    Cmd.QuaffMode = false;
+  };
+  Calls.ProcessRead = [] {
+    Record("ProcessRead " + std::to_string(SelectedInvRow));
+    Cmd.ReadMode = false;
+  };
+  Calls.ProcessEat = [] { Record("ProcessEat " + std::to_string(SelectedInvRow)); };
+  Calls.DropObject = [] { Record("DropObject " + std::to_string(SelectedInvRow)); };
+  Calls.IdentifyItem = [] { Record("IdentifyItem " + std::to_string(SelectedInvRow)); };
+  Calls.UncurseItem = [] { Record("UncurseItem " + std::to_string(SelectedInvRow)); };
+  Calls.FastSwap = [] { Record("FastSwap"); };
+  Calls.TakeOffItem = [](char slot) {
+    Record(std::string("TakeOffItem ") + slot);
+    return false;
+  };
+  Calls.LearnNewSpell = [] { Record("LearnNewSpell"); };
+  Calls.DrawBookList = [] { Record("DrawBookList"); };
+  Calls.ChosenSpell = [] { Record("ChosenSpell"); };
+  Calls.LocateShop = [] {
+    Record("LocateShop");
+    Shops.ShopName = ShopHere();
+  };
+  Calls.SupplyShop = [] { Record("SupplyShop"); };
+  Calls.ShowShopStock = [] { Record("ShowShopStock"); };
+  Calls.PlayerSell = [] { Record("PlayerSell"); };
+  Calls.Trading = [] { Record("Trading " + std::to_string(Cmd.ShopRow)); };
 }
 
 // The player's death as combat gives it: the flag, then the death itself.
@@ -105,7 +147,10 @@ class CommandTest : public RenderTest {
     Player.PerceptionBase = 20;
     RecordCalls();
   }
-  void TearDown() override { Recorded().clear(); }
+  void TearDown() override {
+    Recorded().clear();
+    ShopHere().clear();
+  }
 
   // A key as Timer1 hands it over: pending, then dispatched inside the
   // tick's action.

@@ -152,9 +152,13 @@ TEST_F(DirectionKeyTest, AStraightKeyStartsAWaitingRunButADiagonalOneSteps) {
   EXPECT_TRUE(MainTimers().Timer3.Enabled());
   EXPECT_EQ(MainTimers().Timer3.Interval(), kTimer3Run);
   EXPECT_EQ(Player.WalkFrame, NamedTiles.WizardLeft2);
-  // Until the run is built it ends at its first square, and keys are taken again.
-  sys->now += kTimer3Run;
-  DoEvents();
+  // Over open floor the run makes two squares; the floor beside then stops
+  // it, and keys are taken again.
+  for (int tick = 0; tick < 3; ++tick) {
+    sys->now += kTimer3Run;
+    DoEvents();
+  }
+  EXPECT_EQ(Player.PlayerX, 59);
   EXPECT_TRUE(Cmd.RunStopped);
   EXPECT_FALSE(Cmd.Running);
   EXPECT_TRUE(MainTimers().Timer1.Enabled());

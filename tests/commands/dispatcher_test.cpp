@@ -39,6 +39,8 @@ class DispatcherTest : public CommandTest {
     Recorded().clear();
     MainTimers().Timer1.SetEnabled(false);
     MainTimers().Timer4.SetEnabled(false);
+    // Esc has just closed a screen: it opens no quit dialog.
+    Screens.LastScreenClose = static_cast<double>(sys->now) / 1000.0;
   }
 };
 
@@ -86,30 +88,40 @@ TEST_F(DispatcherTest, WhileTheKeysAreHeldNothingHappensAndNoDrawIsMade) {
 }
 
 TEST_F(DispatcherTest, EachKeyNameReachesItsHandlerWithOrWithoutATurn) {
+  // Plain play below ground, off the stairs, with an empty pack. `monsters`:
+  // the turn lets them act (no step animating, no screen left open).
   struct Route {
     const char* key;
     const char* handler;
     DispatchExit exit;
+    bool monsters;
   };
   const auto T = DispatchExit::Turn, N = DispatchExit::NoTurn;
   const Route routes[] = {
-      {"DIK_UP", "DirectionKey", T},       {"DIK_NUMPAD8", "DirectionKey", T},   {"DIK_DOWN", "DirectionKey", T},
-      {"DIK_NUMPAD2", "DirectionKey", T},  {"DIK_LEFT", "DirectionKey", T},      {"DIK_NUMPAD4", "DirectionKey", T},
-      {"DIK_RIGHT", "DirectionKey", T},    {"DIK_NUMPAD6", "DirectionKey", T},   {"DIK_NUMPAD5", "WaitTurn", T},
-      {"DIK_NUMPAD7", "DirectionKey", T},  {"DIK_NUMPAD9", "DirectionKey", T},   {"DIK_NUMPAD1", "DirectionKey", T},
-      {"DIK_NUMPAD3", "DirectionKey", T},  {"DIK_A", "AimCommand", N},           {"DIK_B", "BuyCommand", N},
-      {"DIK_C", "CloseCommand", N},        {"DIK_D", "DisarmDownOrDrop", N},     {"DIK_E", "EatCommand", N},
-      {"DIK_F", "PassTurn", T},            {"DIK_G", "GetCommand", N},           {"DIK_H", "PassTurn", T},
-      {"DIK_I", "ViewPack", N},            {"DIK_J", "JamCommand", N},           {"DIK_K", "ShowKeyboardPicture", N},
-      {"DIK_L", "LearnCommand", N},        {"DIK_M", "CastCommand", N},          {"DIK_O", "OpenCommand", N},
-      {"DIK_P", "PeerIntoGem", N},         {"DIK_Q", "QuaffCommand", N},         {"DIK_R", "ReadCommand", N},
-      {"DIK_S", "SearchOrSell", T},        {"DIK_T", "TunnelOrTakeOff", N},      {"DIK_U", "GoUpStairs", N},
-      {"DIK_W", "WearCommand", N},         {"DIK_X", "SwapWeapons", N},          {"DIK_ESC", "CloseScreensOrQuit", N},
-      {"DIK_GRAVE", "RunCommand", N},      {"DIK_1  On main keyboard", "RunCommand", N},
-      {"DIK_F1", "ShowHelp", N},           {"DIK_F2", "ShowAbout", N},           {"DIK_F5", "SaveGameCommand", N},
-      {"DIK_F8", "LoadGameCommand", N},    {"DIK_F11", "PassTurn", T},           {"DIK_F12", "PassTurn", T},
-      {"DIK_SPACE", "SelectListRow", N},   {"DIK_LCTRL", "PassTurn", T},         {"DIK_RCTRL", "PassTurn", T},
-      {"In Trouble", "InTrouble", T},
+      {"DIK_UP", "DirectionKey", T, false},       {"DIK_NUMPAD8", "DirectionKey", T, false},
+      {"DIK_DOWN", "DirectionKey", T, false},     {"DIK_NUMPAD2", "DirectionKey", T, false},
+      {"DIK_LEFT", "DirectionKey", T, false},     {"DIK_NUMPAD4", "DirectionKey", T, false},
+      {"DIK_RIGHT", "DirectionKey", T, false},    {"DIK_NUMPAD6", "DirectionKey", T, false},
+      {"DIK_NUMPAD5", "WaitTurn", T, true},       {"DIK_NUMPAD7", "DirectionKey", T, false},
+      {"DIK_NUMPAD9", "DirectionKey", T, false},  {"DIK_NUMPAD1", "DirectionKey", T, false},
+      {"DIK_NUMPAD3", "DirectionKey", T, false},  {"DIK_A", "AimCommand", N, false},
+      {"DIK_B", "BuyCommand", N, false},          {"DIK_C", "CloseCommand", N, false},
+      {"DIK_D", "DisarmDownOrDrop", N, false},    {"DIK_E", "EatCommand", N, false},
+      {"DIK_F", "PassTurn", T, true},             {"DIK_G", "GetCommand", N, false},
+      {"DIK_H", "PassTurn", T, true},             {"DIK_I", "ViewPack", N, false},
+      {"DIK_J", "JamCommand", N, false},          {"DIK_K", "ShowKeyboardPicture", T, false},
+      {"DIK_L", "LearnCommand", T, true},         {"DIK_M", "CastCommand", N, false},
+      {"DIK_O", "OpenCommand", N, false},         {"DIK_P", "PeerIntoGem", N, false},
+      {"DIK_Q", "QuaffCommand", N, false},        {"DIK_R", "ReadCommand", N, false},
+      {"DIK_S", "SearchOrSell", T, true},         {"DIK_T", "TunnelOrTakeOff", N, false},
+      {"DIK_U", "GoUpStairs", T, true},           {"DIK_W", "WearCommand", N, false},
+      {"DIK_X", "SwapWeapons", T, true},          {"DIK_ESC", "CloseScreensOrQuit", T, true},
+      {"DIK_GRAVE", "RunCommand", N, false},      {"DIK_1  On main keyboard", "RunCommand", N, false},
+      {"DIK_F1", "ShowHelp", T, false},           {"DIK_F2", "ShowAbout", T, false},
+      {"DIK_F5", "SaveGameCommand", N, false},    {"DIK_F8", "LoadGameCommand", T, false},
+      {"DIK_F11", "PassTurn", T, true},           {"DIK_F12", "PassTurn", T, true},
+      {"DIK_SPACE", "SelectListRow", N, false},   {"DIK_LCTRL", "PassTurn", T, true},
+      {"DIK_RCTRL", "PassTurn", T, true},         {"In Trouble", "InTrouble", T, true},
   };
   ASSERT_EQ(std::size(routes), std::size(kKnownKeys));
   int count = 0;
@@ -121,8 +133,7 @@ TEST_F(DispatcherTest, EachKeyNameReachesItsHandlerWithOrWithoutATurn) {
     EXPECT_EQ(Dispatch.Exit, r.exit) << r.key;
     EXPECT_FALSE(Dispatch.Guarded) << r.key;
     EXPECT_FALSE(Cmd.ProcessingKey) << r.key;
-    // A turn lets the monsters act unless a step's animation holds them.
-    EXPECT_EQ(CountOf("LevelObjects"), r.exit == T && !Cmd.StepAnimating ? 1 : 0) << r.key;
+    EXPECT_EQ(CountOf("LevelObjects"), r.monsters ? 1 : 0) << r.key;
   }
   for (const char* key : kUnknownKeys) {
     Fresh();
@@ -214,8 +225,10 @@ TEST_F(DispatcherTest, ConfusionReplacesAnyKeyButEscWithTheDrawnDirection) {
   Player.ConfusedTurns = 5;
   Player.ParalysedTurns = 2;
   Player.AsleepTurns = 2;
-  ScriptedRandom none{std::vector<long long>{}};
+  // Esc ends a turn: its only draw is the worn curse's roll, no direction.
+  ScriptedRandom curse{50};
   Press("DIK_ESC");
+  EXPECT_EQ(curse.Log(), std::vector<std::string>{"RandomInt 1..100"});
   EXPECT_EQ(Dispatch.Key, "DIK_ESC");
   EXPECT_STREQ(Dispatch.Handler, "CloseScreensOrQuit");
   EXPECT_EQ(Player.ParalysedTurns, 2);

@@ -1,6 +1,7 @@
 // Tens of thousands of random keys, mostly steps, on fixed seeds, with the
-// game's invariants checked after every one: the village, then every depth.
-// Items to eat, drink and read are put in the player's way now and then.
+// game's invariants checked after every one: the village, then down the
+// stairs through every depth and back up to the village. Items to eat,
+// drink and read are put in the player's way now and then.
 // The normal test run plays a short game per seed; the tests labelled
 // "soak" (VEXHOLM_SOAK=full, one seed each) play 15000 keys per seed. A
 // failure names the seed, the key and the keys before it;
@@ -63,6 +64,8 @@ const WeightedKey kKeys[] = {
     {ScanCode::Grave, 1}, {ScanCode::One, 1},    {ScanCode::F1, 1},     {ScanCode::F2, 1},
     {ScanCode::F5, 1},    {ScanCode::F8, 1},     {ScanCode::F11, 1},    {ScanCode::F12, 1},
     {ScanCode::Space, 8}, {ScanCode::LCtrl, 1},  {ScanCode::RCtrl, 1},  {ScanCode::Pad8, 1, true},
+    // Runs: the run key and a straight key.
+    {ScanCode::Grave, 0}, {ScanCode::One, 0},
 };
 
 const WeightedKey& ChooseKey(KeyChooser& r) {
@@ -142,7 +145,11 @@ void Supply(GameDriver& game, KeyChooser& r) {
 struct SoakPlan {
   int villageKeys;
   int keysPerDepth;
+  // Where the player plays, in order, reached by the stairs through every
+  // level between; then back up to the village.
   std::vector<int> depths;
+  // Keys spent walking to each staircase before being set down on it.
+  int walkKeys;
 };
 
 SoakPlan Plan() {
@@ -150,14 +157,27 @@ SoakPlan Plan() {
   if (mode && std::string(mode) == "full") {
     std::vector<int> all;
     for (int d = 1; d <= 25; ++d) all.push_back(d);
-    return {8000, 280, all};
+    return {8000, 280, all, 400};
   }
-  return {300, 80, {1, 10, 25}};
+  return {300, 80, {1, 10, 25}, 0};
 }
 
 // Plays one seed; false (with the failure reported) at the first broken rule.
-bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter) {
+struct SoakCount {
+  int keys = 0, walkedTo = 0, setDown = 0, setDownAfterDeaths = 0;
+};
+
+bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, SoakCount& total) {
   GameDriver game;
+  struct Count {
+    GameDriver& game;
+    SoakCount& total;
+    ~Count() {
+      total.keys += game.KeysPressed();
+      total.walkedTo += game.StairsWalkedTo();
+      total.setDown += game.StairsSetDownOn();
+    }
+  } count{game, total};
   game.StartNewGame(seed);
   KeyChooser keys{seed * 7919 + 1};
   auto check = [&](const char* where) {
@@ -182,20 +202,44 @@ bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter) {
       }
       const WeightedKey& k = ChooseKey(keys);
       game.Press(k.code, k.shift);
+      game.AnswerDialogs();
       if (!check(where)) return false;
       // A death sends the game back to the start menu: a new one begins.
       if (game.GameOver()) game.StartNewGame(seed + static_cast<uint64_t>(game.KeysPressed()));
     }
     return true;
   };
+  // The stairs to `depth`, a new game first after a death on the way.
+  auto takeStairs = [&](int depth) {
+    const std::string where = "on the stairs to depth " + std::to_string(depth);
+    bool stopped = false;
+    for (int tries = 0; tries < 4 && World.CurrentDepth != depth; ++tries) {
+      if (game.GameOver()) game.StartNewGame(seed + static_cast<uint64_t>(game.KeysPressed()));
+      game.TakeStairsTo(depth, plan.walkKeys, [&] {
+        if (stopAfter > 0 && game.KeysPressed() >= stopAfter) stopped = true;
+        return !stopped && check(where.c_str());
+      });
+      if (stopped || !game.Problems().empty()) return stopped;
+    }
+    // The monsters fight: a player who keeps dying on the way is set down on
+    // the level, so every depth is still played.
+    if (World.CurrentDepth != depth) {
+      if (game.GameOver()) game.StartNewGame(seed + static_cast<uint64_t>(game.KeysPressed()));
+      game.GoToDepth(depth);
+      ++total.setDownAfterDeaths;
+    }
+    return check(where.c_str());
+  };
   if (!play(plan.villageKeys, "in the village")) return false;
   for (int depth : plan.depths) {
-    game.GoToDepth(depth);
+    if (!takeStairs(depth)) return false;
+    if (stopAfter > 0 && game.KeysPressed() >= stopAfter) return true;
     const std::string where = "at depth " + std::to_string(depth);
     if (!check(where.c_str())) return false;
     if (!play(plan.keysPerDepth, where.c_str())) return false;
   }
-  return true;
+  if (!takeStairs(0)) return false;
+  return play(plan.keysPerDepth, "back in the village");
 }
 
 TEST(Soak, RandomKeysKeepTheGameWhole) {
@@ -206,13 +250,14 @@ TEST(Soak, RandomKeysKeepTheGameWhole) {
   std::vector<uint64_t> seeds = {1, 2024, 77777};
   if (only) seeds = {std::strtoull(only, nullptr, 10)};
   const auto start = std::chrono::steady_clock::now();
-  int keys = 0;
+  SoakCount total;
   for (uint64_t seed : seeds) {
-    if (!PlaySeed(seed, plan, stopAfter)) break;
-    keys += plan.villageKeys + plan.keysPerDepth * static_cast<int>(plan.depths.size());
+    if (!PlaySeed(seed, plan, stopAfter, total)) break;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("soak: %d keys over %zu seeds in %.1f s\n", keys, seeds.size(), seconds);
+  std::printf("soak: %d keys over %zu seeds in %.1f s; staircases reached on foot %d, set down on %d; "
+              "levels entered directly after deaths on the way %d\n",
+              total.keys, seeds.size(), seconds, total.walkedTo, total.setDown, total.setDownAfterDeaths);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ std::vector<std::string>* g_faults = nullptr;
 // A step, its animation and the monsters' turn take well under a second;
 // a game that has not settled after this long has stopped.
 constexpr uint64_t kSettleLimitMs = 3000;
+// A run crosses at most the map's width and height, turning at its corners.
+constexpr uint64_t kRunLimitMs = 60000;
 
 bool IsWalkingTile(int16_t t) {
   const NamedTileSet& n = NamedTiles;
@@ -105,6 +107,134 @@ void GameDriver::ClickOn(const char* window, const char* control) {
   RunFor(10);
 }
 
+void GameDriver::AnswerDialogs() {
+  if (Screens.AboutOpen) ClickOn(kAboutWindow, "cmdOK");
+  if (Screens.ExitOpen) ClickOn(kExitWindow, "CancelButton");
+  if (Screens.SavingGame || Screens.LoadingGame) ClickOn(kSaveGameWindow, "CancelButton");
+}
+
+bool GameDriver::CloseScreens(const std::function<bool()>& afterKey) {
+  for (int tries = 0; tries < 5; ++tries) {
+    if (!(Screens.HelpOpen || Screens.KeyboardOpen || Screens.InventoryOpen || Screens.ShopOpen ||
+          Screens.SpellsOpen))
+      return true;
+    Press(ScanCode::Esc);
+    AnswerDialogs();
+    if (!afterKey() || GameOver()) return false;
+  }
+  return false;
+}
+
+namespace {
+
+// Squares the way to the stairs may cross: what a step can enter, and
+// closed doors, which are opened on the way.
+bool Walkable(int x, int y) {
+  if (x < 2 || x > kMapWidth - 1 || y < 2 || y > kMapHeight - 1) return false;
+  const MapCell& c = Level.LevelMap(x, y);
+  if (!c.Passable && c.TileID != NamedTiles.Door) return false;
+  const auto& objects = Level.LevelObjectList;
+  for (size_t i = 1; i < objects.size(); ++i)
+    if (objects[i].LevelX == x && objects[i].LevelY == y && objects[i].Passable == "No") return false;
+  return true;
+}
+
+int KeyFor(int dx, int dy) {
+  static const int keys[3][3] = {{ScanCode::Pad7, ScanCode::Up, ScanCode::Pad9},
+                                 {ScanCode::Left, ScanCode::Pad5, ScanCode::Right},
+                                 {ScanCode::Pad1, ScanCode::Down, ScanCode::Pad3}};
+  return keys[dy + 1][dx + 1];
+}
+
+}  // namespace
+
+bool GameDriver::StepToward(int16_t tile) {
+  // Breadth first from the player; the first step of the shortest way.
+  const int px = Player.PlayerX, py = Player.PlayerY;
+  if (!LevelMapGrid::IsOnMap(px, py)) return false;
+  std::vector<int> from(static_cast<size_t>(kMapWidth * kMapHeight + 1), -1);
+  const auto index = [](int x, int y) { return (y - 1) * kMapWidth + (x - 1); };
+  std::deque<std::pair<int, int>> queue{{px, py}};
+  from[static_cast<size_t>(index(px, py))] = index(px, py);
+  int found = -1;
+  while (!queue.empty() && found < 0) {
+    const auto [x, y] = queue.front();
+    queue.pop_front();
+    for (int dy = -1; dy <= 1 && found < 0; ++dy)
+      for (int dx = -1; dx <= 1 && found < 0; ++dx) {
+        const int nx = x + dx, ny = y + dy;
+        if ((dx == 0 && dy == 0) || !Walkable(nx, ny) || from[static_cast<size_t>(index(nx, ny))] >= 0) continue;
+        from[static_cast<size_t>(index(nx, ny))] = index(x, y);
+        if (Level.LevelMap(nx, ny).TileID == tile) found = index(nx, ny);
+        queue.push_back({nx, ny});
+      }
+  }
+  if (found < 0) return false;
+  int step = found;
+  while (from[static_cast<size_t>(step)] != index(px, py)) step = from[static_cast<size_t>(step)];
+  const int sx = step % kMapWidth + 1, sy = step / kMapWidth + 1;
+  const int code = KeyFor(sx - px, sy - py);
+  if (Level.LevelMap(sx, sy).TileID == NamedTiles.Door) {
+    Press(ScanCode::O);
+    AnswerDialogs();
+  }
+  Press(code);
+  AnswerDialogs();
+  return true;
+}
+
+bool GameDriver::StandOn(int16_t tile) {
+  // A free staircase first; else a monster that holds one (melee cannot
+  // drive it off yet) trades squares with the player.
+  for (bool evenTaken : {false, true})
+    for (int y = 2; y < kMapHeight; ++y)
+      for (int x = 2; x < kMapWidth; ++x) {
+        if (Level.LevelMap(x, y).TileID != tile) continue;
+        Monster* holder = nullptr;
+        for (size_t i = 1; i < Level.MonsterList.size(); ++i)
+          if (Level.MonsterList[i].LevelX == x && Level.MonsterList[i].LevelY == y) holder = &Level.MonsterList[i];
+        if (holder && !evenTaken) continue;
+        if (holder) {
+          holder->LevelX = Player.PlayerX;
+          holder->LevelY = Player.PlayerY;
+          holder->TileUnder = Level.LevelMap(Player.PlayerX, Player.PlayerY).TileID;
+        }
+        Player.PlayerX = Player.PrevPlayerX = static_cast<int16_t>(x);
+        Player.PlayerY = Player.PrevPlayerY = static_cast<int16_t>(y);
+        View.RecentreLevel = true;
+        MakePlayfield();
+        BlitPrimSurf();
+        return true;
+      }
+  return false;
+}
+
+bool GameDriver::TakeStairsTo(int depth, int walkKeys, const std::function<bool()>& afterKey) {
+  for (int level = 0; level < 200 && World.CurrentDepth != depth; ++level) {
+    if (GameOver() || !CloseScreens(afterKey)) return false;
+    const bool down = depth > World.CurrentDepth;
+    const int16_t tile = down ? NamedTiles.StairsDown : NamedTiles.StairsUp;
+    const int16_t from = World.CurrentDepth;
+    const auto onStairs = [&] { return Level.LevelMap(Player.PlayerX, Player.PlayerY).TileID == tile; };
+    for (int k = 0; k < walkKeys && !onStairs() && World.CurrentDepth == from; ++k) {
+      if (!StepToward(tile)) break;
+      if (!afterKey() || GameOver()) return false;
+    }
+    if (World.CurrentDepth != from) continue;  // a trap door took the player
+    if (!CloseScreens(afterKey)) return false;
+    if (onStairs()) {
+      ++walked_to_;
+    } else {
+      if (!StandOn(tile)) return false;
+      ++set_down_;
+    }
+    Press(down ? ScanCode::D : ScanCode::U);
+    AnswerDialogs();
+    if (!afterKey()) return false;
+  }
+  return World.CurrentDepth == depth;
+}
+
 void GameDriver::GoToDepth(int depth) {
   World.PreviousDepth = World.CurrentDepth;
   World.CurrentDepth = static_cast<int16_t>(depth);
@@ -139,7 +269,8 @@ bool GameDriver::Press(int code, bool shift) {
   const uint64_t released = sys_->now;
   do {
     PumpOnce();
-  } while (!Settled() && !GameOver() && sys_->now < released + kSettleLimitMs);
+  } while (!Settled() && !GameOver() &&
+           (sys_->now < released + kSettleLimitMs || (!Cmd.RunStopped && sys_->now < released + kRunLimitMs)));
   ++pressed_;
   Note(code, shift, dispatched);
   return dispatched && Settled();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,20 @@ class GameDriver {
   void StartNewGame(uint64_t seed);
   // A left click in the middle of a window's control.
   void ClickOn(const char* window, const char* control);
-  // The change of depth the stairs make: the level of `depth` built and shown.
+  // The level of `depth` built and shown at once, as a fall would (tests
+  // that need a dungeon level without walking to its stairs).
   void GoToDepth(int depth);
+  // Takes the stairs with D and U, level after level, until the player is at
+  // `depth`. On each level it walks toward the staircase for up to
+  // `walkKeys` keys (opening closed doors on the way) and, if it is not
+  // there by then, is set down on it as a teleport would. `afterKey` runs
+  // after every key and stops the descent by answering false. False when
+  // the depth was not reached (a death, a stop, a level without the stairs).
+  bool TakeStairsTo(int depth, int walkKeys, const std::function<bool()>& afterKey);
+  // Answers what holds the keys as a player who wants to play on would:
+  // "Aha" in the about box, NO in the quit dialog, Cancel in the
+  // saved-games screen.
+  void AnswerDialogs();
 
   // Holds the key down until Timer1 has handed it over (with Shift first
   // when `shift`), lets it go and lets the game run until it waits for the
@@ -58,16 +71,27 @@ class GameDriver {
   const std::deque<std::string>& RecentKeys() const { return recent_; }
   std::string RecentKeysText() const;
   int KeysPressed() const { return pressed_; }
+  // Staircases taken so far: reached on foot, and set down on.
+  int StairsWalkedTo() const { return walked_to_; }
+  int StairsSetDownOn() const { return set_down_; }
 
   ScriptedPlatform& Sys() { return *sys_; }
 
  private:
   bool Settled() const;
   void Note(int code, bool shift, bool dispatched);
+  // One key toward the nearest square of `tile`; false when no way is known.
+  bool StepToward(int16_t tile);
+  // The player set down on a square of `tile`; a monster there trades
+  // squares with the player.
+  bool StandOn(int16_t tile);
+  // Esc until no screen guards the stair keys.
+  bool CloseScreens(const std::function<bool()>& afterKey);
 
   ScriptedPlatform* sys_ = nullptr;
   std::deque<std::string> recent_;
   int pressed_ = 0;
+  int walked_to_ = 0, set_down_ = 0;
   std::vector<std::string> faults_;
 };
 

@@ -1,5 +1,7 @@
 #include "startup/startup.h"
 
+#include "commands/quit_dialog.h"
+
 #include "core/state.h"
 #include "game_test.h"
 #include "platform/display.h"
@@ -147,6 +149,7 @@ TEST_F(StartupTest, QuitDialogNoLeavesNoKeyPending) {
 }
 
 TEST_F(StartupTest, QuitDialogYesEndsTheProgram) {
+  InstallHandlers();
   OpenQuitDialog();
   EXPECT_THROW(Click(380 + 200, 250 + 130), ProgramExit);
   EXPECT_TRUE(Terminated());

@@ -1,0 +1,13 @@
+// The quit dialog, "Are you sure you want to quit ?": Esc opens it when it
+// has no screen to close; NO goes back to the game, YES ends the program.
+#pragma once
+
+namespace vx {
+
+// Builds the dialog's window once (hidden).
+void CreateQuitDialog();
+// The dialog top-most over the play field, the pointer shown and held in it,
+// NO the answer Enter gives.
+void OpenQuitDialog();
+
+}  // namespace vx

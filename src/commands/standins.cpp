@@ -1,0 +1,61 @@
+#include "commands/standins.h"
+
+#include "core/state.h"
+#include "core/windows.h"
+#include "platform/ui.h"
+#include "player/inventory_window.h"
+#include "player/pack.h"
+#include "shops/shops.h"
+
+namespace vx::standin {
+
+namespace {
+
+void ShowBareScreen(const char* name, const char* caption, int x, int y, int width, int height) {
+  Window* w = FindWindow(name);
+  if (!w) {
+    w = &CreateWindow(name);
+    w->Caption = caption;
+    w->BackColor = {64, 64, 64};
+  }
+  PlaceTopMost(*w, x, y, width, height);
+}
+
+}  // namespace
+
+void ShowInventoryScreen() {
+  ShowPackList();
+  PlaceTopMost(InventoryWindow(), 172, 119, 753, 635);
+}
+
+void ShowSpellsScreen() { ShowBareScreen(kSpellsWindow, "Spells", 150, 150, 850, 490); }
+void ShowShopScreen() { ShowBareScreen(kShopWindow, "Shop", 172, 119, 690, 628); }
+
+void ProcessWield() { Cmd.WieldMode = false; }
+void ProcessQuaff() { Cmd.QuaffMode = false; }
+void ProcessRead() {
+  // Reading closes the pack screen.
+  Cmd.ReadMode = false;
+  Screens.InventoryOpen = false;
+  HideWindow(InventoryWindow());
+}
+void ProcessEat() { Cmd.EatMode = false; }
+void DropObject() {}
+void FastSwap() {}
+bool TakeOffItem(char) { return false; }
+
+void LearnNewSpell() {}
+bool HasSpellBook() {
+  for (const InvItem& item : Inventory)
+    if (!item.Name.empty() && item.Type == "Book") return true;
+  return false;
+}
+void DrawBookList() {}
+void ChosenSpell() {}
+
+void LocateShop() { Shops.ShopName.clear(); }
+void ShowShopStock() {}
+void PlayerSell() {}
+void Trading() {}
+
+}  // namespace vx::standin
