@@ -5,6 +5,8 @@
 // walk animation's four frames, paced by Timer4, are measured apart.
 #include <benchmark/benchmark.h>
 
+#include "bench_level.h"
+
 #include <string>
 
 #include "commands/dispatcher.h"
@@ -42,32 +44,7 @@ bool Free(int x, int y) {
 // it can walk right from and back, away from the map's edges so the view
 // does not scroll.
 bool SetUpWalk(std::string& error) {
-  InstallScriptedPlatform();
-  ResetAll();
-  GameDataLoad data = ParseGameDataFile(std::string(VEXHOLM_SOURCE_DIR) + "/media/Liste.xml");
-  if (!data.Ok()) {
-    error = data.BoxText();
-    return false;
-  }
-  InstallGameData(*data.Tables);
-  if (!LoadBmp(std::string(VEXHOLM_SOURCE_DIR) + "/media/essentials.bmp", Display.SpriteSheet, error)) return false;
-  Display.PrimarySurface = Surface(1024, 768, 0);
-  Display.BackBuffer = Surface(1024, 768, 0);
-  Display.ScreenClipper = {PlayFieldRect, MessageAreaRect};
-  Display.ColorKey = RGBPixel(0, 0, 255);
-  Display.Created = true;
-  Screens.GameRunning = true;
-
-  SeedRandomWith(7);
-  World.CurrentDepth = 10;
-  ResetDisplayFlags();
-  try {
-    BuildLevel();
-  } catch (const ProgramExit&) {
-    error = "the level builder gave up";
-    return false;
-  }
-  Player.WalkFrame = NamedTiles.WizardDown1;
+  if (!SetUpDepthTenLevel(error)) return false;
   Player.HitPoints = Player.MaxHitPoints = 12;
   Player.PerceptionBase = 20;
   Player.Searching = 20;

@@ -4,6 +4,8 @@
 // anchor: a frame should cost no more than about six of them.
 #include <benchmark/benchmark.h>
 
+#include "bench_level.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -29,32 +31,7 @@ namespace {
 // A generated level at depth 10, explored whole, with the player on its
 // arrival staircase and the view around it crowded with monsters and items.
 bool SetUpBusyLevel(std::string& error) {
-  InstallScriptedPlatform();
-  ResetAll();
-  GameDataLoad data = ParseGameDataFile(std::string(VEXHOLM_SOURCE_DIR) + "/media/Liste.xml");
-  if (!data.Ok()) {
-    error = data.BoxText();
-    return false;
-  }
-  InstallGameData(*data.Tables);
-  if (!LoadBmp(std::string(VEXHOLM_SOURCE_DIR) + "/media/essentials.bmp", Display.SpriteSheet, error)) return false;
-  Display.PrimarySurface = Surface(1024, 768, 0);
-  Display.BackBuffer = Surface(1024, 768, 0);
-  Display.ScreenClipper = {PlayFieldRect, MessageAreaRect};
-  Display.ColorKey = RGBPixel(0, 0, 255);
-  Display.Created = true;
-  Screens.GameRunning = true;
-
-  SeedRandomWith(7);
-  World.CurrentDepth = 10;
-  ResetDisplayFlags();
-  try {
-    BuildLevel();
-  } catch (const ProgramExit&) {
-    error = "the level builder gave up";
-    return false;
-  }
-  Player.WalkFrame = NamedTiles.WizardDown1;
+  if (!SetUpDepthTenLevel(error)) return false;
   MarkSeenRect(1, 1, kMapWidth, kMapHeight);
 
   // Every third floor square in view gets a monster or an item.

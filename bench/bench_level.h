@@ -1,0 +1,51 @@
+// Benchmark support: the shipped game data and sprites on a scripted
+// platform, and a generated level of depth 10 (seed 7) built and ready to
+// be drawn. Include from benchmarks only.
+#pragma once
+
+#include <string>
+
+#include "core/gamedata.h"
+#include "core/gamedata_reader.h"
+#include "core/random.h"
+#include "core/state.h"
+#include "dungeon/builder.h"
+#include "monsters/turn.h"
+#include "platform/display.h"
+#include "platform/scripted_platform.h"
+#include "player/player.h"
+#include "startup/resets.h"
+
+namespace vx {
+
+inline bool SetUpDepthTenLevel(std::string& error) {
+  InstallScriptedPlatform();
+  ResetAll();
+  GameDataLoad data = ParseGameDataFile(std::string(VEXHOLM_SOURCE_DIR) + "/media/Liste.xml");
+  if (!data.Ok()) {
+    error = data.BoxText();
+    return false;
+  }
+  InstallGameData(*data.Tables);
+  if (!LoadBmp(std::string(VEXHOLM_SOURCE_DIR) + "/media/essentials.bmp", Display.SpriteSheet, error)) return false;
+  Display.PrimarySurface = Surface(1024, 768, 0);
+  Display.BackBuffer = Surface(1024, 768, 0);
+  Display.ScreenClipper = {PlayFieldRect, MessageAreaRect};
+  Display.ColorKey = RGBPixel(0, 0, 255);
+  Display.Created = true;
+  Screens.GameRunning = true;
+
+  SeedRandomWith(7);
+  World.CurrentDepth = 10;
+  ResetDisplayFlags();
+  try {
+    BuildLevel();
+  } catch (const ProgramExit&) {
+    error = "the level builder gave up";
+    return false;
+  }
+  Player.WalkFrame = NamedTiles.WizardDown1;
+  return true;
+}
+
+}  // namespace vx
