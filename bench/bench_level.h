@@ -28,6 +28,7 @@ inline bool SetUpDepthTenLevel(std::string& error) {
   }
   InstallGameData(*data.Tables);
   if (!LoadBmp(std::string(VEXHOLM_SOURCE_DIR) + "/media/essentials.bmp", Display.SpriteSheet, error)) return false;
+  Display.MediaFolder = std::string(VEXHOLM_SOURCE_DIR) + "/media";
   Display.PrimarySurface = Surface(1024, 768, 0);
   Display.BackBuffer = Surface(1024, 768, 0);
   Display.ScreenClipper = {PlayFieldRect, MessageAreaRect};

@@ -25,6 +25,7 @@
 #include "render/light.h"
 #include "render/playfield.h"
 #include "render/walk.h"
+#include "render/messages.h"
 #include "startup/resets.h"
 
 namespace vx {
@@ -45,7 +46,8 @@ bool Free(int x, int y) {
 // does not scroll.
 bool SetUpWalk(std::string& error) {
   if (!SetUpDepthTenLevel(error)) return false;
-  Player.HitPoints = Player.MaxHitPoints = 12;
+  // The monsters fight back now: the walker must outlast every repetition.
+  Player.HitPoints = Player.MaxHitPoints = 30000;
   Player.PerceptionBase = 20;
   Player.Searching = 20;
   MarkSeenRect(1, 1, kMapWidth, kMapHeight);
@@ -77,13 +79,15 @@ void BM_WalkOneTurn(benchmark::State& state) {
     return;
   }
   bool right = true;
+  long long steps = 0, turns = 0;
   for (auto _ : state) {
     Step(right);
     right = !right;
-    if (!Cmd.StepAnimating) {
-      state.SkipWithError("the step did not start");
-      break;
-    }
+    ++turns;
+    // A monster that came near can stand in the way: the key is then a blow,
+    // which ends its turn by itself.
+    if (!Cmd.StepAnimating) continue;
+    ++steps;
     // The animation's end: the step is over and the monsters take the turn.
     Cmd.StepAnimating = false;
     LevelObjects();
@@ -91,6 +95,7 @@ void BM_WalkOneTurn(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.counters["monsters"] = static_cast<double>(Level.MonsterList.size() - 1);
+  state.counters["steps_share"] = turns ? static_cast<double>(steps) / static_cast<double>(turns) : 0.0;
   ResetAll();
 }
 BENCHMARK(BM_WalkOneTurn);
