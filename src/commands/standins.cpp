@@ -31,20 +31,6 @@ void ShowInventoryScreen() {
 void ShowSpellsScreen() { ShowBareScreen(kSpellsWindow, "Spells", 150, 150, 850, 490); }
 void ShowShopScreen() { ShowBareScreen(kShopWindow, "Shop", 172, 119, 690, 628); }
 
-void ProcessWield() { Cmd.WieldMode = false; }
-void ProcessQuaff() { Cmd.QuaffMode = false; }
-void ProcessRead() {
-  // Reading closes the pack screen.
-  Cmd.ReadMode = false;
-  Screens.InventoryOpen = false;
-  HideWindow(InventoryWindow());
-}
-void ProcessEat() { Cmd.EatMode = false; }
-void DropObject() {}
-void FastSwap() {}
-bool TakeOffItem(char) { return false; }
-
-void LearnNewSpell() {}
 bool HasSpellBook() {
   for (const InvItem& item : Inventory)
     if (!item.Name.empty() && item.Type == "Book") return true;

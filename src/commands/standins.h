@@ -1,7 +1,7 @@
 // Least bodies of what the keys call in screens and subsystems still being
-// built: the pack screen's operations and the worn slots, the spells screen,
-// the shops. The commands reach them only through Calls (calls.h); each
-// entry there is pointed at the real routine when its owner has it.
+// built: the spells screen and the shops. The commands reach them only
+// through Calls (calls.h); each entry there is pointed at the real routine
+// when its owner has it.
 #pragma once
 
 namespace vx::standin {
@@ -13,21 +13,8 @@ void ShowInventoryScreen();
 void ShowSpellsScreen();
 void ShowShopScreen();
 
-// The pack screen's choices on the selected row; they end their own mode
-// and change nothing else yet.
-void ProcessWield();
-void ProcessQuaff();
-void ProcessRead();
-void ProcessEat();
-void DropObject();
-// The quick swap and the take-off by slot letter: nothing to swap, nothing
-// taken off (the letter keeps its own meaning).
-void FastSwap();
-bool TakeOffItem(char letter);
-
-// Learning and casting: no spell is learned; a book is any "Book" in the
-// pack; the book list is left as it is; a chosen spell closes nothing.
-void LearnNewSpell();
+// Casting: a book is any "Book" in the pack; the book list is left as it
+// is; a chosen spell closes nothing.
 bool HasSpellBook();
 void DrawBookList();
 void ChosenSpell();

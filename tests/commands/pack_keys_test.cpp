@@ -106,7 +106,9 @@ TEST_F(PackKeysTest, EachKeyOpensTheScreenInItsModeAndAnEmptyPackRefusesOnlyDrop
       EXPECT_EQ(sys->pointerX, 512);
       EXPECT_EQ(sys->pointerY, 384);
       EXPECT_EQ(KeyRate(), kTimer1Pack);
-      if (m.flag) EXPECT_TRUE(Cmd.*(m.flag));
+      if (m.flag) {
+        EXPECT_TRUE(Cmd.*(m.flag));
+      }
       EXPECT_EQ(LastShown(), m.message);
       EXPECT_EQ(Prompt(), m.prompt);
       EXPECT_EQ(List().Rows.size(), empty ? 0u : 1u);
@@ -119,7 +121,9 @@ TEST_F(PackKeysTest, EachKeyOpensTheScreenInItsModeAndAnEmptyPackRefusesOnlyDrop
       Press("DIK_SPACE");
       EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
       EXPECT_EQ(Screens.InventoryOpen, m.flag != nullptr);
-      if (m.flag) EXPECT_TRUE(Cmd.*(m.flag)) << "the mode still waits for an item";
+      if (m.flag) {
+        EXPECT_TRUE(Cmd.*(m.flag)) << "the mode still waits for an item";
+      }
       EXPECT_TRUE(PackRecord().empty());
     }
   }
