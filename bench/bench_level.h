@@ -18,10 +18,11 @@
 
 namespace vx {
 
-inline bool SetUpDepthTenLevel(std::string& error) {
+// The shipped game data and sprites, 1024x768 surfaces, a game running.
+inline bool SetUpBenchGame(std::string& error) {
   InstallScriptedPlatform();
   ResetAll();
-  GameDataLoad data = ParseGameDataFile(std::string(VEXHOLM_SOURCE_DIR) + "/media/Liste.xml");
+  static const GameDataLoad data = ParseGameDataFile(std::string(VEXHOLM_SOURCE_DIR) + "/media/Liste.xml");
   if (!data.Ok()) {
     error = data.BoxText();
     return false;
@@ -35,7 +36,12 @@ inline bool SetUpDepthTenLevel(std::string& error) {
   Display.ColorKey = RGBPixel(0, 0, 255);
   Display.Created = true;
   Screens.GameRunning = true;
+  Player.WalkFrame = NamedTiles.WizardDown1;
+  return true;
+}
 
+inline bool SetUpDepthTenLevel(std::string& error) {
+  if (!SetUpBenchGame(error)) return false;
   SeedRandomWith(7);
   World.CurrentDepth = 10;
   ResetDisplayFlags();

@@ -7,6 +7,8 @@
 
 #include "bench_level.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "commands/dispatcher.h"
@@ -16,6 +18,8 @@
 #include "core/state.h"
 #include "dungeon/builder.h"
 #include "dungeon/level.h"
+#include "monsters/cells.h"
+#include "monsters/square_index.h"
 #include "monsters/turn.h"
 #include "platform/display.h"
 #include "platform/events.h"
@@ -41,9 +45,20 @@ bool Free(int x, int y) {
   return true;
 }
 
+// The nearest monster's distance in moves (Chebyshev).
+int NearestMonster(int x, int y) {
+  int nearest = 1 << 30;
+  for (size_t i = 1; i < Level.MonsterList.size(); ++i)
+    nearest = std::min(nearest, std::max(std::abs(Level.MonsterList[i].LevelX - x),
+                                         std::abs(Level.MonsterList[i].LevelY - y)));
+  return nearest;
+}
+
 // A generated depth-10 level, explored whole, with the player on a square
 // it can walk right from and back, away from the map's edges so the view
-// does not scroll.
+// does not scroll. Monsters are near enough to take their turn (under 20
+// squares) but none can strike in the first turn: a blow is not a step, and
+// each shows its damage for a tenth of a second anyway.
 bool SetUpWalk(std::string& error) {
   if (!SetUpDepthTenLevel(error)) return false;
   // The monsters fight back now: the walker must outlast every repetition.
@@ -53,7 +68,7 @@ bool SetUpWalk(std::string& error) {
   MarkSeenRect(1, 1, kMapWidth, kMapHeight);
   for (int y = 20; y <= 60; ++y)
     for (int x = 30; x <= 100; ++x)
-      if (Free(x, y) && Free(x + 1, y)) {
+      if (Free(x, y) && Free(x + 1, y) && NearestMonster(x, y) > 5 && NearestMonster(x, y) < 12) {
         Player.PlayerX = Player.PrevPlayerX = static_cast<int16_t>(x);
         Player.PlayerY = Player.PrevPlayerY = static_cast<int16_t>(y);
         View.RecentreLevel = true;
@@ -72,29 +87,68 @@ void Step(bool right) {
   ProcessKey();
 }
 
+// The records a turn changes, as the walk began: each timed turn starts from
+// the generated level, so the walk stays a walk among the level's monsters and
+// does not become a siege by breeders that multiplied around the walker.
+struct WalkStart {
+  LevelState level = Level;
+  PlayerState player = Player;
+  WorldState world = World;
+  ViewState view = View;
+  CommandState cmd = Cmd;
+  CombatState combat = Combat;
+  MonsterTurnState turn = MonsterTurn;
+  void Restore() const {
+    Level = level;
+    Player = player;
+    World = world;
+    View = view;
+    Cmd = cmd;
+    Combat = combat;
+    MonsterTurn = turn;
+    MarkSquareIndexStale();
+  }
+};
+
 void BM_WalkOneTurn(benchmark::State& state) {
   std::string error;
   if (!SetUpWalk(error)) {
     state.SkipWithError(error.c_str());
     return;
   }
-  bool right = true;
-  long long steps = 0, turns = 0;
+  const WalkStart start;
+  long long steps = 0, turns = 0, moved = 0;
   for (auto _ : state) {
-    Step(right);
-    right = !right;
+    state.PauseTiming();
+    start.Restore();
+    Input.NoKeyPending = false;
+    state.ResumeTiming();
+    Step(true);
     ++turns;
     // A monster that came near can stand in the way: the key is then a blow,
     // which ends its turn by itself.
-    if (!Cmd.StepAnimating) continue;
-    ++steps;
-    // The animation's end: the step is over and the monsters take the turn.
-    Cmd.StepAnimating = false;
-    LevelObjects();
+    if (Cmd.StepAnimating) {
+      ++steps;
+      // The animation's end: the step is over and the monsters take the turn.
+      Cmd.StepAnimating = false;
+      LevelObjects();
+    }
     benchmark::DoNotOptimize(Display.PrimarySurface.px.data());
     benchmark::ClobberMemory();
+    state.PauseTiming();
+    for (size_t i = 1; i < Level.MonsterList.size() && i < start.level.MonsterList.size(); ++i)
+      moved += Level.MonsterList[i].LevelX != start.level.MonsterList[i].LevelX ||
+               Level.MonsterList[i].LevelY != start.level.MonsterList[i].LevelY;
+    state.ResumeTiming();
   }
-  state.counters["monsters"] = static_cast<double>(Level.MonsterList.size() - 1);
+  int near = 0;
+  for (size_t i = 1; i < start.level.MonsterList.size(); ++i) {
+    const Monster& m = start.level.MonsterList[i];
+    near += std::max(std::abs(m.LevelX - start.player.PlayerX), std::abs(m.LevelY - start.player.PlayerY)) < 20;
+  }
+  state.counters["monsters"] = static_cast<double>(start.level.MonsterList.size() - 1);
+  state.counters["in_range"] = near;
+  state.counters["moves_per_turn"] = turns ? static_cast<double>(moved) / static_cast<double>(turns) : 0.0;
   state.counters["steps_share"] = turns ? static_cast<double>(steps) / static_cast<double>(turns) : 0.0;
   ResetAll();
 }

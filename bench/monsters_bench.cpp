@@ -4,9 +4,9 @@
 //
 // What is timed is the loop that lets every monster act (the speed rule,
 // sleep, the fuzzy choice, moves with path-finding, doors, breeding, the
-// stand-in blows); the view redraw after each move is replaced by keeping
-// the moved monster's view cell, and the one redraw that ends every turn is
-// BM_MakePlayfieldAndBlit's business. Each level's turn starts from the same
+// blows); the view redraw after each move is replaced by keeping the moved
+// monster's view cell, the blows draw nothing, and the one redraw that ends
+// every turn is BM_MakePlayfieldAndBlit's business. Each level's turn starts from the same
 // saved level, and the reported counter "median_ms" is the median over the
 // fixed set of levels of each level's median turn.
 //
@@ -15,6 +15,8 @@
 // to the player (no states, no rules). "x_plain" is this turn's median over
 // the plain turn's median on the same levels, measured side by side.
 #include <benchmark/benchmark.h>
+
+#include "bench_level.h"
 
 #include <algorithm>
 #include <chrono>
@@ -55,23 +57,9 @@ struct SavedLevel {
 };
 
 bool StartGame(std::string& error) {
-  InstallScriptedPlatform();
-  ResetAll();
-  static const GameDataTables tables = [] {
-    GameDataLoad load = ParseGameDataFile(std::string(VEXHOLM_SOURCE_DIR) + "/media/Liste.xml");
-    return load.Ok() ? *load.Tables : GameDataTables{};
-  }();
-  if (tables.MonsterCount == 0) {
-    error = "media/Liste.xml did not load";
-    return false;
-  }
-  InstallGameData(tables);
-  Display.PrimarySurface = Surface(1024, 768, 0);
-  Display.BackBuffer = Surface(1024, 768, 0);
-  Display.ScreenClipper = {PlayFieldRect, MessageAreaRect};
-  Display.Created = true;
-  Screens.GameRunning = true;
-  Player.HitPoints = Player.MaxHitPoints = 30;
+  if (!SetUpBenchGame(error)) return false;
+  // The monsters strike: the player must outlast every turn of the run.
+  Player.HitPoints = Player.MaxHitPoints = 30000;
   return true;
 }
 
@@ -252,10 +240,27 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// A blow is shown as in play (its damage number drawn and shown, the view
+// rebuilt and shown again): drawing, not the monsters' work, and in play each
+// blow waits a tenth of a second anyway. While this lives nothing is drawn:
+// the view is not rebuilt (as at the start menu) and nothing is shown (as
+// without a display); the moved monsters' view cells are kept as above.
+struct NoDrawing {
+  NoDrawing() {
+    Screens.AtStartMenu = true;
+    Display.Created = false;
+  }
+  ~NoDrawing() {
+    Screens.AtStartMenu = false;
+    Display.Created = true;
+  }
+};
+
 // Times `turn` on level `s` once, restoring the level first.
 double TimeTurn(const SavedLevel& s, void (*turn)()) {
   Restore(s);
   KeepViewCell();
+  NoDrawing quiet;
   const auto t0 = std::chrono::steady_clock::now();
   turn();
   const auto t1 = std::chrono::steady_clock::now();
@@ -285,6 +290,7 @@ void RunTurn(benchmark::State& state, bool near, void (*turn)(), bool compare) {
     state.SkipWithError("too few levels with room for 300 monsters");
     return;
   }
+  void (*const redraw)() = RedrawAfterMonsterMove;
   RedrawAfterMonsterMove = KeepMovedViewCell;
   std::vector<std::vector<double>> times(levels.size());
   size_t n = 0;
@@ -309,7 +315,7 @@ void RunTurn(benchmark::State& state, bool near, void (*turn)(), bool compare) {
     const double plain = LevelMedian(levels, PlainAStarTurn, 15);
     state.counters["x_plain"] = plain > 0 ? mine / plain : 0;
   }
-  RedrawAfterMonsterMove = RedrawPlayfield;
+  RedrawAfterMonsterMove = redraw;
   ResetAll();
 }
 

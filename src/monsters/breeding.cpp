@@ -118,6 +118,7 @@ bool Breed() {
   NoteMonsterAdded(x, y);
   Level.MonstCount = Clamp16(static_cast<long long>(n) + 1);
   Store16(Level.LevelMonsterTotal, Level.LevelMonsterTotal + 1);
+  MonsterTurn.MovesUnseen = true;
   RedrawAfterMonsterMove();
   return true;
 }

@@ -484,6 +484,7 @@ void MonsterAttack() {
   Combat.HitFlag = false;
   const Monster& m = CurMonst();
   if (m.AttackTypes == "none") return;
+  ShowMonsterMoves();
   const std::string types = m.AttackTypes;
   const std::vector<std::string> verbs = SplitText(m.AttackDesc, ',');
   const std::vector<std::string> codes = SplitText(types, '+');

@@ -140,6 +140,8 @@ void PlaceMonsterOn(int16_t index, int16_t x, int16_t y) {
   NoteMonsterMoved(m.LevelX, m.LevelY, x, y);
   m.LevelX = x;
   m.LevelY = y;
+  // Every move is shown before the next blow, whatever the move's answer.
+  MonsterTurn.MovesUnseen = true;
 }
 
 void MonsterMoves() {

@@ -48,11 +48,79 @@ inline int KeySquare(uint64_t key) { return static_cast<int>(key & 0x3FFF); }
 
 inline int TileOrNone(int16_t tile) { return tile != 0 ? tile : -1; }
 
+// A monster that finds no way (its goal beyond its box, or walled off) asks
+// again at each of its actions, up to ten in a turn, and usually nothing in
+// its box has changed meanwhile. The search reads no more of the level than,
+// per square of the box, the tile, whether it is passable, and whether a
+// monster or an object stands there (and may be walked over), besides the
+// tiles it treats apart; so a search that tried everything is kept with those
+// values, and its answer given again while they and the question are the
+// same. Comparing them costs a small part of such a search.
+struct LastSearch {
+  bool valid = false;
+  PathSearch q;
+  std::vector<uint32_t> box;
+  PathStep answer;
+};
+
+bool SameQuestion(const PathSearch& a, const PathSearch& b) {
+  return a.StartX == b.StartX && a.StartY == b.StartY && a.BoxX == b.BoxX && a.BoxY == b.BoxY &&
+         a.Radius == b.Radius && a.GoalX == b.GoalX && a.GoalY == b.GoalY && a.ThroughDoor == b.ThroughDoor &&
+         a.ThroughWall == b.ThroughWall && a.Digs == b.Digs;
+}
+
+void ReadBox(const SquareIndexView& ix, int xlo, int xhi, int ylo, int yhi, std::vector<uint32_t>& out) {
+  out.clear();
+  // The tiles the search treats apart come from the game data.
+  for (int16_t tile : {NamedTiles.Wall, NamedTiles.Door, NamedTiles.SecretDoor, NamedTiles.Earth, NamedTiles.DamagedWall})
+    out.push_back(static_cast<uint16_t>(tile));
+  for (int y = ylo; y <= yhi; ++y)
+    for (int x = xlo; x <= xhi; ++x) {
+      const int sq = IndexSquare(x, y);
+      const SquareInfo info = ix.Stamps[sq] == ix.Stamp ? ix.Info[sq] : SquareInfo{};
+      const MapCell& cell = Level.LevelMap.Inner(x, y);
+      out.push_back(static_cast<uint32_t>(static_cast<uint16_t>(cell.TileID)) << 16 |
+                    static_cast<uint32_t>(cell.Passable) | static_cast<uint32_t>(info.Monsters > 0) << 1 |
+                    static_cast<uint32_t>(info.FirstObject > 0) << 2 |
+                    static_cast<uint32_t>(info.FirstObjectPassable) << 3);
+    }
+}
+
+// `exhausted` is set when every square the search could reach was tried.
+PathStep Search(const PathSearch& q, const SquareIndexView& ix, bool& exhausted);
+
 }  // namespace
 
 PathStep FindFirstStep(const PathSearch& q) {
   SquareIndexScope scope;
   const SquareIndexView ix = FreshSquareIndex();
+  static LastSearch last;
+  static std::vector<uint32_t> box;
+  bool exhausted = false;
+  if (!LevelMapGrid::IsOnMap(q.StartX, q.StartY)) return Search(q, ix, exhausted);
+  const int radius = q.Radius < 0 ? -1 : q.Radius;
+  const int xlo = std::max(q.BoxX - radius, 1), xhi = std::min(q.BoxX + radius, kMapWidth);
+  const int ylo = std::max(q.BoxY - radius, 1), yhi = std::min(q.BoxY + radius, kMapHeight);
+  if (last.valid && SameQuestion(q, last.q)) {
+    ReadBox(ix, xlo, xhi, ylo, yhi, box);
+    if (box == last.box) return last.answer;
+  }
+  // Only a search that tried everything is worth keeping: one that found its
+  // way soon costs less than reading the box.
+  last.valid = false;
+  const PathStep answer = Search(q, ix, exhausted);
+  if (exhausted) {
+    ReadBox(ix, xlo, xhi, ylo, yhi, last.box);
+    last.q = q;
+    last.answer = answer;
+    last.valid = true;
+  }
+  return answer;
+}
+
+namespace {
+
+PathStep Search(const PathSearch& q, const SquareIndexView& ix, bool& exhausted) {
   Scratch& s = Buffers();
   if (++s.current == 0) {
     s.stamp.fill(0);
@@ -122,7 +190,10 @@ PathStep FindFirstStep(const PathSearch& q) {
   int cur = start;
   bool atStart = true;
   while (!found) {
-    if (s.open.empty()) return out;
+    if (s.open.empty()) {
+      exhausted = true;
+      return out;
+    }
     std::pop_heap(s.open.begin(), s.open.end(), std::greater<uint64_t>());
     cur = KeySquare(s.open.back());
     s.open.pop_back();
@@ -151,6 +222,8 @@ PathStep FindFirstStep(const PathSearch& q) {
   out.Y = static_cast<int16_t>(node / kIndexWidth);
   return out;
 }
+
+}  // namespace
 
 void FindPath(int16_t GoalX, int16_t GoalY) {
   const auto& list = Level.MonsterList;

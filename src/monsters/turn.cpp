@@ -50,14 +50,21 @@ Monster& At(size_t i) { return Level.MonsterList[i]; }
 
 }  // namespace
 
-void (*RedrawAfterMonsterMove)() = RedrawPlayfield;
+void (*RedrawAfterMonsterMove)() = DeferMonsterRedraw;
 void (*ShowMissionBriefing)() = MissionBriefing;
 
 void RedrawPlayfield() {
+  MonsterTurn.MovesUnseen = false;
   MakePlayfield();
   BlitPrimSurf();
   // Showing the view lets pending events run.
   MarkSquareIndexStale();
+}
+
+void DeferMonsterRedraw() { MonsterTurn.MovesUnseen = true; }
+
+void ShowMonsterMoves() {
+  if (MonsterTurn.MovesUnseen) RedrawPlayfield();
 }
 
 void LetMonstersAct(void (*act)()) {
@@ -125,6 +132,7 @@ void LevelObjects() {
     }
     if (!World.PlayerDeadFlag) LetMonstersAct(ProcessCurState);
   }
+  MonsterTurn.MovesUnseen = false;
   MakePlayfield();
   BlitPrimSurf();
   MainTimers().Timer1.SetEnabled(true);

@@ -20,6 +20,8 @@ struct MonsterTurnState {
   bool MonsterRolledToHit = false;
   int16_t MonsterPercentHP = 0, PlayerPercentHP = 0;
   float TotalRetreat = 0, TotalEvade = 0, TotalAttack = 0;
+  // A monster moved or was born since the view was last shown.
+  bool MovesUnseen = false;
 };
 extern MonsterTurnState MonsterTurn;
 
@@ -33,10 +35,16 @@ void LevelObjects();
 // speed rule and the stop at the player's death. LevelObjects runs it.
 void LetMonstersAct(void (*act)());
 
-// After a monster's move the view is rebuilt and shown so that each move is
-// seen as it happens. Benchmarks that time the monsters' own work put a
-// cheaper stand-in here; the game never changes it.
+// Called after a monster's move that the search answered "Yes" and after a
+// new-born copy. The game only notes it: the view is rebuilt once, when the
+// turn ends or before a monster strikes (ShowMonsterMoves), not once per
+// move, which cost a whole redraw for every monster in a crowd. Tests and
+// benchmarks may put a recorder here.
 extern void (*RedrawAfterMonsterMove)();
+void DeferMonsterRedraw();
+// Shows every move and birth since the view was last shown, so that a blow is
+// seen with its attacker in place.
+void ShowMonsterMoves();
 void RedrawPlayfield();
 
 // The once-a-run briefing near the castle (tests put a recorder here).

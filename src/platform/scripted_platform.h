@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -60,6 +61,8 @@ class ScriptedPlatform : public Platform {
   bool displayOpen = false;
   int closeDisplayCalls = 0;
   std::vector<uint32_t> sleeps;
+  // Called at each sleep, so a test can look at what the game shows while it waits.
+  std::function<void(uint32_t)> onSleep;
 
   // Input at a time; events at or before the clock are delivered.
   void Push(const Event& e, uint64_t at = 0) { queue_.push_back({at ? at : now, e}); }
@@ -108,7 +111,11 @@ class ScriptedPlatform : public Platform {
     for (auto& t : queue_) next = std::min(next, t.at);
     if (next > now) now = next;
   }
-  void Sleep(uint32_t ms) override { sleeps.push_back(ms); now += ms; }
+  void Sleep(uint32_t ms) override {
+    sleeps.push_back(ms);
+    if (onSleep) onSleep(ms);
+    now += ms;
+  }
   bool TakeQuitRequest() override {
     bool was = quitRequests > 0;
     if (was) --quitRequests;

@@ -23,11 +23,12 @@ class MonsterTest : public RenderTest {
     Player.HitPoints = Player.MaxHitPoints = 20;
     Player.PlayerSpeed = 11;  // a new character's speed
     redraws = 0;
+    redraw_ = RedrawAfterMonsterMove;
     RedrawAfterMonsterMove = CountRedraw;
     briefing_ = ShowMissionBriefing;
   }
   void TearDown() override {
-    RedrawAfterMonsterMove = RedrawPlayfield;
+    RedrawAfterMonsterMove = redraw_;
     ShowMissionBriefing = briefing_;
   }
 
@@ -86,6 +87,7 @@ class MonsterTest : public RenderTest {
     return false;
   }
   void (*briefing_)() = nullptr;
+  void (*redraw_)() = nullptr;
 
   bool Played(const std::string& event) const {
     for (int id : sys->played)

@@ -1,5 +1,6 @@
 #include "monsters/pathfind.h"
 
+#include <algorithm>
 #include <random>
 
 #include "core/random.h"
@@ -278,6 +279,64 @@ TEST_F(PathTest, TheFastSearchTakesTheSameFirstStepAsTheSearchReadStraightFromIt
   EXPECT_GT(found, 1000);
   EXPECT_LT(found, 2900);
   EXPECT_GT(throughStart, 0) << "no trace ran back through the start's square";
+}
+
+// The same question asked again after one change in the searcher's box (or
+// none): a search that found no way is kept, and must not answer for a box
+// that has changed since.
+TEST_F(PathTest, ASearchAskedAgainSeesAnyChangeInItsBox) {
+  RandomWorld world(20261212);
+  std::mt19937 rng(7);
+  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  int changedAnswers = 0;
+  for (int n = 0; n < 2000; ++n) {
+    const PathSearch q = world.Make();
+    const PathStep first = FindFirstStep(q);
+    const int x = std::clamp(q.BoxX + pick(-q.Radius, q.Radius), 1, static_cast<int>(kMapWidth));
+    const int y = std::clamp(q.BoxY + pick(-q.Radius, q.Radius), 1, static_cast<int>(kMapHeight));
+    switch (pick(0, 5)) {
+      case 0: {  // another tile
+        const int16_t tiles[] = {NamedTiles.Floor, NamedTiles.Wall, NamedTiles.Earth, NamedTiles.Door,
+                                 NamedTiles.SecretDoor, NamedTiles.Water};
+        const int16_t t = tiles[pick(0, 5)];
+        Level.LevelMap(x, y) = FixtureCell(t, t == NamedTiles.Floor ? "Floor" : "Wall", t == NamedTiles.Floor);
+        break;
+      }
+      case 1:  // passable or not, the tile kept
+        Level.LevelMap(x, y).Passable = !Level.LevelMap(x, y).Passable;
+        break;
+      case 2:  // a monster other than the searcher steps there
+        if (Level.MonstCount > 2) {
+          Monster& m = Level.MonsterList[static_cast<size_t>(pick(2, Level.MonstCount - 1))];
+          m.LevelX = static_cast<int16_t>(x);
+          m.LevelY = static_cast<int16_t>(y);
+        }
+        break;
+      case 3: {  // an object is dropped there
+        LevelObject o;
+        o.LevelX = static_cast<int16_t>(x);
+        o.LevelY = static_cast<int16_t>(y);
+        o.Passable = pick(0, 1) ? "Yes" : "No";
+        Level.LevelObjectList.push_back(o);
+        Level.NextObjectIndex = static_cast<int16_t>(Level.LevelObjectList.size());
+        break;
+      }
+      case 4:  // an object there becomes passable or not
+        for (size_t k = 1; k < Level.LevelObjectList.size(); ++k)
+          Level.LevelObjectList[k].Passable = Level.LevelObjectList[k].Passable == "Yes" ? "No" : "Yes";
+        break;
+      default:  // nothing
+        break;
+    }
+    ReferenceSearch ref;
+    const PathStep want = ref.Run(q);
+    const PathStep got = FindFirstStep(q);
+    ASSERT_EQ(std::make_pair(got.X, got.Y), std::make_pair(want.X, want.Y)) << "case " << n;
+    ASSERT_EQ(got.Asked, want.Asked) << "case " << n;
+    ASSERT_EQ(got.LastAnswer, want.LastAnswer) << "case " << n;
+    changedAnswers += got.X != first.X || got.Y != first.Y || got.LastAnswer != first.LastAnswer;
+  }
+  EXPECT_GT(changedAnswers, 20) << "too few changes mattered to show a stale answer";
 }
 
 }  // namespace

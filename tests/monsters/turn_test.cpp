@@ -55,6 +55,7 @@ TEST_F(TurnTest, ResetDisplayFlagsCentresTheNextViewAndForgetsTheRevealedMap) {
 #include "kit/scripted_random.h"
 #include "monster_test.h"
 #include "monsters/remove_dead.h"
+#include "platform/events.h"
 
 namespace vx {
 namespace {
@@ -298,6 +299,73 @@ TEST_F(MonstersTurnTest, TheLinkCheckFindsBrokenLists) {
   EXPECT_EQ(MonsterLinksProblem(), "the links loop at element 1");
   Mon(2).NextIndex = 7;
   EXPECT_EQ(MonsterLinksProblem(), "element 2 links to 7");
+}
+
+}  // namespace
+}  // namespace vx
+
+namespace vx {
+namespace {
+
+// The game's own handling of moves: noted, shown once.
+class MonsterMovesShownTest : public MonstersTurnTest {
+ protected:
+  void SetUp() override {
+    MonstersTurnTest::SetUp();
+    RedrawAfterMonsterMove = DeferMonsterRedraw;
+    Player.HitPoints = Player.MaxHitPoints = 1000;
+    present_ = PresentHook;
+    PresentHook = [this] { ++presents; };
+  }
+  void TearDown() override {
+    sys->onSleep = nullptr;
+    PresentHook = present_;
+    MonstersTurnTest::TearDown();
+  }
+  int presents = 0;
+  std::function<void()> present_;
+};
+
+TEST_F(MonsterMovesShownTest, ACrowdsMovesAreShownOnceWhenTheTurnEnds) {
+  // Three monsters three squares off: each takes a step toward the player.
+  const int ids[] = {AddMonster(63, 40), AddMonster(57, 40), AddMonster(60, 43)};
+  LevelObjects();
+  EXPECT_EQ(presents, 1) << "one redraw for the whole turn, not one per move";
+  EXPECT_EQ(Mon(ids[0]).LevelX, 62);
+  EXPECT_EQ(Mon(ids[1]).LevelX, 58);
+  EXPECT_EQ(Mon(ids[2]).LevelY, 42);
+  // The player is in view cell (12, 10): each monster is drawn where it now
+  // stands, the squares it left are bare floor.
+  EXPECT_FALSE(CellShows(14, 10, NamedTiles.Floor));
+  EXPECT_TRUE(CellShows(15, 10, NamedTiles.Floor));
+  EXPECT_FALSE(CellShows(10, 10, NamedTiles.Floor));
+  EXPECT_TRUE(CellShows(9, 10, NamedTiles.Floor));
+  EXPECT_FALSE(CellShows(12, 12, NamedTiles.Floor));
+  EXPECT_TRUE(CellShows(12, 13, NamedTiles.Floor));
+}
+
+TEST_F(MonsterMovesShownTest, AMonsterThatStepsUpAndStrikesIsShownBesideThePlayerWhileTheBlowIsShown) {
+  // Two actions a turn: a step from two squares off, then a blow that lands.
+  const int i = AddMonster(62, 40);
+  Mon(i).Speed = 12;
+  Mon(i).Level = 50;
+  Mon(i).AttackTypes = std::string("N");
+  Mon(i).AttackDesc = std::string("1");
+  Mon(i).DamRoll = 1;
+  Mon(i).DamSides = 6;
+  Player.ArmourClass = -1000;
+  int waits = 0;
+  bool besidePlayer = false, leftSquareBare = false;
+  sys->onSleep = [&](uint32_t ms) {
+    if (ms != 100 || waits++ > 0) return;
+    besidePlayer = !CellShows(13, 10, NamedTiles.Floor);
+    leftSquareBare = CellShows(14, 10, NamedTiles.Floor);
+  };
+  LevelObjects();
+  ASSERT_EQ(Mon(i).LevelX, 61);
+  ASSERT_GT(waits, 0) << "no blow was shown";
+  EXPECT_TRUE(besidePlayer);
+  EXPECT_TRUE(leftSquareBare);
 }
 
 }  // namespace
