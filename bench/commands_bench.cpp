@@ -1,8 +1,9 @@
 // One turn of walking, as the player plays it: the key dispatched (the move
 // test, the step, the redraw of the moved view, the end-of-turn upkeep) and
 // the monsters' turn that closes it with its redraw, on a generated depth-10
-// level, explored, with its monsters. Goal: within 8 BM_FrameMemcpy. The
-// walk animation's four frames, paced by Timer4, are measured apart.
+// level, explored, with its monsters; every timed turn starts from the same
+// square and level. Goal: within 8 BM_FrameMemcpy. The walk animation's four
+// frames, paced by Timer4, are measured apart.
 #include <benchmark/benchmark.h>
 
 #include "bench_level.h"
@@ -161,10 +162,13 @@ void BM_WalkOneTurnAnimated(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  bool right = true;
+  const WalkStart start;
   for (auto _ : state) {
-    Step(right);
-    right = !right;
+    state.PauseTiming();
+    start.Restore();
+    Input.NoKeyPending = false;
+    state.ResumeTiming();
+    Step(true);
     for (int tick = 0; tick < 4 && Cmd.StepAnimating; ++tick) AnimateStep();
     if (Cmd.StepAnimating) {
       state.SkipWithError("the step did not end");
