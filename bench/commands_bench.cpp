@@ -56,7 +56,7 @@ int NearestMonster(int x, int y) {
 }
 
 // A generated depth-10 level, explored whole, with the player on a square
-// it can walk right from and back, away from the map's edges so the view
+// it can step right from, away from the map's edges so the view
 // does not scroll. Monsters are near enough to take their turn (under 20
 // squares) but none can strike in the first turn: a blow is not a step, and
 // each shows its damage for a tenth of a second anyway.
@@ -81,9 +81,9 @@ bool SetUpWalk(std::string& error) {
   return false;
 }
 
-// Right, then back left.
-void Step(bool right) {
-  Input.DIKey = right ? "DIK_RIGHT" : "DIK_LEFT";
+// A step to the right, the key as Timer1 hands it over.
+void StepRight() {
+  Input.DIKey = "DIK_RIGHT";
   ActionScope tick;
   ProcessKey();
 }
@@ -124,7 +124,7 @@ void BM_WalkOneTurn(benchmark::State& state) {
     start.Restore();
     Input.NoKeyPending = false;
     state.ResumeTiming();
-    Step(true);
+    StepRight();
     ++turns;
     // A monster that came near can stand in the way: the key is then a blow,
     // which ends its turn by itself.
@@ -168,7 +168,7 @@ void BM_WalkOneTurnAnimated(benchmark::State& state) {
     start.Restore();
     Input.NoKeyPending = false;
     state.ResumeTiming();
-    Step(true);
+    StepRight();
     for (int tick = 0; tick < 4 && Cmd.StepAnimating; ++tick) AnimateStep();
     if (Cmd.StepAnimating) {
       state.SkipWithError("the step did not end");
