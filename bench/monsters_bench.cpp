@@ -240,19 +240,23 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// A blow is shown as in play (its damage number drawn and shown, the view
-// rebuilt and shown again): drawing, not the monsters' work, and in play each
-// blow waits a tenth of a second anyway. While this lives nothing is drawn:
-// the view is not rebuilt (as at the start menu) and nothing is shown (as
-// without a display); the moved monsters' view cells are kept as above.
+// A blow is shown as in play (its lines of text, its damage number drawn and
+// shown, the view rebuilt and shown again): drawing, not the monsters' work,
+// and in play each blow waits a tenth of a second anyway. While this lives
+// nothing is drawn: the view is not rebuilt (as at the start menu), there is
+// no screen to write text on and nothing is shown (as without a display); the
+// moved monsters' view cells are kept as above.
 struct NoDrawing {
+  Surface screen;
   NoDrawing() {
     Screens.AtStartMenu = true;
     Display.Created = false;
+    std::swap(screen, Display.PrimarySurface);
   }
   ~NoDrawing() {
     Screens.AtStartMenu = false;
     Display.Created = true;
+    std::swap(screen, Display.PrimarySurface);
   }
 };
 

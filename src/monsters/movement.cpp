@@ -73,6 +73,8 @@ void MoveOntoTarget() {
   Monster& m = Current();
   const bool normal = m.MoveType == "Normal";
   MapCell& cell = Level.LevelMap(tx, ty);
+  const int16_t tileBefore = cell.TileID;
+  const bool passableBefore = cell.Passable;
   const bool onMap = LevelMapGrid::IsOnMap(tx, ty) && !OnOuterRing(tx, ty);
   if (onMap && cell.TileID == NamedTiles.Door && m.ThroughDoor) {
     if (normal && cell.Spikes >= 1) {
@@ -103,6 +105,7 @@ void MoveOntoTarget() {
     // ghost in it): it stays rather than walk into it.
     PlaceMonsterOn(index, tx, ty);
   }
+  if (cell.TileID != tileBefore || cell.Passable != passableBefore) NoteSquareChanged();
   Monster& now = Current();
   now.TileUnder = Level.LevelMap(now.LevelX, now.LevelY).TileID;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -48,18 +49,15 @@ inline int KeySquare(uint64_t key) { return static_cast<int>(key & 0x3FFF); }
 
 inline int TileOrNone(int16_t tile) { return tile != 0 ? tile : -1; }
 
-// A monster that finds no way (its goal beyond its box, or walled off) asks
-// again at each of its actions, up to ten in a turn, and usually nothing in
-// its box has changed meanwhile. The search reads no more of the level than,
-// per square of the box, the tile, whether it is passable, and whether a
-// monster or an object stands there (and may be walked over), besides the
-// tiles it treats apart; so a search that tried everything is kept with those
-// values, and its answer given again while they and the question are the
-// same. Comparing them costs a small part of such a search.
+// A fast monster that finds no way (its goal beyond its box, or walled off)
+// asks again at each of its actions, often ten or more in a turn, and usually
+// nothing has changed meanwhile: that search is kept and answers again while
+// the question and the square index's version are the same. The version
+// moves with every change the search could see (see SquareIndexVersion).
 struct LastSearch {
   bool valid = false;
   PathSearch q;
-  std::vector<uint32_t> box;
+  uint64_t version = 0;
   PathStep answer;
 };
 
@@ -69,21 +67,8 @@ bool SameQuestion(const PathSearch& a, const PathSearch& b) {
          a.ThroughWall == b.ThroughWall && a.Digs == b.Digs;
 }
 
-void ReadBox(const SquareIndexView& ix, int xlo, int xhi, int ylo, int yhi, std::vector<uint32_t>& out) {
-  out.clear();
-  // The tiles the search treats apart come from the game data.
-  for (int16_t tile : {NamedTiles.Wall, NamedTiles.Door, NamedTiles.SecretDoor, NamedTiles.Earth, NamedTiles.DamagedWall})
-    out.push_back(static_cast<uint16_t>(tile));
-  for (int y = ylo; y <= yhi; ++y)
-    for (int x = xlo; x <= xhi; ++x) {
-      const int sq = IndexSquare(x, y);
-      const SquareInfo info = ix.Stamps[sq] == ix.Stamp ? ix.Info[sq] : SquareInfo{};
-      const MapCell& cell = Level.LevelMap.Inner(x, y);
-      out.push_back(static_cast<uint32_t>(static_cast<uint16_t>(cell.TileID)) << 16 |
-                    static_cast<uint32_t>(cell.Passable) | static_cast<uint32_t>(info.Monsters > 0) << 1 |
-                    static_cast<uint32_t>(info.FirstObject > 0) << 2 |
-                    static_cast<uint32_t>(info.FirstObjectPassable) << 3);
-    }
+[[maybe_unused]] bool SameStep(const PathStep& a, const PathStep& b) {
+  return a.X == b.X && a.Y == b.Y && a.Asked == b.Asked && a.LastAnswer == b.LastAnswer;
 }
 
 // `exhausted` is set when every square the search could reach was tried.
@@ -95,26 +80,17 @@ PathStep FindFirstStep(const PathSearch& q) {
   SquareIndexScope scope;
   const SquareIndexView ix = FreshSquareIndex();
   static LastSearch last;
-  static std::vector<uint32_t> box;
   bool exhausted = false;
-  if (!LevelMapGrid::IsOnMap(q.StartX, q.StartY)) return Search(q, ix, exhausted);
-  const int radius = q.Radius < 0 ? -1 : q.Radius;
-  const int xlo = std::max(q.BoxX - radius, 1), xhi = std::min(q.BoxX + radius, kMapWidth);
-  const int ylo = std::max(q.BoxY - radius, 1), yhi = std::min(q.BoxY + radius, kMapHeight);
-  if (last.valid && SameQuestion(q, last.q)) {
-    ReadBox(ix, xlo, xhi, ylo, yhi, box);
-    if (box == last.box) return last.answer;
+  const uint64_t version = SquareIndexVersion();
+  if (last.valid && last.version == version && SameQuestion(q, last.q)) {
+    // Debug builds (and so the soak) search again to prove the kept answer.
+    assert(SameStep(Search(q, ix, exhausted), last.answer));
+    return last.answer;
   }
-  // Only a search that tried everything is worth keeping: one that found its
-  // way soon costs less than reading the box.
   last.valid = false;
   const PathStep answer = Search(q, ix, exhausted);
-  if (exhausted) {
-    ReadBox(ix, xlo, xhi, ylo, yhi, last.box);
-    last.q = q;
-    last.answer = answer;
-    last.valid = true;
-  }
+  // Only a search that tried everything is worth keeping.
+  if (exhausted && q.Remember) last = {true, q, version, answer};
   return answer;
 }
 
@@ -241,6 +217,7 @@ void FindPath(int16_t GoalX, int16_t GoalY) {
   q.ThroughDoor = m.ThroughDoor;
   q.ThroughWall = m.ThroughWall;
   q.Digs = m.Digs;
+  q.Remember = MonsterTurn.ActionCount >= 1;
   const PathStep step = FindFirstStep(q);
   MonsterTurn.MoveTargetX = step.X;
   MonsterTurn.MoveTargetY = step.Y;

@@ -20,6 +20,10 @@ struct PathSearch {
   int16_t Radius = 0;              // the box's half side
   int16_t GoalX = 0, GoalY = 0;    // the player's square or a destination
   bool ThroughDoor = false, ThroughWall = false, Digs = false;
+  // The same question is likely to come again soon (a monster that acts
+  // again this turn): a search that finds no way is then kept, and answers
+  // again while nothing it could see has changed.
+  bool Remember = false;
 };
 
 struct PathStep {

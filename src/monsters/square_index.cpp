@@ -14,6 +14,7 @@ struct Index {
   uint32_t stamp = 0;
   bool fresh = false;
   int scopes = 0;
+  uint64_t version = 0;
 };
 
 Index& TheIndex() {
@@ -30,6 +31,7 @@ SquareInfo& Touch(Index& ix, int sq) {
 }
 
 void Rebuild(Index& ix) {
+  ++ix.version;
   if (++ix.stamp == 0) {
     ix.stamps.fill(0);
     ix.stamp = 1;
@@ -70,15 +72,29 @@ Index& Fresh() {
 SquareIndexScope::SquareIndexScope() {
   Index& ix = TheIndex();
   // Whatever happened before the scope began is unknown to the index.
-  if (ix.scopes++ == 0) ix.fresh = false;
+  if (ix.scopes++ == 0) {
+    ix.fresh = false;
+    ++ix.version;
+  }
 }
 
 SquareIndexScope::~SquareIndexScope() {
   Index& ix = TheIndex();
-  if (--ix.scopes == 0) ix.fresh = false;
+  if (--ix.scopes == 0) {
+    ix.fresh = false;
+    ++ix.version;
+  }
 }
 
-void MarkSquareIndexStale() { TheIndex().fresh = false; }
+void MarkSquareIndexStale() {
+  Index& ix = TheIndex();
+  ix.fresh = false;
+  ++ix.version;
+}
+
+void NoteSquareChanged() { ++TheIndex().version; }
+
+uint64_t SquareIndexVersion() { return TheIndex().version; }
 
 SquareInfo SquareContents(long long x, long long y) {
   if (!OnIndexGrid(x, y)) return {};
@@ -89,6 +105,7 @@ SquareInfo SquareContents(long long x, long long y) {
 
 void NoteMonsterMoved(long long fromX, long long fromY, long long toX, long long toY) {
   Index& ix = TheIndex();
+  ++ix.version;
   if (!ix.fresh || ix.scopes == 0) return;  // the next query rebuilds anyway
   if (OnIndexGrid(fromX, fromY)) {
     SquareInfo& s = Touch(ix, IndexSquare(static_cast<int>(fromX), static_cast<int>(fromY)));
@@ -99,6 +116,7 @@ void NoteMonsterMoved(long long fromX, long long fromY, long long toX, long long
 
 void NoteMonsterAdded(long long x, long long y) {
   Index& ix = TheIndex();
+  ++ix.version;
   if (!ix.fresh || ix.scopes == 0) return;
   if (OnIndexGrid(x, y)) ++Touch(ix, IndexSquare(static_cast<int>(x), static_cast<int>(y))).Monsters;
 }

@@ -51,6 +51,14 @@ SquareInfo SquareContents(long long x, long long y);
 // The monsters' own changes, kept without a rebuild.
 void NoteMonsterMoved(long long fromX, long long fromY, long long toX, long long toY);
 void NoteMonsterAdded(long long x, long long y);
+// A monster changed a square of the map (opened a door, dug rock): the map
+// is read directly, but what was worked out from it may no longer hold.
+void NoteSquareChanged();
+
+// Changes with every rebuild, every note, every stale mark and at the start
+// and end of the outermost scope: while it stays the same, nothing a search
+// reads (the index and, during the monsters' turn, the map) has changed.
+uint64_t SquareIndexVersion();
 
 // Raw access for the path search: the stamp of the current build and the
 // per-square stamps and records (valid only where the stamps match).

@@ -158,7 +158,11 @@ TEST_F(MovementTest, AnUnspikedDoorOpensAndOtherMoveTypesOpenSpikedDoorsAtOnce) 
     sys->now += 1000;  // the last door's sound has ended
     {
       ScriptedRandom r(c.draws);
+      SquareIndexScope turn;  // as during the monsters' turn
+      FreshSquareIndex();
+      const uint64_t version = SquareIndexVersion();
       Move(i);
+      EXPECT_NE(SquareIndexVersion(), version) << c.type << ": a path search kept before must not outlive the door";
     }
     EXPECT_EQ(Level.LevelMap(42, 31).TileID, NamedTiles.OpenDoor) << c.type;
     EXPECT_TRUE(Level.LevelMap(42, 31).Passable) << c.type;
@@ -226,7 +230,11 @@ TEST_F(MovementTest, RockThatIsNotWallOrEarthStaysAndEarthBecomesBlackWithoutRub
   const int16_t objects = Level.NextObjectIndex;
   {
     ScriptedRandom r{2};
+    SquareIndexScope turn;
+    FreshSquareIndex();
+    const uint64_t version = SquareIndexVersion();
     Move(i);
+    EXPECT_NE(SquareIndexVersion(), version) << "a path search kept before must not outlive the rock";
   }
   EXPECT_EQ(Level.LevelMap(42, 31).TileID, NamedTiles.Black);
   EXPECT_EQ(Level.NextObjectIndex, objects);

@@ -1,6 +1,7 @@
 #include "monsters/pathfind.h"
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 #include "core/random.h"
@@ -281,62 +282,76 @@ TEST_F(PathTest, TheFastSearchTakesTheSameFirstStepAsTheSearchReadStraightFromIt
   EXPECT_GT(throughStart, 0) << "no trace ran back through the start's square";
 }
 
-// The same question asked again after one change in the searcher's box (or
-// none): a search that found no way is kept, and must not answer for a box
-// that has changed since.
-TEST_F(PathTest, ASearchAskedAgainSeesAnyChangeInItsBox) {
-  RandomWorld world(20261212);
-  std::mt19937 rng(7);
-  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  int changedAnswers = 0;
-  for (int n = 0; n < 2000; ++n) {
-    const PathSearch q = world.Make();
-    const PathStep first = FindFirstStep(q);
-    const int x = std::clamp(q.BoxX + pick(-q.Radius, q.Radius), 1, static_cast<int>(kMapWidth));
-    const int y = std::clamp(q.BoxY + pick(-q.Radius, q.Radius), 1, static_cast<int>(kMapHeight));
-    switch (pick(0, 5)) {
-      case 0: {  // another tile
-        const int16_t tiles[] = {NamedTiles.Floor, NamedTiles.Wall, NamedTiles.Earth, NamedTiles.Door,
-                                 NamedTiles.SecretDoor, NamedTiles.Water};
-        const int16_t t = tiles[pick(0, 5)];
-        Level.LevelMap(x, y) = FixtureCell(t, t == NamedTiles.Floor ? "Floor" : "Wall", t == NamedTiles.Floor);
-        break;
-      }
-      case 1:  // passable or not, the tile kept
-        Level.LevelMap(x, y).Passable = !Level.LevelMap(x, y).Passable;
-        break;
-      case 2:  // a monster other than the searcher steps there
-        if (Level.MonstCount > 2) {
-          Monster& m = Level.MonsterList[static_cast<size_t>(pick(2, Level.MonstCount - 1))];
-          m.LevelX = static_cast<int16_t>(x);
-          m.LevelY = static_cast<int16_t>(y);
-        }
-        break;
-      case 3: {  // an object is dropped there
-        LevelObject o;
-        o.LevelX = static_cast<int16_t>(x);
-        o.LevelY = static_cast<int16_t>(y);
-        o.Passable = pick(0, 1) ? "Yes" : "No";
-        Level.LevelObjectList.push_back(o);
-        Level.NextObjectIndex = static_cast<int16_t>(Level.LevelObjectList.size());
-        break;
-      }
-      case 4:  // an object there becomes passable or not
-        for (size_t k = 1; k < Level.LevelObjectList.size(); ++k)
-          Level.LevelObjectList[k].Passable = Level.LevelObjectList[k].Passable == "Yes" ? "No" : "Yes";
-        break;
-      default:  // nothing
-        break;
-    }
+// During the monsters' turn a fast monster that found no way asks the same
+// question again at its next action, and is given the kept answer unless
+// something changed since: a monster moved, a square of the map changed, an
+// object came or went.
+TEST_F(PathTest, AKeptAnswerGivesWayToEveryChangeOfTheTurn) {
+  // The searcher at (41, 31), the player at (45, 31), the way through (43, 31).
+  Build({"########",
+         "#..#.@.#",
+         "########"});
+  const int searcher = AddMonster(41, 31);
+  const MapCell floor = FixtureCell(NamedTiles.Floor, "Floor", true);
+  int other = 0;
+  struct Case {
+    const char* what;
+    std::function<void()> block, unblock;
+  };
+  const Case cases[] = {
+      {"a monster steps out of the way",
+       [&] {
+         Level.LevelMap(43, 31) = floor;
+         other = AddMonster(43, 31);
+       },
+       [&] { PlaceMonsterOn(static_cast<int16_t>(other), 46, 31); }},
+      {"a door is opened",
+       [&] { Level.LevelMap(43, 31) = FixtureCell(NamedTiles.Door, "Door", false); },
+       [&] {
+         Level.LevelMap(43, 31) = FixtureCell(NamedTiles.OpenDoor, "Door", true);
+         NoteSquareChanged();
+       }},
+      {"a boulder is taken away",
+       [&] {
+         Level.LevelMap(43, 31) = floor;
+         LevelObject o;
+         o.LevelX = 43;
+         o.LevelY = 31;
+         o.Passable = "No";
+         Level.LevelObjectList.assign(2, o);
+         Level.NextObjectIndex = 2;
+       },
+       [&] {
+         Level.LevelObjectList[1].LevelX = Level.LevelObjectList[1].LevelY = 0;
+         MarkSquareIndexStale();
+       }},
+  };
+  for (const Case& c : cases) {
+    Level.LevelObjectList.assign(1, LevelObject{});
+    c.block();
+    PathSearch q;
+    q.StartX = q.BoxX = 41;
+    q.StartY = q.BoxY = 31;
+    q.Radius = 10;
+    q.GoalX = 45;
+    q.GoalY = 31;
+    q.Remember = true;
+    SquareIndexScope turn;  // as during the monsters' turn
+    EXPECT_EQ(At(FindFirstStep(q)), std::make_pair(41, 31)) << c.what << ": walled off";
+    EXPECT_EQ(At(FindFirstStep(q)), std::make_pair(41, 31)) << c.what << ": asked again";
+    c.unblock();
     ReferenceSearch ref;
     const PathStep want = ref.Run(q);
     const PathStep got = FindFirstStep(q);
-    ASSERT_EQ(std::make_pair(got.X, got.Y), std::make_pair(want.X, want.Y)) << "case " << n;
-    ASSERT_EQ(got.Asked, want.Asked) << "case " << n;
-    ASSERT_EQ(got.LastAnswer, want.LastAnswer) << "case " << n;
-    changedAnswers += got.X != first.X || got.Y != first.Y || got.LastAnswer != first.LastAnswer;
+    EXPECT_EQ(At(got), std::make_pair(42, 31)) << c.what;
+    EXPECT_EQ(At(got), At(want)) << c.what;
+    EXPECT_EQ(got.LastAnswer, want.LastAnswer) << c.what;
+    // Back to the start for the next case.
+    Level.MonsterList.resize(static_cast<size_t>(searcher) + 1);
+    Level.MonsterList[static_cast<size_t>(searcher)].IsLast = true;
+    Level.MonsterList[static_cast<size_t>(searcher)].NextIndex = 0;
+    Level.MonstCount = static_cast<int16_t>(searcher + 1);
   }
-  EXPECT_GT(changedAnswers, 20) << "too few changes mattered to show a stale answer";
 }
 
 }  // namespace
