@@ -19,6 +19,7 @@ namespace vx {
 namespace {
 
 constexpr uint16_t kOpen = 0xFFFF;
+constexpr uint8_t kEnter = 1, kAdd = 2;
 
 // The search's buffers live for the run and are reused: a node belongs to
 // the current search only when its stamp is the search's stamp, so nothing
@@ -28,6 +29,10 @@ struct Scratch {
   std::array<uint16_t, kIndexSquares> g{};
   std::array<uint16_t, kIndexSquares> parent{};
   std::array<uint16_t, kIndexSquares> closedAt{};  // position in the closed list, kOpen while open
+  // A square's answers are the same whichever neighbour asks: worked out at
+  // the first ask of a search (asked: its stamp), then read back.
+  std::array<uint32_t, kIndexSquares> asked{};
+  std::array<uint8_t, kIndexSquares> answers{};  // kEnter, kAdd
   std::vector<uint64_t> open;                      // a min-heap of packed keys
   uint32_t current = 0;
 };
@@ -100,6 +105,7 @@ PathStep Search(const PathSearch& q, const SquareIndexView& ix, bool& exhausted)
   Scratch& s = Buffers();
   if (++s.current == 0) {
     s.stamp.fill(0);
+    s.asked.fill(0);
     s.current = 1;
   }
   const uint32_t stamp = s.current;
@@ -135,20 +141,27 @@ PathStep Search(const PathSearch& q, const SquareIndexView& ix, bool& exhausted)
         const int y = cy + dy;
         if (y < ylo || y > yhi) continue;
         const int sq = c + dx + dy * kIndexWidth;
-        const SquareInfo& info = ix.Stamps[sq] == ix.Stamp ? ix.Info[sq] : SquareInfo{};
-        const MapCell& cell = Level.LevelMap(x, y);
-        const bool yes = EnterAnswer(x, y, gx, gy, info, cell, q.ThroughWall, static_cast<int16_t>(wall));
+        uint8_t answers = s.answers[static_cast<size_t>(sq)];
+        if (s.asked[static_cast<size_t>(sq)] != stamp) {
+          const SquareInfo& info = ix.Stamps[sq] == ix.Stamp ? ix.Info[sq] : SquareInfo{};
+          const MapCell& cell = Level.LevelMap.Inner(x, y);
+          const bool yes = EnterAnswer(x, y, gx, gy, info, cell, q.ThroughWall, static_cast<int16_t>(wall));
+          bool add = yes;
+          if (!yes) {
+            const int tile = cell.TileID;
+            add = !OnOuterRing(x, y) &&
+                  (((tile == door || tile == secret) && q.ThroughDoor) || (tile == wall && q.ThroughWall) ||
+                   ((tile == wall || tile == earth || tile == damaged) && q.Digs));
+          }
+          answers = static_cast<uint8_t>((yes ? kEnter : 0) | (add ? kAdd : 0));
+          s.asked[static_cast<size_t>(sq)] = stamp;
+          s.answers[static_cast<size_t>(sq)] = answers;
+        }
+        const bool yes = answers & kEnter;
         out.Asked = true;
         out.LastAnswer = yes;
-        bool add = yes;
-        if (!yes) {
-          const int tile = cell.TileID;
-          add = !OnOuterRing(x, y) &&
-                (((tile == door || tile == secret) && q.ThroughDoor) || (tile == wall && q.ThroughWall) ||
-                 ((tile == wall || tile == earth || tile == damaged) && q.Digs));
-          if (sq == goal) found = true;
-        }
-        if (!add || s.stamp[static_cast<size_t>(sq)] == stamp) continue;
+        if (!yes && sq == goal) found = true;
+        if (!(answers & kAdd) || s.stamp[static_cast<size_t>(sq)] == stamp) continue;
         s.stamp[static_cast<size_t>(sq)] = stamp;
         s.g[static_cast<size_t>(sq)] = static_cast<uint16_t>(childG);
         s.parent[static_cast<size_t>(sq)] = static_cast<uint16_t>(c);
