@@ -145,11 +145,16 @@ TEST_F(ProgramEndsTest, FullScreenFillsAnXScreenWithoutWindowManagerKeepingTheAs
     }
   };
   const Box splash{139, 1140, 136, 887}, menu{1, 1279, 33, 991};
+  // A shot can also catch the screen between two pictures (nothing yet, or
+  // the splash's end) on a loaded machine: shots are taken until one shows
+  // either picture whole, a few seconds at most.
   Box shown;
-  for (int attempt = 0; attempt < 20 && shown.right < 0; ++attempt) {
+  for (int attempt = 0; attempt < 30 && !(shown.Near(splash) || shown.Near(menu)); ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(250));
     const std::string shot =
         Output("timeout 20 import -display " + x.Display() + " -window root -depth 8 rgb:- 2>/dev/null");
     ASSERT_EQ(shot.size(), 1280u * 1024u * 3u);
+    shown = Box{};
     for (int py = 0; py < 1024; ++py)
       for (int px = 0; px < 1280; ++px) {
         const auto* p = reinterpret_cast<const unsigned char*>(shot.data()) + (static_cast<size_t>(py) * 1280 + px) * 3;
@@ -157,7 +162,6 @@ TEST_F(ProgramEndsTest, FullScreenFillsAnXScreenWithoutWindowManagerKeepingTheAs
         shown = {std::min(shown.left, px), std::max(shown.right, px), std::min(shown.top, py),
                  std::max(shown.bottom, py)};
       }
-    if (shown.right < 0) std::this_thread::sleep_for(std::chrono::milliseconds(250));  // nothing drawn yet
   }
   EXPECT_TRUE(shown.Near(splash) || shown.Near(menu))
       << "drawn from " << shown.left << "," << shown.top << " to " << shown.right << "," << shown.bottom;
