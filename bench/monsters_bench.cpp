@@ -40,6 +40,7 @@
 #include "player/player.h"
 #include "render/messages.h"
 #include "render/playfield.h"
+#include "render/status_panel.h"
 #include "startup/resets.h"
 
 namespace vx {
@@ -244,19 +245,21 @@ double Median(std::vector<double> v) {
 // shown, the view rebuilt and shown again): drawing, not the monsters' work,
 // and in play each blow waits a tenth of a second anyway. While this lives
 // nothing is drawn: the view is not rebuilt (as at the start menu), there is
-// no screen to write text on and nothing is shown (as without a display); the
-// moved monsters' view cells are kept as above.
+// no screen to write text on, no hit-point bar to paint and nothing is shown
+// (as without a display); the moved monsters' view cells are kept as above.
 struct NoDrawing {
-  Surface screen;
+  Surface screen, bar;
   NoDrawing() {
     Screens.AtStartMenu = true;
     Display.Created = false;
     std::swap(screen, Display.PrimarySurface);
+    std::swap(bar, ZandrekWin()["HPBar"].Picture);
   }
   ~NoDrawing() {
     Screens.AtStartMenu = false;
     Display.Created = true;
     std::swap(screen, Display.PrimarySurface);
+    std::swap(bar, ZandrekWin()["HPBar"].Picture);
   }
 };
 

@@ -34,16 +34,13 @@ Monster& Me() { return Level.MonsterList[static_cast<size_t>(World.CurMonstPoint
 bool Awake() { return Me().SleepCount < 1; }
 bool IsCaster() { return Me().Spells != "0" && Me().ThroughDoor; }
 
-// Calls into combat and magic may move monsters and objects.
+// Blows and spells may move monsters and objects. Looking for a line of
+// fire only records a direction.
 void Attack() {
   MonsterAttack();
   MarkSquareIndexStale();
 }
-bool FindFireDir() {
-  const bool found = MonstFindFireDir();
-  MarkSquareIndexStale();
-  return found;
-}
+bool FindFireDir() { return MonstFindFireDir(); }
 void CastSpell() {
   MonsterCastSpell();
   MarkSquareIndexStale();

@@ -19,7 +19,7 @@ namespace vx {
 namespace {
 
 constexpr uint16_t kOpen = 0xFFFF;
-constexpr uint8_t kEnter = 1, kAdd = 2;
+constexpr uint16_t kEnter = 1, kAdd = 2;
 
 // The search's buffers live for the run and are reused: a node belongs to
 // the current search only when its stamp is the search's stamp, so nothing
@@ -32,8 +32,9 @@ struct Scratch {
   // A square's answers are the same whichever neighbour asks: worked out at
   // the first ask of a search (asked: its stamp), then read back.
   std::array<uint32_t, kIndexSquares> asked{};
-  std::array<uint8_t, kIndexSquares> answers{};  // kEnter, kAdd
-  std::vector<uint64_t> open;                      // a min-heap of packed keys
+  std::array<uint16_t, kIndexSquares> answers{};  // kEnter, kAdd
+  // A min-heap of packed keys: every square enters a search once at most.
+  std::vector<uint64_t> open = std::vector<uint64_t>(kIndexSquares);
   uint32_t current = 0;
 };
 
@@ -109,7 +110,6 @@ PathStep Search(const PathSearch& q, const SquareIndexView& ix, bool& exhausted)
     s.current = 1;
   }
   const uint32_t stamp = s.current;
-  s.open.clear();
 
   PathStep out;
   out.X = q.BoxX;
@@ -126,13 +126,29 @@ PathStep Search(const PathSearch& q, const SquareIndexView& ix, bool& exhausted)
   const int gx = q.GoalX, gy = q.GoalY;
   const int goal = OnIndexGrid(gx, gy) ? IndexSquare(gx, gy) : -1;
 
+  // The hot loop works on plain pointers and locals, so that its stores do
+  // not make the compiler read everything again.
+  uint32_t* const stamps = s.stamp.data();
+  uint16_t* const g = s.g.data();
+  uint16_t* const parent = s.parent.data();
+  uint16_t* const closedAt = s.closedAt.data();
+  uint32_t* const asked = s.asked.data();
+  uint16_t* const answersOf = s.answers.data();
+  uint64_t* const heap = s.open.data();
+  const std::greater<uint64_t> later;
+  int heapSize = 0;
+
   uint32_t seq = 0;
   uint16_t closedCount = 0;
   bool found = false;
+  int lastAsked = -1;  // the square asked about last: the search's last answer
 
-  const auto expand = [&](int c, bool isStart) {
-    const int cx = c % kIndexWidth, cy = c / kIndexWidth;
-    const uint32_t childG = (isStart ? 0u : s.g[static_cast<size_t>(c)]) + 1u;
+  const int start = IndexSquare(q.StartX, q.StartY);
+  int cur = start;
+  bool atStart = true;
+  for (;;) {
+    const int cx = cur % kIndexWidth, cy = cur / kIndexWidth;
+    const uint32_t childG = (atStart ? 0u : g[cur]) + 1u;
     for (int dx = -1; dx <= 1; ++dx) {
       const int x = cx + dx;
       if (x < xlo || x > xhi) continue;
@@ -140,9 +156,9 @@ PathStep Search(const PathSearch& q, const SquareIndexView& ix, bool& exhausted)
         if (dx == 0 && dy == 0) continue;
         const int y = cy + dy;
         if (y < ylo || y > yhi) continue;
-        const int sq = c + dx + dy * kIndexWidth;
-        uint8_t answers = s.answers[static_cast<size_t>(sq)];
-        if (s.asked[static_cast<size_t>(sq)] != stamp) {
+        const int sq = cur + dx + dy * kIndexWidth;
+        uint16_t answers = answersOf[sq];
+        if (asked[sq] != stamp) {
           const SquareInfo& info = ix.Stamps[sq] == ix.Stamp ? ix.Info[sq] : SquareInfo{};
           const MapCell& cell = Level.LevelMap.Inner(x, y);
           const bool yes = EnterAnswer(x, y, gx, gy, info, cell, q.ThroughWall, static_cast<int16_t>(wall));
@@ -153,42 +169,37 @@ PathStep Search(const PathSearch& q, const SquareIndexView& ix, bool& exhausted)
                   (((tile == door || tile == secret) && q.ThroughDoor) || (tile == wall && q.ThroughWall) ||
                    ((tile == wall || tile == earth || tile == damaged) && q.Digs));
           }
-          answers = static_cast<uint8_t>((yes ? kEnter : 0) | (add ? kAdd : 0));
-          s.asked[static_cast<size_t>(sq)] = stamp;
-          s.answers[static_cast<size_t>(sq)] = answers;
+          answers = static_cast<uint16_t>((yes ? kEnter : 0) | (add ? kAdd : 0));
+          asked[sq] = stamp;
+          answersOf[sq] = answers;
         }
-        const bool yes = answers & kEnter;
-        out.Asked = true;
-        out.LastAnswer = yes;
-        if (!yes && sq == goal) found = true;
-        if (!(answers & kAdd) || s.stamp[static_cast<size_t>(sq)] == stamp) continue;
-        s.stamp[static_cast<size_t>(sq)] = stamp;
-        s.g[static_cast<size_t>(sq)] = static_cast<uint16_t>(childG);
-        s.parent[static_cast<size_t>(sq)] = static_cast<uint16_t>(c);
-        s.closedAt[static_cast<size_t>(sq)] = kOpen;
+        lastAsked = sq;
+        if (!(answers & kEnter) && sq == goal) found = true;
+        if (!(answers & kAdd) || stamps[sq] == stamp) continue;
+        stamps[sq] = stamp;
+        g[sq] = static_cast<uint16_t>(childG);
+        parent[sq] = static_cast<uint16_t>(cur);
+        closedAt[sq] = kOpen;
         const uint32_t h = static_cast<uint32_t>(std::abs(x - gx) + std::abs(y - gy));
-        s.open.push_back(PackKey(childG + h, h, seq++, static_cast<uint32_t>(sq)));
-        std::push_heap(s.open.begin(), s.open.end(), std::greater<uint64_t>());
+        heap[heapSize++] = PackKey(childG + h, h, seq++, static_cast<uint32_t>(sq));
+        std::push_heap(heap, heap + heapSize, later);
       }
     }
-    if (!isStart) s.closedAt[static_cast<size_t>(c)] = closedCount++;
-  };
-
-  const int start = IndexSquare(q.StartX, q.StartY);
-  expand(start, true);
-  int cur = start;
-  bool atStart = true;
-  while (!found) {
-    if (s.open.empty()) {
+    if (!atStart) closedAt[cur] = closedCount++;
+    if (found) break;
+    if (heapSize == 0) {
       exhausted = true;
-      return out;
+      break;
     }
-    std::pop_heap(s.open.begin(), s.open.end(), std::greater<uint64_t>());
-    cur = KeySquare(s.open.back());
-    s.open.pop_back();
+    std::pop_heap(heap, heap + heapSize, later);
+    cur = KeySquare(heap[--heapSize]);
     atStart = false;
-    expand(cur, false);
   }
+  if (lastAsked >= 0) {
+    out.Asked = true;
+    out.LastAnswer = answersOf[lastAsked] & kEnter;
+  }
+  if (exhausted) return out;
 
   if (atStart) {
     out.X = q.StartX;
