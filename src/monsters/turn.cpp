@@ -132,9 +132,7 @@ void LevelObjects() {
     }
     if (!World.PlayerDeadFlag) LetMonstersAct(ProcessCurState);
   }
-  MonsterTurn.MovesUnseen = false;
-  MakePlayfield();
-  BlitPrimSurf();
+  RedrawPlayfield();
   MainTimers().Timer1.SetEnabled(true);
   if (BriefingDue()) ShowMissionBriefing();
   assert(MonsterLinksProblem().empty());
