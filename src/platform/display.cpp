@@ -114,11 +114,6 @@ uint64_t g_main_signature = 0;
 bool g_main_drawn = false;
 bool g_top_shown = true;  // a top-most window was up at the last present
 
-Rect Intersect(Rect a, Rect b) {
-  return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
-}
-bool IsEmpty(Rect r) { return r.Left >= r.Right || r.Top >= r.Bottom; }
-
 // Where BlitPrimSurf puts the view on the screen, and where it takes it from.
 constexpr Rect kViewOnScreen{173, 119, 973, 759}, kViewInBackBuffer{0, 0, 800, 640};
 

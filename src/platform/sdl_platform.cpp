@@ -227,12 +227,12 @@ class SdlPlatform final : public Platform {
       return;
     }
     if (!renderer_) return;
-    Rect r = ClipTo(dirty, screen.Bounds());
+    Rect r = Intersect(dirty, screen.Bounds());
     if (screen.w != texW_ || screen.h != texH_) {
       if (!MakeTexture(screen.w, screen.h)) return;
       r = screen.Bounds();  // a new texture holds nothing yet
     }
-    if (r.Left >= r.Right || r.Top >= r.Bottom) return;
+    if (IsEmpty(r)) return;
     // Only the changed part travels to the texture; the texture keeps the rest.
     const SDL_Rect sr{r.Left, r.Top, r.Width(), r.Height()};
     SDL_UpdateTexture(texture_, &sr, screen.px.data() + static_cast<size_t>(r.Top) * screen.w + r.Left,
@@ -246,14 +246,14 @@ class SdlPlatform final : public Platform {
     SDL_Surface* target = KeptScreen();
     if (!target || src.Empty()) return false;
     // Clip the source to its surface and the place it goes to the screen.
-    from = ClipTo(from, src.Bounds());
-    Rect to = ClipTo({x, y, x + from.Width(), y + from.Height()}, {0, 0, target->w, target->h});
+    from = Intersect(from, src.Bounds());
+    Rect to = Intersect({x, y, x + from.Width(), y + from.Height()}, {0, 0, target->w, target->h});
     from = {from.Left + to.Left - x, from.Top + to.Top - y, from.Left + to.Right - x, from.Top + to.Bottom - y};
-    if (to.Left >= to.Right || to.Top >= to.Bottom) return true;
+    if (IsEmpty(to)) return true;
     CopyRows(static_cast<uint8_t*>(target->pixels) + static_cast<size_t>(to.Top) * target->pitch +
                  static_cast<size_t>(to.Left) * sizeof(Pixel),
-             target->pitch, src.px.data() + static_cast<size_t>(from.Top) * src.w + from.Left, src.w, to.Width(),
-             to.Height());
+             target->pitch, src.px.data() + static_cast<size_t>(from.Top) * src.w + from.Left, src.w * sizeof(Pixel),
+             to.Width(), to.Height());
     const SDL_Rect sr{to.Left, to.Top, to.Width(), to.Height()};
     SDL_UpdateWindowSurfaceRects(window_, &sr, 1);
     return true;
@@ -262,12 +262,12 @@ class SdlPlatform final : public Platform {
   bool ReadScreen(Surface& into, Rect r) override {
     SDL_Surface* target = KeptScreen();
     if (!target) return false;
-    r = ClipTo(ClipTo(r, into.Bounds()), {0, 0, target->w, target->h});
-    const auto* from = static_cast<const uint8_t*>(target->pixels) + static_cast<size_t>(r.Top) * target->pitch +
-                       static_cast<size_t>(r.Left) * sizeof(Pixel);
-    for (int y = r.Top; y < r.Bottom; ++y, from += target->pitch)
-      std::memcpy(&into.px[static_cast<size_t>(y) * into.w + r.Left], from,
-                  static_cast<size_t>(std::max(0, r.Width())) * sizeof(Pixel));
+    r = Intersect(Intersect(r, into.Bounds()), {0, 0, target->w, target->h});
+    if (IsEmpty(r)) return true;
+    CopyRows(into.px.data() + static_cast<size_t>(r.Top) * into.w + r.Left, into.w * sizeof(Pixel),
+             static_cast<const uint8_t*>(target->pixels) + static_cast<size_t>(r.Top) * target->pitch +
+                 static_cast<size_t>(r.Left) * sizeof(Pixel),
+             target->pitch, r.Width(), r.Height());
     return true;
   }
 
@@ -471,11 +471,6 @@ class SdlPlatform final : public Platform {
     return false;
   }
 
-  static Rect ClipTo(Rect r, Rect bounds) {
-    return {std::max(r.Left, bounds.Left), std::max(r.Top, bounds.Top), std::min(r.Right, bounds.Right),
-            std::min(r.Bottom, bounds.Bottom)};
-  }
-
   // The window's own pixels where they take our pixels as they are and keep
   // them between presents (a window of exactly 1024x768).
   SDL_Surface* KeptScreen() {
@@ -485,9 +480,11 @@ class SdlPlatform final : public Platform {
     return target;
   }
 
-  static void CopyRows(uint8_t* dst, int dstPitch, const Pixel* src, int srcStride, int w, int h) {
-    for (int y = 0; y < h; ++y, dst += dstPitch, src += srcStride)
-      std::memcpy(dst, src, static_cast<size_t>(w) * sizeof(Pixel));
+  // Rows of `w` pixels between two pixel buffers; the pitches are in bytes.
+  static void CopyRows(void* dst, size_t dstPitch, const void* src, size_t srcPitch, int w, int h) {
+    auto* d = static_cast<uint8_t*>(dst);
+    const auto* s = static_cast<const uint8_t*>(src);
+    for (int y = 0; y < h; ++y, d += dstPitch, s += srcPitch) std::memcpy(d, s, static_cast<size_t>(w) * sizeof(Pixel));
   }
 
   bool MakeTexture(int w, int h) {

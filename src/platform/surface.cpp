@@ -15,12 +15,6 @@ namespace vx {
 
 namespace {
 
-Rect Intersect(Rect a, Rect b) {
-  return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
-}
-
-bool IsEmpty(Rect r) { return r.Left >= r.Right || r.Top >= r.Bottom; }
-
 // Kept apart so the compiler sees two unaliased rows and vectorises the select.
 __attribute__((target_clones("avx2", "default"))) void KeyedRow(Pixel* __restrict d, const Pixel* __restrict s, int n, Pixel key) {
   for (int i = 0; i < n; ++i) d[i] = s[i] != key ? s[i] : d[i];

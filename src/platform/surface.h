@@ -3,6 +3,7 @@
 // Blits and fills are plain loops here; only the final present touches SDL.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +34,11 @@ struct Rect {
   constexpr bool Contains(int32_t x, int32_t y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
   friend constexpr bool operator==(Rect, Rect) = default;
 };
+
+constexpr Rect Intersect(Rect a, Rect b) {
+  return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
+}
+constexpr bool IsEmpty(Rect r) { return r.Left >= r.Right || r.Top >= r.Bottom; }
 
 struct Surface {
   int w = 0, h = 0;

@@ -356,9 +356,8 @@ static void DrawListView(Surface& screen, Rect r, Rect clip, const Control& c) {
     for (size_t i = 0; i < c.Columns.size() && i < texts.size(); ++i) {
       const ListColumn& col = c.Columns[i];
       int lead = i == 0 ? indent : 0;
-      Rect cell{std::max(x, clip.Left), std::max(top, clip.Top), std::min(x + col.Width, clip.Right),
-                std::min(top + c.RowHeight, clip.Bottom)};
-      if (cell.Left < cell.Right && cell.Top < cell.Bottom) {
+      const Rect cell = Intersect({x, top, x + col.Width, top + c.RowHeight}, clip);
+      if (!IsEmpty(cell)) {
         int tw = 0, th = 0;
         Sys().MeasureText(texts[i], c.Font, tw, th);
         int tx = x + lead + 2;
@@ -379,8 +378,8 @@ static void DrawListView(Surface& screen, Rect r, Rect clip, const Control& c) {
     const ListRow& lr = c.Rows[static_cast<size_t>(row - 1)];
     Color fg = lr.Ghosted ? Color{128, 128, 128} : c.ForeColor;
     if (row == c.Selected) {
-      Rect sel{clip.Left, std::max(y, clip.Top), clip.Right, std::min(y + c.RowHeight, clip.Bottom)};
-      if (sel.Top < sel.Bottom) Fill(screen, sel, RGBPixel(0, 0, 128));
+      const Rect sel = Intersect({clip.Left, y, clip.Right, y + c.RowHeight}, clip);
+      if (!IsEmpty(sel)) Fill(screen, sel, RGBPixel(0, 0, 128));
       fg = {255, 255, 255};
     }
     std::vector<std::string> texts{lr.Text};
