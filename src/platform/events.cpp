@@ -172,26 +172,32 @@ void PumpOnce() {
 
 bool DisplayLost() { return g_pump.DisplayLost; }
 
+void TakeQuietEvents(void (*onKey)(const Event&)) {
+  Event e;
+  while (Sys().PollEvent(e)) {
+    switch (e.type) {
+      case EventType::KeyDown:
+      case EventType::KeyUp:
+        onKey(e);
+        break;
+      case EventType::DisplayLost:
+      case EventType::DisplayBack:
+      case EventType::Quit:
+        DispatchEvent(e);
+        break;
+      default:
+        break;  // nothing shown takes the mouse or typing meanwhile
+    }
+  }
+}
+
 void PauseFor(uint32_t ms) {
   PresentIfDirty();
   const uint64_t until = Sys().Ticks() + ms;
   for (;;) {
-    Event e;
-    while (Sys().PollEvent(e)) {
-      switch (e.type) {
-        case EventType::KeyDown:
-        case EventType::KeyUp:
-          if (Handlers().OnKey) Handlers().OnKey(e);
-          break;
-        case EventType::DisplayLost:
-        case EventType::DisplayBack:
-        case EventType::Quit:
-          DispatchEvent(e);
-          break;
-        default:
-          break;  // nothing on a story screen takes the mouse or typing
-      }
-    }
+    TakeQuietEvents([](const Event& e) {
+      if (Handlers().OnKey) Handlers().OnKey(e);
+    });
     if (Sys().Ticks() >= until) return;
     Sys().WaitUntil(until);
   }

@@ -93,6 +93,10 @@ void RunModal(const std::function<bool()>& closed);
 // The same, for at most `ms` (story screens' pauses); true when it closed.
 bool RunModalFor(uint32_t ms, const std::function<bool()>& closed = {});
 
+// Takes the queued events while no game handler may run: keys go to
+// `onKey`, the display's own events and a quit are dispatched, mouse and
+// typing are dropped.
+void TakeQuietEvents(void (*onKey)(const Event&));
 // A story screen's pause: blocks for `ms` running no timer, but keeps the
 // key state current and lets a close of the window end the program.
 void PauseFor(uint32_t ms);

@@ -148,22 +148,7 @@ void NoteKey(const Event& e) {
 void WaitForDisplay() {
   while (!Sys().HasDisplay()) {
     Sys().WaitUntil(Sys().Ticks() + 100);
-    Event e;
-    while (Sys().PollEvent(e)) {
-      switch (e.type) {
-        case EventType::KeyDown:
-        case EventType::KeyUp:
-          NoteKey(e);
-          break;
-        case EventType::DisplayLost:
-        case EventType::DisplayBack:
-        case EventType::Quit:
-          DispatchEvent(e);
-          break;
-        default:
-          break;  // the screens are hidden: clicks and typing go nowhere
-      }
-    }
+    TakeQuietEvents(NoteKey);  // the screens are hidden: clicks and typing go nowhere
   }
 }
 
