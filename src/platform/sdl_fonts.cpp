@@ -15,8 +15,6 @@ constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/";
 
 enum class Face { Sans, Mono, Serif, System };
 
-constexpr double kPixelsPerPoint = 4.0 / 3.0;  // 96 dpi
-
 struct FamilyEntry {
   const char* name;
   Face face;
@@ -89,10 +87,11 @@ const FamilyEntry* FindFamily(const std::string& family) {
 FontFile ResolveFont(const std::string& family, bool bold) {
   const FamilyEntry* entry = FindFamily(family);
   const Face face = entry ? entry->face : kDefaultFace;
+  const double scale = entry ? entry->pixelsPerPoint : kPixelsPerPoint;
   for (const Candidate& c : Candidates(face)) {
     std::string folder = c.folder;
-    if (bold && IsFile(folder + c.bold)) return {folder + c.bold, true};
-    if (IsFile(folder + c.regular)) return {folder + c.regular, false};
+    if (bold && IsFile(folder + c.bold)) return {folder + c.bold, true, scale};
+    if (IsFile(folder + c.regular)) return {folder + c.regular, false, scale};
   }
   return {};
 }
@@ -103,18 +102,9 @@ std::vector<std::string> KnownFontFamilies() {
   return v;
 }
 
-namespace {
-int PixelsAt(double points, double pixelsPerPoint) {
+int FontPixels(double points, double pixelsPerPoint) {
   if (!(points > 0)) return 1;
   return std::clamp(static_cast<int>(std::lround(points * pixelsPerPoint)), 1, 1000);
-}
-}  // namespace
-
-int FontPixels(double points) { return PixelsAt(points, kPixelsPerPoint); }
-
-int FontPixels(const std::string& family, double points) {
-  const FamilyEntry* entry = FindFamily(family);
-  return PixelsAt(points, entry ? entry->pixelsPerPoint : kPixelsPerPoint);
 }
 
 }  // namespace vx

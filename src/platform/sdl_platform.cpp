@@ -601,7 +601,7 @@ class SdlPlatform final : public Platform {
         std::fprintf(stderr, "Vexholm: no font file found for \"%s\"; its text is not drawn\n", spec.name.c_str());
       return nullptr;
     }
-    const int px = FontPixels(spec.name, spec.size);
+    const int px = FontPixels(spec.size, file.pixelsPerPoint);
     const bool synthBold = spec.bold && !file.boldFromFile;
     auto key = std::make_tuple(file.path, px, synthBold);
     auto it = fonts_.find(key);

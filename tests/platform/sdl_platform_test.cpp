@@ -257,6 +257,9 @@ TEST(SdlFontsTest, EveryFamilyResolvesToAFileOfTheRightKind) {
 TEST(SdlFontsTest, PointsBecomePixelsAt96Dpi) {
   const std::pair<double, int> cases[] = {{12, 16}, {8.25, 11}, {9.75, 13}, {10, 13}, {18, 24}, {75, 100}, {0, 1}};
   for (auto [pt, px] : cases) EXPECT_EQ(FontPixels(pt), px) << pt;
+  // The old raster face keeps its own scale through the resolved file.
+  EXPECT_EQ(FontPixels(10, ResolveFont("system", false).pixelsPerPoint), 10);
+  EXPECT_EQ(FontPixels(10, ResolveFont("Arial", true).pixelsPerPoint), 13);
 }
 
 struct Changed {
