@@ -3,11 +3,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/utf8.h"
+
 namespace vx {
 
 namespace {
-
-bool ContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // Appends one line of the text, broken to `columns` code points.
 void WrapLine(std::string_view line, size_t columns, std::string& out) {
@@ -15,7 +15,7 @@ void WrapLine(std::string_view line, size_t columns, std::string& out) {
     // The byte offsets where each of the first columns + 1 code points start.
     std::vector<size_t> starts;
     for (size_t i = 0; i < line.size() && starts.size() <= columns; ++i)
-      if (!ContinuationByte(line[i])) starts.push_back(i);
+      if (!IsContinuation(line[i])) starts.push_back(i);
     if (starts.size() <= columns) {
       out.append(line);
       return;

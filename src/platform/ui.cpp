@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/events.h"
+#include "platform/utf8.h"
 
 namespace vx {
 
@@ -106,27 +107,10 @@ void SetFocus(Window& w, Control* box) {
   MarkScreenDirty();
 }
 
-// Characters of a UTF-8 text (the box's limit counts characters, not bytes).
-static int CharCount(const std::string& t) {
-  int n = 0;
-  for (unsigned char ch : t)
-    if ((ch & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 void SetText(Control& box, const std::string& text) {
   std::string t = text;
-  if (box.MaxLength > 0) {
-    int kept = 0;
-    size_t end = 0;
-    while (end < t.size()) {
-      size_t next = end + 1;
-      while (next < t.size() && (static_cast<unsigned char>(t[next]) & 0xC0) == 0x80) ++next;
-      if (++kept > box.MaxLength) break;
-      end = next;
-    }
-    t.resize(end);
-  }
+  // The limit counts characters, not bytes.
+  if (box.MaxLength > 0) t.resize(PrefixBytes(t, static_cast<size_t>(box.MaxLength)));
   if (t == box.Text) return;
   box.Text = t;
   MarkScreenDirty();
@@ -297,10 +281,7 @@ void RouteWindowKey(const Event& e) {
   } else if (e.code == 14) {
     if (Control* box = FocusedBox(); box && !box->Text.empty()) {
       std::string t = box->Text;
-      // One whole character, not one byte of it.
-      size_t cut = t.size() - 1;
-      while (cut > 0 && (static_cast<unsigned char>(t[cut]) & 0xC0) == 0x80) --cut;
-      t.resize(cut);
+      DropLastCodePoint(t);
       SetText(*box, t);
     }
   }
@@ -311,7 +292,7 @@ void RouteTextInput(const Event& e) {
   if (!box || e.text.empty()) return;
   std::string t = box->Text + e.text;
   // Typing past the limit is refused whole, never cut inside a character.
-  if (box->MaxLength > 0 && CharCount(t) > box->MaxLength) return;
+  if (box->MaxLength > 0 && CodePoints(t) > static_cast<size_t>(box->MaxLength)) return;
   SetText(*box, t);
 }
 
