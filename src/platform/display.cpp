@@ -151,10 +151,7 @@ void TakeBackFromScreen(Rect r) {
 bool ScreenShowsPrimary() {
   if (g_top_shown) return false;
   Window* main = FindWindow(kMainWindowName);
-  if (!main || !main->Visible) return false;
-  for (Window* w : WindowsInZOrder())
-    if (w->TopMost && w->Visible) return false;
-  return true;
+  return main && main->Visible && !AnyTopMostShown();
 }
 
 // Where the screen keeps its pixels, the view goes from the back buffer
@@ -290,9 +287,7 @@ void PresentScreen() {
   const bool mainChanged = sig != g_main_signature || !g_main_drawn;
   g_main_signature = sig;
   g_main_drawn = true;
-  bool anyTop = false;
-  for (Window* w : WindowsInZOrder())
-    if (w->TopMost && w->Visible) anyTop = true;
+  const bool anyTop = AnyTopMostShown();
   Rect dirty = Display.Dirty;
   Display.Dirty = {};
   if (anyTop || g_top_shown || !main || !main->Visible || mainChanged) {

@@ -137,6 +137,12 @@ Window* FindWindow(const std::string& name) {
 
 std::vector<Window*> WindowsInZOrder() { return ZOrder(); }
 
+bool AnyTopMostShown() {
+  for (const Window* w : ZOrder())
+    if (w->TopMost && w->Visible) return true;
+  return false;
+}
+
 static void Raise(Window& w) {
   auto& z = ZOrder();
   z.erase(std::remove(z.begin(), z.end(), &w), z.end());

@@ -131,6 +131,8 @@ void SetFocus(Window& w, Control* box);
 Window& CreateWindow(const std::string& name);
 Window* FindWindow(const std::string& name);
 std::vector<Window*> WindowsInZOrder();
+// A visible top-most window is up.
+bool AnyTopMostShown();
 // Makes `w` top-most over all others, moves it and shows it.
 void PlaceTopMost(Window& w, int x, int y, int width, int height);
 void ShowWindow(Window& w);
