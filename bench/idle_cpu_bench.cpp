@@ -17,16 +17,15 @@
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -40,11 +39,13 @@
 #include "platform/platform.h"
 #include "render/status_panel.h"
 #include "startup/resets.h"
-
-extern char** environ;
+#include "test_x_server.h"
 
 namespace vx {
 namespace {
+
+namespace fs = std::filesystem;
+using proc::ReadFile;
 
 constexpr auto kMeasure = std::chrono::seconds(5);
 
@@ -55,13 +56,6 @@ struct Usage {
   std::map<std::string, std::pair<double, double>> threads;
 };
 
-std::string ReadText(const std::string& path) {
-  std::ifstream f(path);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 double Field(const std::string& status, const std::string& name) {
   const size_t at = status.find(name + ":");
   return at == std::string::npos ? 0 : std::atof(status.c_str() + at + name.size() + 1);
@@ -71,18 +65,18 @@ Usage Read(pid_t pid) {
   Usage u;
   const std::string proc = "/proc/" + std::to_string(pid);
   // The fields after the command name, which is in parentheses.
-  const std::string stat = ReadText(proc + "/stat");
+  const std::string stat = ReadFile(proc + "/stat");
   std::istringstream fields(stat.substr(stat.rfind(')') + 2));
   std::string f;
   for (int i = 3; i <= 15 && fields >> f; ++i)
     if (i >= 14) u.cpuTicks += std::atof(f.c_str());
-  u.gameWakeups = Field(ReadText(proc + "/status"), "voluntary_ctxt_switches");
+  u.gameWakeups = Field(ReadFile(proc + "/status"), "voluntary_ctxt_switches");
   if (DIR* d = opendir((proc + "/task").c_str())) {
     while (dirent* e = readdir(d)) {
       if (e->d_name[0] == '.') continue;
       const std::string task = proc + "/task/" + e->d_name;
-      u.threads[e->d_name] = {std::atof(ReadText(task + "/schedstat").c_str()),
-                              Field(ReadText(task + "/status"), "voluntary_ctxt_switches")};
+      u.threads[e->d_name] = {std::atof(ReadFile(task + "/schedstat").c_str()),
+                              Field(ReadFile(task + "/status"), "voluntary_ctxt_switches")};
     }
     closedir(d);
   }
@@ -112,80 +106,38 @@ void Measure(benchmark::State& state, pid_t pid) {
   state.counters["game_wakeups_per_s"] = (b.gameWakeups - a.gameWakeups) / wall;
 }
 
-pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv, int keepFd = -1) {
-  auto name = [](const std::string& kv) { return kv.substr(0, kv.find('=')); };
-  std::vector<std::string> env = extraEnv;
-  for (char** e = environ; *e; ++e) {
-    bool replaced = false;
-    for (const auto& x : extraEnv) replaced = replaced || name(x) == name(*e);
-    if (!replaced) env.emplace_back(*e);
-  }
-  std::vector<char*> args, envp;
-  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int null = open("/dev/null", O_RDWR);
-    dup2(null, 0);
-    dup2(null, 1);
-    dup2(null, 2);
-    if (keepFd >= 0) fcntl(keepFd, F_SETFD, 0);
-    execve(args[0], args.data(), envp.data());
-    _exit(127);
-  }
-  return pid;
-}
-
-void End(pid_t pid) {
-  kill(pid, SIGTERM);
-  for (int i = 0; i < 100 && waitpid(pid, nullptr, WNOHANG) == 0; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-}
-
-// An X server of its own, without a window manager; its display, or "".
-std::string StartXvfb(pid_t& server) {
-  if (access("/usr/bin/Xvfb", X_OK) != 0) return "";
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return "";
-  server = Spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten",
-                  "tcp"},
-                 {}, fds[1]);
-  close(fds[1]);
-  std::string number;
-  pollfd pfd{fds[0], POLLIN, 0};
-  char c;
-  while (poll(&pfd, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-  close(fds[0]);
-  return number.empty() ? "" : ":" + number;
-}
-
 // The program from its start to its start menu (splash, then loading: about
 // seven seconds), then standing still; the sound device rests after three
 // quiet seconds.
 void IdleProgram(benchmark::State& state, bool onX) {
-  pid_t server = -1;
+  // The X server's folder, for its log.
+  const fs::path dir = fs::temp_directory_path() / ("vexholm_idle_" + std::to_string(::getpid()));
+  std::unique_ptr<proc::TestXServer> server;
   std::vector<std::string> env{"SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=dummy"};
   if (onX) {
-    const std::string display = StartXvfb(server);
-    if (display.empty()) {
+    fs::create_directories(dir);
+    server = std::make_unique<proc::TestXServer>(dir);
+    if (!server->Up()) {
       state.SkipWithError("no Xvfb here");
+      server.reset();
+      fs::remove_all(dir);
       return;
     }
-    env = {"SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11", "DISPLAY=" + display};
+    env = {"SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11", "DISPLAY=" + server->Display()};
   }
   for (auto _ : state) {
-    const pid_t game = Spawn({VEXHOLM_EXE}, env);
+    proc::Child game({VEXHOLM_EXE}, proc::Environment(env), fs::current_path(), "/dev/null");
     std::this_thread::sleep_for(std::chrono::seconds(11));
-    Measure(state, game);
+    Measure(state, game.Pid());
     state.counters["peak_rss_mb"] =
-        Field(ReadText("/proc/" + std::to_string(game) + "/status"), "VmHWM") / 1024.0;
-    End(game);
+        Field(ReadFile("/proc/" + std::to_string(game.Pid()) + "/status"), "VmHWM") / 1024.0;
+    game.Signal(SIGTERM);
+    game.End(5000);  // killed by its destructor if still running
   }
-  if (server > 0) End(server);
+  if (server) {
+    server.reset();
+    fs::remove_all(dir);
+  }
 }
 BENCHMARK_CAPTURE(IdleProgram, start_menu, false)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(IdleProgram, start_menu_x11, true)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 // The real program, started as a player would start it, headless.
 #include <gtest/gtest.h>
 
-#include "platform/test_x_server.h"
+#include "kit/test_x_server.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -151,14 +151,13 @@ TEST_F(ProgramEndsTest, FullScreenFillsAnXScreenWithoutWindowManagerKeepingTheAs
   Box shown;
   for (int attempt = 0; attempt < 30 && !(shown.Near(splash) || shown.Near(menu)); ++attempt) {
     if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    const std::string shot =
-        Output("timeout 20 import -display " + x.Display() + " -window root -depth 8 rgb:- 2>/dev/null");
-    ASSERT_EQ(shot.size(), 1280u * 1024u * 3u);
+    const vx::Surface shot = x.Screenshot(1280, 1024);
+    ASSERT_FALSE(shot.Empty()) << "no shot of the whole 1280x1024 screen";
     shown = Box{};
     for (int py = 0; py < 1024; ++py)
       for (int px = 0; px < 1280; ++px) {
-        const auto* p = reinterpret_cast<const unsigned char*>(shot.data()) + (static_cast<size_t>(py) * 1280 + px) * 3;
-        if (p[0] + p[1] + p[2] <= 30) continue;
+        const vx::Pixel p = shot.At(px, py);
+        if (((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255) <= 30) continue;
         shown = {std::min(shown.left, px), std::max(shown.right, px), std::min(shown.top, py),
                  std::max(shown.bottom, py)};
       }

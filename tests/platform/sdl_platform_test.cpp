@@ -13,7 +13,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl_fonts.h"
-#include "platform/test_x_server.h"
+#include "kit/test_x_server.h"
 
 namespace fs = std::filesystem;
 
@@ -127,15 +127,7 @@ class SdlOnXTest : public ::testing::Test {
   // What the X server shows.
   Surface Screenshot(int w, int h) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const std::string rgb =
-        proc::Output("timeout 20 import -display " + x->Display() + " -window root -depth 8 rgb:- 2>/dev/null");
-    Surface s;
-    if (rgb.size() != static_cast<size_t>(w) * h * 3) return s;
-    s = Surface(w, h);
-    for (size_t i = 0; i < s.px.size(); ++i)
-      s.px[i] = RGBPixel(static_cast<unsigned char>(rgb[3 * i]), static_cast<unsigned char>(rgb[3 * i + 1]),
-                         static_cast<unsigned char>(rgb[3 * i + 2]));
-    return s;
+    return x->Screenshot(w, h);
   }
   fs::path dir;
   std::unique_ptr<proc::TestXServer> x;

@@ -1,5 +1,6 @@
 // Child processes and an X server of a test's own (Xvfb, where installed),
-// for the tests that run the real program or the SDL platform on a screen.
+// for the tests and benchmarks that run the real program or the SDL platform
+// on a screen.
 #pragma once
 
 #include <fcntl.h>
@@ -20,6 +21,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/surface.h"
 
 namespace vx::proc {
 
@@ -182,6 +185,19 @@ class TestXServer {
         if (w.find('x') != std::string::npos && w.find('+') != std::string::npos && std::isdigit(w[0])) return w;
     }
     return "";
+  }
+  // What the screen shows (ImageMagick's import of the root window); empty
+  // unless the screen is `w` by `h`.
+  Surface Screenshot(int w, int h) const {
+    const std::string rgb =
+        Output("timeout 20 import -display " + display_ + " -window root -depth 8 rgb:- 2>/dev/null");
+    Surface s;
+    if (rgb.size() != static_cast<size_t>(w) * h * 3) return s;
+    s = Surface(w, h);
+    for (size_t i = 0; i < s.px.size(); ++i)
+      s.px[i] = RGBPixel(static_cast<unsigned char>(rgb[3 * i]), static_cast<unsigned char>(rgb[3 * i + 1]),
+                         static_cast<unsigned char>(rgb[3 * i + 2]));
+    return s;
   }
 
  private:
