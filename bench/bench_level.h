@@ -1,6 +1,7 @@
 // Benchmark support: the shipped game data and sprites on a scripted
-// platform, and a generated level of depth 10 (seed 7) built and ready to
-// be drawn. Include from benchmarks only.
+// platform, a generated level of depth 10 (seed 7) built and ready to be
+// drawn, and the records a turn changes kept to start every timed turn
+// alike. Include from benchmarks only.
 #pragma once
 
 #include <string>
@@ -10,10 +11,14 @@
 #include "core/random.h"
 #include "core/state.h"
 #include "dungeon/builder.h"
+#include "dungeon/level.h"
+#include "monsters/cells.h"
+#include "monsters/square_index.h"
 #include "monsters/turn.h"
 #include "platform/display.h"
 #include "platform/scripted_platform.h"
 #include "player/player.h"
+#include "render/playfield.h"
 #include "startup/resets.h"
 
 namespace vx {
@@ -54,5 +59,28 @@ inline bool SetUpDepthTenLevel(std::string& error) {
   Player.WalkFrame = NamedTiles.WizardDown1;
   return true;
 }
+
+// The records a turn changes, as they stand when this is made. Restore puts
+// them back, so each timed turn starts from the same level and monsters
+// (breeders do not multiply from one turn to the next).
+struct TurnStart {
+  LevelState level = Level;
+  PlayerState player = Player;
+  WorldState world = World;
+  ViewState view = View;
+  CommandState cmd = Cmd;
+  CombatState combat = Combat;
+  MonsterTurnState turn = MonsterTurn;
+  void Restore() const {
+    Level = level;
+    Player = player;
+    World = world;
+    View = view;
+    Cmd = cmd;
+    Combat = combat;
+    MonsterTurn = turn;
+    MarkSquareIndexStale();
+  }
+};
 
 }  // namespace vx

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "commands/dispatcher.h"
@@ -20,7 +21,6 @@
 #include "dungeon/builder.h"
 #include "dungeon/level.h"
 #include "monsters/cells.h"
-#include "monsters/square_index.h"
 #include "monsters/turn.h"
 #include "platform/display.h"
 #include "platform/events.h"
@@ -41,9 +41,7 @@ bool Free(int x, int y) {
   if (!c.Passable || c.TrapKind != 0) return false;
   for (size_t i = 1; i < Level.MonsterList.size(); ++i)
     if (Level.MonsterList[i].LevelX == x && Level.MonsterList[i].LevelY == y) return false;
-  for (size_t i = 1; i < Level.LevelObjectList.size(); ++i)
-    if (Level.LevelObjectList[i].LevelX == x && Level.LevelObjectList[i].LevelY == y) return false;
-  return true;
+  return !ObjectAtXY(x, y);
 }
 
 // The nearest monster's distance in moves (Chebyshev).
@@ -88,42 +86,33 @@ void StepRight() {
   ProcessKey();
 }
 
-// The records a turn changes, as the walk began: each timed turn starts from
-// the generated level, so the walk stays a walk among the level's monsters and
+// The walk's start, or nothing when the benchmark is skipped. Each timed turn
+// starts from it, so the walk stays a walk among the level's monsters and
 // does not become a siege by breeders that multiplied around the walker.
-struct WalkStart {
-  LevelState level = Level;
-  PlayerState player = Player;
-  WorldState world = World;
-  ViewState view = View;
-  CommandState cmd = Cmd;
-  CombatState combat = Combat;
-  MonsterTurnState turn = MonsterTurn;
-  void Restore() const {
-    Level = level;
-    Player = player;
-    World = world;
-    View = view;
-    Cmd = cmd;
-    Combat = combat;
-    MonsterTurn = turn;
-    MarkSquareIndexStale();
-  }
-};
-
-void BM_WalkOneTurn(benchmark::State& state) {
+std::optional<TurnStart> StartWalk(benchmark::State& state) {
   std::string error;
   if (!SetUpWalk(error)) {
     state.SkipWithError(error.c_str());
-    return;
+    return std::nullopt;
   }
-  const WalkStart start;
+  return TurnStart{};
+}
+
+// Untimed: back to the start with the key pending.
+void Rewind(benchmark::State& state, const TurnStart& start) {
+  state.PauseTiming();
+  start.Restore();
+  Input.NoKeyPending = false;
+  state.ResumeTiming();
+}
+
+void BM_WalkOneTurn(benchmark::State& state) {
+  const std::optional<TurnStart> walk = StartWalk(state);
+  if (!walk) return;
+  const TurnStart& start = *walk;
   long long steps = 0, turns = 0, moved = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    start.Restore();
-    Input.NoKeyPending = false;
-    state.ResumeTiming();
+    Rewind(state, start);
     StepRight();
     ++turns;
     // A monster that came near can stand in the way: the key is then a blow,
@@ -157,17 +146,10 @@ BENCHMARK(BM_WalkOneTurn);
 
 // The same with the four animation frames, as the screen shows the step.
 void BM_WalkOneTurnAnimated(benchmark::State& state) {
-  std::string error;
-  if (!SetUpWalk(error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  const WalkStart start;
+  const std::optional<TurnStart> walk = StartWalk(state);
+  if (!walk) return;
   for (auto _ : state) {
-    state.PauseTiming();
-    start.Restore();
-    Input.NoKeyPending = false;
-    state.ResumeTiming();
+    Rewind(state, *walk);
     StepRight();
     for (int tick = 0; tick < 4 && Cmd.StepAnimating; ++tick) AnimateStep();
     if (Cmd.StepAnimating) {

@@ -50,10 +50,9 @@ constexpr int kMonsters = 300;
 constexpr size_t kLevels = 8;
 constexpr int16_t kDepth = 10;
 
+// A made level as its turns start, and the seed that made it.
 struct SavedLevel {
-  LevelState level;
-  PlayerState player;
-  ViewState view;
+  TurnStart start;
   uint64_t seed = 0;
 };
 
@@ -66,9 +65,10 @@ bool StartGame(std::string& error) {
 
 bool Floor(int x, int y) { return LevelMapGrid::IsOnMap(x, y) && Level.LevelMap(x, y).Passable; }
 
-// The floor square with the most floor within 19 squares.
+// The floor square with even x and y that has the most floor within 19
+// squares, counted square by square over the 39x39 block round it: slow, but
+// set-up only.
 std::pair<int, int> BusiestSquare() {
-  // Column sums of floor, then a sliding window: cheap enough for set-up.
   int best = -1;
   std::pair<int, int> at{0, 0};
   for (int y = 2; y < kMapHeight; ++y)
@@ -128,9 +128,7 @@ bool MakeLevel(uint64_t seed, bool near, SavedLevel& out) {
   Level.LevelMonsterTotal = kMonsters;
   View.RecentreLevel = true;
   MakePlayfield();
-  out.level = Level;
-  out.player = Player;
-  out.view = View;
+  out.start = TurnStart{};
   out.seed = seed;
   return true;
 }
@@ -147,33 +145,24 @@ const std::vector<SavedLevel>& Levels(bool near) {
 }
 
 void Restore(const SavedLevel& s) {
-  Level = s.level;
-  Player = s.player;
-  View = s.view;
-  World.PlayerDeadFlag = false;
+  s.start.Restore();
   Messages = MessageState{};
   SeedRandomWith(s.seed * 31 + 1);
 }
 
 // The redraw after a move, reduced to what the monsters' rules read back:
 // the moved monster's view cell.
-void KeepViewCell() {
-  auto& list = Level.MonsterList;
-  for (size_t i = 1; i < list.size(); ++i) {
-    Monster& m = list[i];
-    const bool in = m.LevelX >= View.ViewLeft && m.LevelX <= View.ViewRight && m.LevelY >= View.ViewTop &&
-                    m.LevelY <= View.ViewBottom;
-    m.PlayfieldX = in ? static_cast<int16_t>(m.LevelX - View.ViewLeft + 1) : 0;
-    m.PlayfieldY = in ? static_cast<int16_t>(m.LevelY - View.ViewTop + 1) : 0;
-  }
-}
-void KeepMovedViewCell() {
-  Monster& m = Level.MonsterList[static_cast<size_t>(World.CurMonstPoint)];
+void KeepViewCellOf(Monster& m) {
   const bool in = m.LevelX >= View.ViewLeft && m.LevelX <= View.ViewRight && m.LevelY >= View.ViewTop &&
                   m.LevelY <= View.ViewBottom;
   m.PlayfieldX = in ? static_cast<int16_t>(m.LevelX - View.ViewLeft + 1) : 0;
   m.PlayfieldY = in ? static_cast<int16_t>(m.LevelY - View.ViewTop + 1) : 0;
 }
+void KeepViewCell() {
+  auto& list = Level.MonsterList;
+  for (size_t i = 1; i < list.size(); ++i) KeepViewCellOf(list[i]);
+}
+void KeepMovedViewCell() { KeepViewCellOf(Level.MonsterList[static_cast<size_t>(World.CurMonstPoint)]); }
 
 // The plain turn: every monster less than 20 squares from the player takes
 // one step of an A* path to the player over the map's floor (binary heap,
@@ -312,9 +301,10 @@ void RunTurn(benchmark::State& state, bool near, void (*turn)(), bool compare) {
   for (const auto& t : times) perLevel.push_back(Median(t));
   const double median = Median(perLevel);
   state.counters["median_ms"] = median * 1e3;
-  for (const Monster& m : levels[0].level.MonsterList)
-    acting += !m.IsHead && std::max(std::abs(m.LevelX - levels[0].player.PlayerX),
-                                    std::abs(m.LevelY - levels[0].player.PlayerY)) < 20;
+  const TurnStart& first = levels[0].start;
+  for (const Monster& m : first.level.MonsterList)
+    acting += !m.IsHead && std::max(std::abs(m.LevelX - first.player.PlayerX),
+                                    std::abs(m.LevelY - first.player.PlayerY)) < 20;
   state.counters["in_range"] = acting;
   if (compare) {
     // Side by side on the same levels, so that load on the machine hits both.

@@ -14,9 +14,11 @@ allowed() {  # folder of the including file, folder of the included one
     *) [ "$to" != commands ] && [ "$to" != startup ] ;;
   esac
 }
+include_re='#include *"([^"]+)"'
 while IFS= read -r line; do
   file=${line%%:*}
-  inc=$(sed -E 's/.*#include *"([^"]+)".*/\1/' <<<"$line")
+  [[ $line =~ $include_re ]] || continue
+  inc=${BASH_REMATCH[1]}
   [[ $inc == */* ]] || continue
   from=${file%%/*}
   [ "$file" = main.cpp ] && continue

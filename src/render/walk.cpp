@@ -43,6 +43,13 @@ const Family* FamilyOf(const std::string& Direction) {
 
 }  // namespace
 
+bool IsWalkFrame(int16_t tile) {
+  for (const Family* family : {&kWalkUp, &kWalkDown, &kWalkLeft, &kWalkRight})
+    for (int16_t NamedTileSet::*frame : *family)
+      if (NamedTiles.*frame == tile) return true;
+  return false;
+}
+
 bool DirectionDelta(const std::string& Direction, int& dx, int& dy) {
   struct Move { const char* word; int dx, dy; };
   static constexpr Move kMoves[] = {{"left", -1, 0},   {"right", 1, 0},    {"up", 0, -1},       {"down", 0, 1},

@@ -22,6 +22,8 @@ extern WalkState Walk;
 // false for a word that is no direction.
 bool DirectionDelta(const std::string& Direction, int& dx, int& dy);
 
+// Whether `tile` is one of the player's walking pictures.
+bool IsWalkFrame(int16_t tile);
 // Advances the player's walking picture in the family of Direction.
 void NextWalkFrame();
 // One tick of the walk animation.

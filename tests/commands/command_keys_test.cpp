@@ -186,7 +186,7 @@ TEST_F(LetterKeyTest, EachLetterDoesWhatItsTableSays) {
     EXPECT_FALSE(Cmd.ProcessingKey);
     EXPECT_FALSE(Dispatch.Guarded);
     EXPECT_EQ(Dispatch.Exit, c.exit);
-    EXPECT_EQ(LastShown(), c.message);
+    EXPECT_EQ(LastMessage(), c.message);
     if (*c.sound) {
       EXPECT_EQ(Played(), std::vector<int>{SoundOf(c.sound)});
     } else {
@@ -233,7 +233,7 @@ TEST_F(LetterKeyTest, TheCastingConfusionRefusalComesFirst) {
   Cmd.ProcessingKey = true;
   ActionScope tick;
   CastCommand();
-  EXPECT_EQ(LastShown(), ">You are too confused.");
+  EXPECT_EQ(LastMessage(), ">You are too confused.");
   EXPECT_EQ(Played(), std::vector<int>{SoundOf("Denied")});
   EXPECT_FALSE(Screens.SpellsOpen);
   EXPECT_FALSE(Cmd.ProcessingKey);
@@ -263,7 +263,7 @@ TEST_F(LetterKeyTest, ADirectionPromptWhileAnotherCommandWaitsDoesNothing) {
       Messages = MessageState{};
       PressWith(second.key, second.shift);
       EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
-      EXPECT_TRUE(Shown().empty());
+      EXPECT_TRUE(MessagesShown().empty());
       EXPECT_FALSE(Cmd.*second.mode);
       EXPECT_TRUE(Cmd.*first.mode);
       EXPECT_FALSE(Cmd.DirectionReady);
@@ -343,7 +343,7 @@ TEST_F(LetterKeyTest, TheShopKeysOpenAShopOnlyInTheVillage) {
   EXPECT_TRUE(Screens.ShopOpen);
   EXPECT_EQ(MainTimers().Timer1.Interval(), kTimer1Pack);
   EXPECT_EQ(sys->pointerClip, (Rect{172, 119, 862, 747}));
-  EXPECT_EQ(LastShown(), ">Buy/Sell - Spacebar to select - Esc to exit");
+  EXPECT_EQ(LastMessage(), ">Buy/Sell - Spacebar to select - Esc to exit");
   EXPECT_EQ(Dispatch.Exit, DispatchExit::Turn);
   EXPECT_EQ(CountOf("LevelObjects"), 0) << "the shop is open";
 
@@ -373,7 +373,7 @@ TEST_F(LetterKeyTest, TheShopKeysOpenAShopOnlyInTheVillage) {
   ShopHere() = "Armory";
   World.CurrentDepth = 3;
   Press("DIK_B");
-  EXPECT_EQ(LastShown(), ">You are not in a Shop !");
+  EXPECT_EQ(LastMessage(), ">You are not in a Shop !");
   EXPECT_EQ(CountOf("LocateShop"), 0);
   EXPECT_FALSE(Screens.ShopOpen);
   EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
@@ -395,7 +395,7 @@ TEST_F(LetterKeyTest, TheShopKeysOpenAShopOnlyInTheVillage) {
     if (s.carries) Carry(1, "Dagger", "Sword");
     list.Selected = 1;
     Press("DIK_S");
-    EXPECT_EQ(LastShown(), s.message);
+    EXPECT_EQ(LastMessage(), s.message);
     EXPECT_EQ(Screens.ShopOpen, s.opens);
     EXPECT_EQ(Dispatch.Exit, s.opens ? DispatchExit::Turn : DispatchExit::NoTurn);
     if (s.opens) {

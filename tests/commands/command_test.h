@@ -14,6 +14,7 @@
 #include "core/state.h"
 #include "core/timers.h"
 #include "dungeon/level.h"
+#include "kit/call_log.h"
 #include "kit/scripted_random.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
@@ -25,18 +26,6 @@
 #include "render/render_test.h"
 
 namespace vx {
-
-// What the recorders saw, in order ("LevelObjects", "PlayerAttack 3" ...).
-inline std::vector<std::string>& Recorded() {
-  static std::vector<std::string> calls;
-  return calls;
-}
-inline void Record(const std::string& call) { Recorded().push_back(call); }
-inline int CountOf(const std::string& call) {
-  int n = 0;
-  for (const auto& c : Recorded()) n += c == call;
-  return n;
-}
 
 // The shop the recorded LocateShop finds the player in ("" for none).
 inline std::string& ShopHere() {
@@ -166,17 +155,6 @@ class CommandTest : public RenderTest {
     Cell(x, y) = FixtureCell(tile, kind, passable);
   }
 
-  // The messages shown, top line first, without the empty ones.
-  static std::vector<std::string> Shown() {
-    std::vector<std::string> lines;
-    for (const MessageLine& l : MessageLines)
-      if (!l.Text.empty()) lines.push_back(l.Text);
-    return lines;
-  }
-  static std::string LastShown() {
-    auto lines = Shown();
-    return lines.empty() ? "" : lines.back();
-  }
   // Sound buffers played, by the event names that chose them.
   std::vector<int> Played() const { return sys->played; }
   static int SoundOf(const std::string& event) { return SoundBufferFor(event); }

@@ -244,7 +244,7 @@ TEST_F(DirectionKeyTest, ABlockedStepIsASilentTurn) {
   Player.AfraidTurns = 2;
   Press("DIK_RIGHT");
   EXPECT_EQ(Player.PlayerX, 60);
-  EXPECT_TRUE(Shown().empty());
+  EXPECT_TRUE(MessagesShown().empty());
   EXPECT_EQ(Dispatch.Exit, DispatchExit::Turn);
   EXPECT_EQ(Player.AfraidTurns, 1) << "the turn counts down";
   EXPECT_EQ(CountOf("LevelObjects"), 1) << "and the monsters act";
@@ -380,7 +380,7 @@ TEST_F(DirectionKeyTest, WaitingPassesATurnWithoutTouchingTheDirection) {
   Cmd.OpenMode = true;
   Cmd.StepAnimating = true;  // the wait key does not look at the animation
   Press("DIK_NUMPAD5");
-  EXPECT_EQ(LastShown(), ">You wait.");
+  EXPECT_EQ(LastMessage(), ">You wait.");
   EXPECT_EQ(Dispatch.Exit, DispatchExit::Turn);
   EXPECT_EQ(Cmd.Direction, "up");
   EXPECT_FALSE(Cmd.DirectionReady);

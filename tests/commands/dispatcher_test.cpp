@@ -142,7 +142,7 @@ TEST_F(DispatcherTest, EachKeyNameReachesItsHandlerWithOrWithoutATurn) {
     EXPECT_EQ(Dispatch.Exit, N) << key;
     EXPECT_FALSE(Cmd.ProcessingKey) << key;
     EXPECT_TRUE(Recorded().empty()) << key;
-    EXPECT_TRUE(Shown().empty()) << key;
+    EXPECT_TRUE(MessagesShown().empty()) << key;
   }
 }
 
@@ -190,7 +190,7 @@ TEST_F(DispatcherTest, AnOpenScreenStopsTheKeysItGuardsWithoutATurnOrADraw) {
       EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn) << g.key << " with " << s.letter;
       EXPECT_EQ(RandomDrawCount(), draws) << g.key << " with " << s.letter;
       EXPECT_TRUE(Recorded().empty()) << g.key << " with " << s.letter;
-      EXPECT_TRUE(Shown().empty()) << g.key << " with " << s.letter;
+      EXPECT_TRUE(MessagesShown().empty()) << g.key << " with " << s.letter;
       EXPECT_EQ(Player.PlayerX, 60) << g.key << " with " << s.letter;
       EXPECT_EQ(Cmd.Direction, "") << g.key << " with " << s.letter;
     }
@@ -218,7 +218,7 @@ TEST_F(DispatcherTest, ConfusionReplacesAnyKeyButEscWithTheDrawnDirection) {
       EXPECT_EQ(Player.PlayerX, 60);
       EXPECT_EQ(Player.ConfusedTurns, 4);
       if (k == 5) {
-        EXPECT_EQ(LastShown(), ">You wait.");
+        EXPECT_EQ(LastMessage(), ">You wait.");
       }
     }
   }
@@ -260,7 +260,7 @@ TEST_F(DispatcherTest, ParalysisAndSleepTurnEveryKeyButEscIntoALostTurn) {
       EXPECT_EQ(CountOf("LevelObjects"), 1) << "a turn in which the monsters act";
       EXPECT_EQ(Player.ParalysedTurns, c.paralysedAfter);
       EXPECT_EQ(Player.AsleepTurns, c.asleepAfter);
-      EXPECT_EQ(Shown(), c.messages) << c.paralysed << "," << c.asleep << " " << key;
+      EXPECT_EQ(MessagesShown(), c.messages) << c.paralysed << "," << c.asleep << " " << key;
       EXPECT_EQ(Player.PlayerX, 60);
     }
   }
@@ -390,7 +390,7 @@ TEST_F(DispatcherTest, ADeathInTheMonstersTurnEndsTheUpkeepThere) {
   EXPECT_EQ(CountOf("LevelObjects"), 1);
   EXPECT_EQ(Player.AfraidTurns, 1);
   EXPECT_EQ(Player.HastedTurns, 1);
-  EXPECT_EQ(Shown(), std::vector<std::string>{">Things slow down around you."});
+  EXPECT_EQ(MessagesShown(), std::vector<std::string>{">Things slow down around you."});
   RunUnwound();
   EXPECT_FALSE(Screens.GameRunning);
 }

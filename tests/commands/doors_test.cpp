@@ -21,9 +21,6 @@ class DoorTest : public CommandTest {
     row.Text = name;
     row.SubItem(kKeySubItem) = key;
   }
-  int TimesPlayed(const std::string& event) const {
-    return static_cast<int>(std::count(sys->played.begin(), sys->played.end(), SoundOf(event)));
-  }
   // A door tile on (x, y) with its spikes and lock.
   static void Door(int x, int y, int16_t tile, int16_t spikes = 0, bool locked = false) {
     Put(x, y, tile, "Door", tile != NamedTiles.Door && tile != NamedTiles.SecretDoor);
@@ -74,13 +71,13 @@ TEST_F(DoorTest, OpeningTellsWhatItFindsAndTakesATurn) {
       const int x = 60 + kDx[k], y = 40 + kDy[k];
       Door(x, y, c.tile, c.spikes, c.locked);
       Press("DIK_O");
-      EXPECT_EQ(LastShown(), ">Open - Direction ? ");
+      EXPECT_EQ(LastMessage(), ">Open - Direction ? ");
       EXPECT_TRUE(Cmd.OpenMode);
       EXPECT_FALSE(Cmd.DirectionReady);
       EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
       Press(kEightKeys[k]);
       SCOPED_TRACE(std::string(c.what) + " " + kEightKeys[k]);
-      EXPECT_EQ(LastShown(), c.message);
+      EXPECT_EQ(LastMessage(), c.message);
       EXPECT_EQ(MessageLines[2].Colour, "Brown");
       EXPECT_EQ(Cell(x, y).TileID, c.tileAfter);
       EXPECT_EQ(Cell(x, y).Passable, c.tileAfter == NamedTiles.OpenDoor || c.tile == NamedTiles.OpenDoor ||
@@ -147,10 +144,10 @@ TEST_F(DoorTest, ClosingNeedsAnEmptyDoorway) {
       Door(x, y, c.tile, 2, true);
       c.put(x, y);
       Press("DIK_C");
-      EXPECT_EQ(LastShown(), ">Close - Direction ? ");
+      EXPECT_EQ(LastMessage(), ">Close - Direction ? ");
       Press(kEightKeys[k]);
       SCOPED_TRACE(std::string(c.what) + " " + kEightKeys[k]);
-      EXPECT_EQ(LastShown(), c.message);
+      EXPECT_EQ(LastMessage(), c.message);
       EXPECT_EQ(Cell(x, y).TileID, c.tileAfter);
       if (c.tileAfter == NamedTiles.Door) {
         EXPECT_FALSE(Cell(x, y).Passable);
@@ -171,7 +168,7 @@ TEST_F(DoorTest, ADirectionCommandWaitsAloneAndThePackScreenTurnsCGAndJIntoATurn
   for (const char* key : {"DIK_O", "DIK_C", "DIK_J", "DIK_G"}) {
     Press(key);
     EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn) << key;
-    EXPECT_TRUE(Shown().empty()) << key << ": another command waits";
+    EXPECT_TRUE(MessagesShown().empty()) << key << ": another command waits";
   }
   EXPECT_FALSE(Cmd.CloseMode || Cmd.JamMode || Cmd.GetMode);
   Press("DIK_ESC");
@@ -197,7 +194,7 @@ TEST_F(DoorTest, EachSpikeJamsTheDoorFurtherUpToThree) {
     Door(61, 40, NamedTiles.Door, before);
     sys->sleeps.clear();
     Press("DIK_J");
-    EXPECT_EQ(LastShown(), ">Jam a door - Direction ? ");
+    EXPECT_EQ(LastMessage(), ">Jam a door - Direction ? ");
     EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
     Messages = MessageState{};
     Press("DIK_RIGHT");
@@ -205,7 +202,7 @@ TEST_F(DoorTest, EachSpikeJamsTheDoorFurtherUpToThree) {
     const bool jams = before < 3;
     EXPECT_EQ(Cell(61, 40).Spikes, jams ? before + 1 : 3);
     EXPECT_EQ(Inventory[4].Name, jams ? "" : "Iron Spike") << "a spike is used only when driven in";
-    EXPECT_EQ(Shown(), jams ? std::vector<std::string>{">You jam the door with an iron spike."}
+    EXPECT_EQ(MessagesShown(), jams ? std::vector<std::string>{">You jam the door with an iron spike."}
                             : std::vector<std::string>{});
     EXPECT_EQ(TimesPlayed("Thud"), jams ? 1 : 0);
     EXPECT_EQ(std::count(sys->sleeps.begin(), sys->sleeps.end(), 50u), jams ? 1 : 0);
@@ -231,7 +228,7 @@ TEST_F(DoorTest, OneSpikeIsUsedPerDoorAndALockedDoorTakesOne) {
   EXPECT_EQ(Inventory[7].Name, "");
   Press("DIK_J");
   Press("DIK_RIGHT");
-  EXPECT_EQ(LastShown(), ">But you have no spike !");
+  EXPECT_EQ(LastMessage(), ">But you have no spike !");
   EXPECT_EQ(Cell(61, 40).Spikes, 2);
   EXPECT_FALSE(Cmd.JamMode);
 }
@@ -258,7 +255,7 @@ TEST_F(DoorTest, AJamWithNothingToSpikeStepsOn) {
     Press("DIK_J");
     Messages = MessageState{};
     Press("DIK_RIGHT");
-    EXPECT_EQ(Shown().front(), c.message) << c.what;
+    EXPECT_EQ(MessagesShown().front(), c.message) << c.what;
     EXPECT_EQ(Cmd.JamMode, c.stillWaiting) << c.what;
     EXPECT_EQ(Player.PlayerX, 61) << c.what << ": the key steps into the square";
     EXPECT_TRUE(Cmd.StepAnimating) << c.what;
@@ -290,10 +287,10 @@ TEST_F(DoorTest, SearchingFindsEachSecretDoorWithItsOwnChance) {
     EXPECT_EQ(Cell(59, 39).TileID, c.found ? NamedTiles.OpenSecretDoor : NamedTiles.SecretDoor);
     EXPECT_EQ(Cell(59, 39).Passable, c.found);
     EXPECT_EQ(Cell(59, 39).CellKind, "Door");
-    EXPECT_EQ(Shown().front(), ">You search the walls for a secret passage.");
-    EXPECT_EQ(Shown().size(), c.found ? 2u : 1u);
+    EXPECT_EQ(MessagesShown().front(), ">You search the walls for a secret passage.");
+    EXPECT_EQ(MessagesShown().size(), c.found ? 2u : 1u);
     if (c.found) {
-      EXPECT_EQ(Shown().back(), ">You have found a secret door.");
+      EXPECT_EQ(MessagesShown().back(), ">You have found a secret door.");
       EXPECT_EQ(MessageLines[2].Colour, "Red");
     }
     EXPECT_EQ(TimesPlayed("Search"), 1);
@@ -354,7 +351,7 @@ TEST_F(DoorTest, TheVillageHasNoSecretDoorsToSearchFor) {
 TEST_F(DoorTest, WalkingIntoALockedDoorSaysNothing) {
   Door(61, 40, NamedTiles.Door, 0, true);
   Press("DIK_RIGHT");
-  EXPECT_TRUE(Shown().empty());
+  EXPECT_TRUE(MessagesShown().empty());
   EXPECT_EQ(Player.PlayerX, 60);
   EXPECT_EQ(Dispatch.Exit, DispatchExit::Turn);
   EXPECT_TRUE(sys->played.empty());

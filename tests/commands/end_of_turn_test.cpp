@@ -86,7 +86,7 @@ TEST_F(EndOfTurnTest, EachCounterGivesItsMessageAndEffectOnlyWhenItRunsOut) {
       const bool ranOut = start == 1;
       SCOPED_TRACE(std::string(step.message) + " from " + std::to_string(start));
       EXPECT_EQ(Player.*step.counter, start > 0 ? start - 1 : 0);
-      EXPECT_EQ(Shown(), ranOut ? std::vector<std::string>{step.message} : std::vector<std::string>{});
+      EXPECT_EQ(MessagesShown(), ranOut ? std::vector<std::string>{step.message} : std::vector<std::string>{});
       if (start > 0) step.after(ranOut);
       EXPECT_EQ(CountOf("LevelObjects"), 1);
       EXPECT_FALSE(Cmd.ProcessingKey);
@@ -98,7 +98,7 @@ TEST_F(EndOfTurnTest, SlownessIsCountedTwiceAndEndsOneOfTwoWays) {
   // From 1 it runs out at the first count: the monsters get an extra turn.
   Player.SlowedTurns = 1;
   PassATurn();
-  EXPECT_EQ(Shown(), std::vector<std::string>{">Things slow down around you."});
+  EXPECT_EQ(MessagesShown(), std::vector<std::string>{">Things slow down around you."});
   EXPECT_EQ(CountOf("LevelObjects"), 2);
 
   // From 2 it runs out at the second count, quietly for the monsters.
@@ -106,7 +106,7 @@ TEST_F(EndOfTurnTest, SlownessIsCountedTwiceAndEndsOneOfTwoWays) {
   Recorded().clear();
   Player.SlowedTurns = 2;
   PassATurn();
-  EXPECT_EQ(Shown(), std::vector<std::string>{">You move more quickly again."});
+  EXPECT_EQ(MessagesShown(), std::vector<std::string>{">You move more quickly again."});
   EXPECT_EQ(CountOf("LevelObjects"), 1);
 
   // 5 lasts three turns, 4 two.
@@ -123,7 +123,7 @@ TEST_F(EndOfTurnTest, SlownessIsCountedTwiceAndEndsOneOfTwoWays) {
       PassATurn();
       EXPECT_EQ(Player.SlowedTurns, left) << "from " << run.start;
     }
-    EXPECT_EQ(Shown(), std::vector<std::string>{run.last}) << "from " << run.start;
+    EXPECT_EQ(MessagesShown(), std::vector<std::string>{run.last}) << "from " << run.start;
   }
 
   // The extra turn comes whatever screen is open.
@@ -159,7 +159,7 @@ TEST_F(EndOfTurnTest, ALongConfusionFromDrinkMayMakeThePlayerVomit) {
     }
     SCOPED_TRACE(std::to_string(c.confused) + " confused, " + std::to_string(c.drunk) + " drinks");
     EXPECT_EQ(CountOf("DropVomit"), c.vomits ? 1 : 0);
-    EXPECT_EQ(Shown(), c.vomits ? std::vector<std::string>{">You vomit !"} : std::vector<std::string>{});
+    EXPECT_EQ(MessagesShown(), c.vomits ? std::vector<std::string>{">You vomit !"} : std::vector<std::string>{});
     EXPECT_EQ(std::count(sys->played.begin(), sys->played.end(), SoundOf("Vomit")), c.vomits ? 1 : 0);
     if (c.vomits) {
       EXPECT_EQ(MessageLines[1].Colour, "Yellow");
@@ -209,7 +209,7 @@ TEST_F(EndOfTurnTest, BlindnessWaitsWhileThePackAsksForAPotionOrAnItemToTakeOff)
     Cmd.ProcessingKey = true;
     FinishWithTurn();
     EXPECT_EQ(Player.BlindTurns, 1);
-    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(MessagesShown().empty());
   }
 }
 
@@ -220,7 +220,7 @@ TEST_F(EndOfTurnTest, AWornItemKeepsTheProtectionAPotionGaveButTheMessageShows) 
   PassATurn();
   EXPECT_TRUE(Player.ResistFire);
   EXPECT_FALSE(Player.ResistCold);
-  EXPECT_EQ(Shown(), (std::vector<std::string>{">You no longer feel safe from flame.",
+  EXPECT_EQ(MessagesShown(), (std::vector<std::string>{">You no longer feel safe from flame.",
                                                ">You no longer feel safe from frost."}));
 }
 

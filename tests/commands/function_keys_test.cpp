@@ -38,12 +38,6 @@ class FunctionKeyTest : public CommandTest {
     list->Selected = selected;
     return *list;
   }
-  static std::string LastColour() {
-    std::string colour;
-    for (const MessageLine& l : MessageLines)
-      if (!l.Text.empty()) colour = l.Colour;
-    return colour;
-  }
   void Click(const char* window, const char* control) {
     Window& w = *FindWindow(window);
     Control& c = w[control];
@@ -96,7 +90,7 @@ TEST_F(FunctionKeyTest, SpaceInTheSpellsAndShopScreens) {
   Recorded().clear();
   Press("DIK_SPACE");
   EXPECT_TRUE(Recorded().empty());
-  EXPECT_EQ(LastShown(), ">But you have nothing to sell !");
+  EXPECT_EQ(LastMessage(), ">But you have nothing to sell !");
   EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
 }
 
@@ -210,7 +204,7 @@ TEST_F(FunctionKeyTest, TheRunKeyAsksForADirectionUnlessHastedOrSlowed) {
       Cmd.DirectionReady = c.ready;
       Press(key);
       EXPECT_EQ(Dispatch.Exit, c.exit);
-      EXPECT_EQ(LastShown().rfind(c.message, 0), 0u);
+      EXPECT_EQ(LastMessage().rfind(c.message, 0), 0u);
       EXPECT_EQ(Cmd.Running, c.running);
       if (c.running) {
         EXPECT_FALSE(Cmd.DirectionReady);
@@ -256,7 +250,7 @@ TEST_F(FunctionKeyTest, HelpAndKeyboardCloseWithEscTheAboutBoxWithItsButton) {
 
 TEST_F(FunctionKeyTest, SavingOnlyInTheVillageLoadingAnywhere) {
   Press("DIK_F5");
-  EXPECT_EQ(LastShown(), ">Save game not allowed whilst underground.");
+  EXPECT_EQ(LastMessage(), ">Save game not allowed whilst underground.");
   EXPECT_EQ(LastColour(), "Red");
   EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
   EXPECT_FALSE(Screens.SavingGame);

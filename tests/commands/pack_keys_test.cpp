@@ -94,7 +94,7 @@ TEST_F(PackKeysTest, EachKeyOpensTheScreenInItsModeAndAnEmptyPackRefusesOnlyDrop
         EXPECT_FALSE(Screens.InventoryOpen);
         EXPECT_FALSE(Screen().Visible);
         EXPECT_FALSE(AnyPackMode());
-        EXPECT_EQ(LastShown(), m.flag == &CommandState::DropMode ? ">But you have nothing to drop !"
+        EXPECT_EQ(LastMessage(), m.flag == &CommandState::DropMode ? ">But you have nothing to drop !"
                                                                  : ">But you have no food !");
         continue;
       }
@@ -109,7 +109,7 @@ TEST_F(PackKeysTest, EachKeyOpensTheScreenInItsModeAndAnEmptyPackRefusesOnlyDrop
       if (m.flag) {
         EXPECT_TRUE(Cmd.*(m.flag));
       }
-      EXPECT_EQ(LastShown(), m.message);
+      EXPECT_EQ(LastMessage(), m.message);
       EXPECT_EQ(Prompt(), m.prompt);
       EXPECT_EQ(List().Rows.size(), empty ? 0u : 1u);
 
@@ -133,7 +133,7 @@ TEST_F(PackKeysTest, AReadingPlayerMustSeeAndAnOpenScreenIsNotOpenedAgain) {
   CarryItem("Scroll", "Scroll of Light", "Scroll", "1");
   Player.BlindTurns = 3;
   Press("DIK_R");
-  EXPECT_EQ(LastShown(), ">You can't ! You're blind !");
+  EXPECT_EQ(LastMessage(), ">You can't ! You're blind !");
   EXPECT_FALSE(Screens.InventoryOpen);
   Player.BlindTurns = 0;
 
@@ -142,7 +142,7 @@ TEST_F(PackKeysTest, AReadingPlayerMustSeeAndAnOpenScreenIsNotOpenedAgain) {
   for (const char* key : {"DIK_I", "DIK_E", "DIK_D"}) {
     Press(key);
     EXPECT_FALSE(AnyPackMode()) << key;
-    EXPECT_TRUE(Shown().empty()) << key;
+    EXPECT_TRUE(MessagesShown().empty()) << key;
   }
   EXPECT_TRUE(Screens.InventoryOpen);
 }
@@ -286,7 +286,7 @@ TEST_F(PackKeysTest, AChosenItemIsIdentifiedAndTheScrollCrumbles) {
   EXPECT_EQ(PackRecord(), std::vector<std::string>{"IdentifyItem"});
   EXPECT_EQ(SelectedInvRow, 2);
   EXPECT_GE(sys->now - before, 2000u);
-  EXPECT_EQ(Shown(), std::vector<std::string>{">The Scroll of Identify crumbles to dust..."});
+  EXPECT_EQ(MessagesShown(), std::vector<std::string>{">The Scroll of Identify crumbles to dust..."});
   EXPECT_FALSE(Cmd.IdentifyMode);
   EXPECT_TRUE(Screens.InventoryOpen) << "the player closes the screen";
   EXPECT_EQ(Prompt(), "");
@@ -300,7 +300,7 @@ TEST_F(PackKeysTest, TheRemoveCurseSpellUsesNoScrollAndEndsWithItsChoice) {
   Messages = MessageState{};
   Press("DIK_SPACE");
   EXPECT_EQ(PackRecord(), std::vector<std::string>{"UncurseItem"});
-  EXPECT_TRUE(Shown().empty()) << "no scroll crumbles";
+  EXPECT_TRUE(MessagesShown().empty()) << "no scroll crumbles";
   EXPECT_FALSE(Cmd.RemoveCurseMode);
   EXPECT_FALSE(Cmd.CastMode);
 
@@ -337,7 +337,7 @@ TEST_F(PackKeysTest, GetAsksForADirectionThenTakesTheObject) {
   Calls.GetInDirection = GetInDirection;
   LayObject(61, 41, "Apple", "Apple", "Food");
   Press("DIK_G");
-  EXPECT_EQ(LastShown(), ">Get - Direction ? ");
+  EXPECT_EQ(LastMessage(), ">Get - Direction ? ");
   EXPECT_TRUE(Cmd.GetMode);
   {
     ScriptedRandom key{5, 500};
@@ -348,7 +348,7 @@ TEST_F(PackKeysTest, GetAsksForADirectionThenTakesTheObject) {
   ASSERT_EQ(CurInv.Count(), 1);
   EXPECT_EQ(CurInv.Row(1)->Text, "Apple");
   EXPECT_EQ(Inventory[1].ItemKey, "505");
-  EXPECT_EQ(LastShown(), ">You pick up the Apple");
+  EXPECT_EQ(LastMessage(), ">You pick up the Apple");
   EXPECT_EQ(PackRecord(), std::vector<std::string>{"LevelObjects"});
   EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn) << "the get command ran the monsters' turn itself";
 }

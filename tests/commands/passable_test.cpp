@@ -103,7 +103,7 @@ TEST_F(PassableTest, WhatLiesOnTheSquareDecidesTheStepInOrder) {
     ScriptedRandom none{std::vector<long long>{}};
     EXPECT_EQ(CheckPassable(), c.passable) << c.what;
     EXPECT_EQ(Recorded(), c.calls) << c.what;
-    EXPECT_EQ(Shown(), c.messages) << c.what;
+    EXPECT_EQ(MessagesShown(), c.messages) << c.what;
   }
 }
 
@@ -124,7 +124,7 @@ TEST_F(PassableTest, TheMapsBorderAndBeyondAreNeverEntered) {
     Player.PlayerY = static_cast<int16_t>(c.py);
     Cmd.Direction = c.direction;
     EXPECT_EQ(CheckPassable(), c.passable) << c.px << "," << c.py << " " << c.direction;
-    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(MessagesShown().empty());
   }
 }
 

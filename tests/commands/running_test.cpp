@@ -75,7 +75,7 @@ TEST_F(RunningTest, AStraightCorridorRunsToItsDeadEnd) {
   EXPECT_EQ(Player.PrevPlayerX, 10 + 7);
   EXPECT_EQ(View.PFPlayerX, Player.PlayerX - View.ViewLeft + 1);
   EXPECT_EQ(Walk.LastDirection, "right");
-  EXPECT_TRUE(Shown().size() == 1 && Shown()[0] == ">Run - which dir ?") << "a run stops without a word";
+  EXPECT_TRUE(MessagesShown().size() == 1 && MessagesShown()[0] == ">Run - which dir ?") << "a run stops without a word";
   ExpectStopped();
 }
 

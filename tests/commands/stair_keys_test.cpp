@@ -93,7 +93,7 @@ TEST_F(StairKeyTest, DownFromTheVillageToTheDeepestLevel) {
     EXPECT_EQ(World.CurrentDepth, depth + 1);
     EXPECT_EQ(World.PreviousDepth, depth);
     EXPECT_EQ(SupplyShopCalls() - builds, 1) << "one level built";
-    EXPECT_EQ(LastShown(), ">You go through a maze of staircases.");
+    EXPECT_EQ(LastMessage(), ">You go through a maze of staircases.");
     EXPECT_EQ(Played(), std::vector<int>{SoundOf("DownStairs")});
     EXPECT_EQ(sys->sleeps, std::vector<uint32_t>{1000});
     EXPECT_TRUE(StaircasesShown());
@@ -122,7 +122,7 @@ TEST_F(StairKeyTest, UpFromTheDeepestLevelToTheVillage) {
     EXPECT_EQ(World.CurrentDepth, depth - 1);
     EXPECT_EQ(World.PreviousDepth, depth);
     EXPECT_EQ(SupplyShopCalls() - builds, 1);
-    EXPECT_EQ(LastShown(), depth == 1 ? ">You feel a draft of fresh air." : ">You go through a maze of staircases.");
+    EXPECT_EQ(LastMessage(), depth == 1 ? ">You feel a draft of fresh air." : ">You go through a maze of staircases.");
     EXPECT_EQ(Played(), std::vector<int>{SoundOf("UpStairs")});
     EXPECT_EQ(sys->sleeps, std::vector<uint32_t>{1000});
     EXPECT_TRUE(StaircasesShown());
@@ -156,7 +156,7 @@ TEST_F(StairKeyTest, NoStairsLeadBeyondTheVillageOrTheDeepestLevel) {
     EXPECT_TRUE(Played().empty());
     EXPECT_EQ(Dispatch.Exit, c.exit);
   }
-  EXPECT_EQ(LastShown(), "") << "U anywhere but on a way up passes the turn silently";
+  EXPECT_EQ(LastMessage(), "") << "U anywhere but on a way up passes the turn silently";
 }
 
 TEST_F(StairKeyTest, UpOffTheStairsIsASilentTurn) {
@@ -167,7 +167,7 @@ TEST_F(StairKeyTest, UpOffTheStairsIsASilentTurn) {
   Press("DIK_U");
   EXPECT_EQ(World.CurrentDepth, 3);
   EXPECT_EQ(SupplyShopCalls(), builds);
-  EXPECT_TRUE(Shown().empty());
+  EXPECT_TRUE(MessagesShown().empty());
   EXPECT_TRUE(Played().empty());
   EXPECT_EQ(Dispatch.Exit, DispatchExit::Turn);
   EXPECT_EQ(CountOf("LevelObjects"), 1);

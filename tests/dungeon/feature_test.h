@@ -13,6 +13,7 @@
 #include "core/state.h"
 #include "dungeon/feature_calls.h"
 #include "dungeon/level.h"
+#include "kit/call_log.h"
 #include "kit/scripted_random.h"
 #include "monsters/cells.h"
 #include "platform/sound.h"
@@ -23,12 +24,6 @@
 
 namespace vx {
 
-// What the recorders saw, in order ("DamagePlayer 3 Arrow Trap" ...).
-inline std::vector<std::string>& FeatureLog() {
-  static std::vector<std::string> log;
-  return log;
-}
-inline void Note(const std::string& s) { FeatureLog().push_back(s); }
 // The answers the to-hit recorder gives, first to last; a miss once empty.
 inline std::deque<bool>& HitAnswers() {
   static std::deque<bool> answers;
@@ -41,19 +36,19 @@ inline void (*&LayNewLevel())() {
 }
 
 inline void RecordFeatureCalls() {
-  FeatureLog().clear();
+  Recorded().clear();
   HitAnswers().clear();
   LayNewLevel() = nullptr;
   auto& f = FeatureCalls;
   f.MonsterHitRoll = [](long long p) {
     // A trap rolls as no monster, and says so.
     const bool asTrap = World.CurMonstPoint == 0 && Cmd.TrapAttacking;
-    Note("MonsterHitRoll " + std::to_string(p) + (asTrap ? " trap" : ""));
+    Record("MonsterHitRoll " + std::to_string(p) + (asTrap ? " trap" : ""));
     Combat.HitFlag = !HitAnswers().empty() && HitAnswers().front();
     if (!HitAnswers().empty()) HitAnswers().pop_front();
   };
   f.DamagePlayer = [](long long d, const std::string& killer) {
-    Note("DamagePlayer " + std::to_string(d) + " " + killer);
+    Record("DamagePlayer " + std::to_string(d) + " " + killer);
     Player.HitPoints = static_cast<int16_t>(Player.HitPoints - d);
     if (Player.HitPoints <= 0) {
       World.PlayerDeadFlag = true;
@@ -61,23 +56,23 @@ inline void RecordFeatureCalls() {
     }
   };
   f.LowerStat = [](const std::string& stat, long long change, const std::string& mode) {
-    Note("LowerStat " + stat + " " + std::to_string(change) + " " + mode);
+    Record("LowerStat " + stat + " " + std::to_string(change) + " " + mode);
   };
-  f.CorrodeArmor = [] { Note("CorrodeArmor"); };
-  f.PackAttack = [](const std::string& e) { Note("PackAttack " + e); };
+  f.CorrodeArmor = [] { Record("CorrodeArmor"); };
+  f.PackAttack = [](const std::string& e) { Record("PackAttack " + e); };
   f.SummonMonsters = [] {
-    Note("SummonMonsters");
+    Record("SummonMonsters");
     // Summoning tests squares of its own through the shared cells.
     Cmd.TargetX = 3;
     Cmd.TargetY = 3;
     Cmd.TargetObject = 0;
   };
-  f.SummonUndead = [] { Note("SummonUndead"); };
+  f.SummonUndead = [] { Record("SummonUndead"); };
   f.RandomTeleport = [](int16_t range, const std::string& cause) {
-    Note("RandomTeleport " + std::to_string(range) + " " + cause + (Cmd.TrapAttacking ? " attacking" : ""));
+    Record("RandomTeleport " + std::to_string(range) + " " + cause + (Cmd.TrapAttacking ? " attacking" : ""));
   };
   f.BuildLevel = [] {
-    Note("BuildLevel " + std::to_string(World.CurrentDepth) + (Cmd.RecentreFall ? " fall" : ""));
+    Record("BuildLevel " + std::to_string(World.CurrentDepth) + (Cmd.RecentreFall ? " fall" : ""));
     Level = LevelState{};
     if (LayNewLevel()) {
       LayNewLevel()();
@@ -86,7 +81,7 @@ inline void RecordFeatureCalls() {
     }
   };
   f.GenerateTreasure = [] {
-    Note("GenerateTreasure " + Loot.TreasureSource + " " + std::to_string(Loot.LootX) + "," +
+    Record("GenerateTreasure " + Loot.TreasureSource + " " + std::to_string(Loot.LootX) + "," +
          std::to_string(Loot.LootY));
   };
 }
@@ -107,11 +102,11 @@ class FeatureTest : public RenderTest {
     sys->played.clear();
     sys->sleeps.clear();
     PlayerScreens.ShowLabels = [](const std::vector<LabelText>& labels) {
-      for (const auto& l : labels) Note("Label " + l.Label + " " + l.Caption);
+      for (const auto& l : labels) Record("Label " + l.Label + " " + l.Caption);
     };
   }
   void TearDown() override {
-    FeatureLog().clear();
+    Recorded().clear();
     HitAnswers().clear();
     LayNewLevel() = nullptr;
   }
@@ -122,13 +117,6 @@ class FeatureTest : public RenderTest {
   }
   static LevelObject& Obj(int i) { return Level.LevelObjectList[static_cast<size_t>(i)]; }
 
-  // The messages shown, "text|Colour", top line first, without empty lines.
-  static std::vector<std::string> Shown() {
-    std::vector<std::string> lines;
-    for (const MessageLine& l : MessageLines)
-      if (!l.Text.empty()) lines.push_back(l.Text + "|" + l.Colour);
-    return lines;
-  }
   // The sounds played, as their event names' buffers.
   std::vector<int> Played() const { return sys->played; }
   static std::vector<int> Sounds(const std::vector<std::string>& events) {
@@ -139,7 +127,7 @@ class FeatureTest : public RenderTest {
   // The calls recorded, without the labels.
   static std::vector<std::string> Calls() {
     std::vector<std::string> c;
-    for (const auto& s : FeatureLog())
+    for (const auto& s : Recorded())
       if (s.rfind("Label ", 0) != 0) c.push_back(s);
     return c;
   }

@@ -13,8 +13,6 @@
 
 namespace vx {
 
-namespace {
-
 std::string At(int x, int y) {
   std::string s = "(";
   s += std::to_string(x);
@@ -23,6 +21,8 @@ std::string At(int x, int y) {
   s += ')';
   return s;
 }
+
+namespace {
 
 // Squares a player can cross with the commands of the game: open floor,
 // stairs, any door (opened, unlocked or found), the secret doors of the

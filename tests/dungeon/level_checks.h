@@ -7,6 +7,9 @@
 
 namespace vx {
 
+// A square as the problems name it: "(x,y)".
+std::string At(int x, int y);
+
 std::vector<std::string> DungeonLevelProblems();
 // The monster list's links: one head, one tail, Prev and Next agreeing.
 std::vector<std::string> MonsterLinkProblems();

@@ -25,12 +25,12 @@ TEST_F(LevelEffectsTest, NoCandidateIsFarEnoughFromTheMiddleOfTheMap) {
   EXPECT_EQ(RandomDrawCount() - before, 22u * 2) << "22 candidates, the last tested but not looked at";
   EXPECT_EQ(Player.PlayerX, 55);
   EXPECT_EQ(Player.PlayerY, 40);
-  EXPECT_EQ(Shown(), (Strings{">You hit a teleport trap but it failed !|Red"}));
+  EXPECT_EQ(MessagesShownInColour(), (Strings{">You hit a teleport trap but it failed !|Red"}));
   EXPECT_FALSE(Cmd.TrapAttacking);
 
   Messages = MessageState{};
   RandomTeleport(40 + 15, "Item");
-  EXPECT_TRUE(Shown().empty()) << "a worn curse fails silently";
+  EXPECT_TRUE(MessagesShownInColour().empty()) << "a worn curse fails silently";
 }
 
 TEST_F(LevelEffectsTest, ATeleportLandsOnAFarFreeSlabFloorSquare) {
@@ -47,7 +47,7 @@ TEST_F(LevelEffectsTest, ATeleportLandsOnAFarFreeSlabFloorSquare) {
   }
   EXPECT_EQ(Player.PlayerX, 80);
   EXPECT_EQ(Player.PlayerY, 15);
-  EXPECT_EQ(Shown(), (Strings{">You hit a teleport trap !|Red"}));
+  EXPECT_EQ(MessagesShownInColour(), (Strings{">You hit a teleport trap !|Red"}));
   EXPECT_EQ(Played(), Sounds({"Teleport"}));
   EXPECT_FALSE(Cmd.RecentreTeleport);
 
@@ -67,7 +67,7 @@ TEST_F(LevelEffectsTest, APullLandsDiagonallyNextToTheMonsterInItsOrder) {
   PullPlayerToMonster();
   EXPECT_EQ(Player.PlayerX, 41);
   EXPECT_EQ(Player.PlayerY, 29);
-  EXPECT_EQ(Shown(), (Strings{">You feel a tremendous pull tearing at your very being !|Red"}));
+  EXPECT_EQ(MessagesShownInColour(), (Strings{">You feel a tremendous pull tearing at your very being !|Red"}));
   EXPECT_EQ(Played(), Sounds({"Teleport"}));
 
   // No free diagonal: nothing happens, though the sides are free.
@@ -77,7 +77,7 @@ TEST_F(LevelEffectsTest, APullLandsDiagonallyNextToTheMonsterInItsOrder) {
   for (auto [x, y] : {std::pair{41, 29}, std::pair{41, 31}}) Put(x, y, NamedTiles.Wall, "Wall", false);
   PullPlayerToMonster();
   EXPECT_EQ(Player.PlayerX, 60);
-  EXPECT_TRUE(Shown().empty());
+  EXPECT_TRUE(MessagesShownInColour().empty());
 }
 
 TEST_F(LevelEffectsTest, APullByAMonsterAtTheMapsCornerLooksOnlyOnTheMap) {

@@ -136,7 +136,7 @@ TEST_F(TrapTest, EveryFloorTrapDoesItsEffectThenGoes) {
     Messages = MessageState{};
     sys->played.clear();
     sys->now += 1000;  // earlier sounds are over
-    FeatureLog().clear();
+    Recorded().clear();
     Player = PlayerState{};
     Player.PlayerX = 60;
     Player.PlayerY = 40;
@@ -148,7 +148,7 @@ TEST_F(TrapTest, EveryFloorTrapDoesItsEffectThenGoes) {
       ScriptedRandom draws{std::vector<long long>(c.draws)};
       StepOnTrap(c.kind);
     }
-    EXPECT_EQ(Shown(), c.messages);
+    EXPECT_EQ(MessagesShownInColour(), c.messages);
     EXPECT_EQ(Played(), Sounds(c.sounds));
     EXPECT_EQ(Calls(), c.calls);
     if (c.check) c.check();
@@ -180,7 +180,7 @@ TEST_F(TrapTest, ATrapThatKillsStopsThere) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     Messages = MessageState{};
-    FeatureLog().clear();
+    Recorded().clear();
     World.PlayerDeadFlag = false;
     Player.HitPoints = 1;
     Player.PoisonedTurns = 0;
@@ -190,7 +190,7 @@ TEST_F(TrapTest, ATrapThatKillsStopsThere) {
       StepOnTrap(c.kind);
     }
     EXPECT_TRUE(World.PlayerDeadFlag);
-    EXPECT_EQ(Shown(), c.messages) << "nothing after the killing blow";
+    EXPECT_EQ(MessagesShownInColour(), c.messages) << "nothing after the killing blow";
     EXPECT_EQ(Player.PoisonedTurns, 0);
     for (const auto& call : Calls()) EXPECT_EQ(call.rfind("LowerStat", 0), std::string::npos);
     EXPECT_EQ(Cell(kTrapX, kTrapY).TrapKind, c.kind) << "the reset game is not touched";
@@ -222,7 +222,7 @@ TEST_F(TrapTest, MultipleHasOnlyTheCommonEnding) {
     ScriptedRandom none{};
     TriggerTrap(kTrapX, kTrapY);
   }
-  EXPECT_TRUE(Shown().empty());
+  EXPECT_TRUE(MessagesShownInColour().empty());
   EXPECT_TRUE(Played().empty());
   EXPECT_TRUE(Calls().empty());
   EXPECT_EQ(Obj(chest).TrapState, "Disarmed");
@@ -274,9 +274,9 @@ TEST_F(TrapTest, ATrapdoorDropsThePlayerOnARandomFreeFloorSquareOfTheNextLevel) 
   EXPECT_EQ(Calls(), (Strings{"BuildLevel 25 fall", "DamagePlayer 7 Trapdoor"}));
   EXPECT_EQ(Player.PlayerX, 25);
   EXPECT_EQ(Player.PlayerY, 20);
-  EXPECT_EQ(Shown(), (Strings{">You fell through a trap door!|Brown", ">You hit the floor flat on your face!|Red"}));
+  EXPECT_EQ(MessagesShownInColour(), (Strings{">You fell through a trap door!|Brown", ">You hit the floor flat on your face!|Red"}));
   EXPECT_EQ(Played(), Sounds({"TrapBlows", "FallingDownLevel", "FlatOnFace"}));
-  EXPECT_NE(std::find(FeatureLog().begin(), FeatureLog().end(), "Label Depth 25"), FeatureLog().end());
+  EXPECT_NE(std::find(Recorded().begin(), Recorded().end(), "Label Depth 25"), Recorded().end());
   EXPECT_FALSE(Cmd.RecentreFall);
   EXPECT_FALSE(Cmd.FloorTrap);
   EXPECT_FALSE(Cmd.TrapAttacking);
@@ -293,7 +293,7 @@ TEST_F(TrapTest, FeatherFallLandsWithoutHarm) {
   EXPECT_EQ(Calls(), (Strings{"BuildLevel 4 fall"}));
   EXPECT_EQ(Player.PlayerX, 50);
   EXPECT_EQ(Player.PlayerY, 40);
-  EXPECT_EQ(Shown(), (Strings{">You fell through a trap door!|Brown", ">You gently float down...|Brown"}));
+  EXPECT_EQ(MessagesShownInColour(), (Strings{">You fell through a trap door!|Brown", ">You gently float down...|Brown"}));
 }
 
 TEST_F(TrapTest, OnTheDeepestLevelATrapdoorFailsAndStays) {
@@ -305,7 +305,7 @@ TEST_F(TrapTest, OnTheDeepestLevelATrapdoorFailsAndStays) {
   }
   EXPECT_EQ(World.CurrentDepth, 25);
   EXPECT_TRUE(Calls().empty());
-  EXPECT_EQ(Shown(), (Strings{">The trap fails completely.|Brown"}));
+  EXPECT_EQ(MessagesShownInColour(), (Strings{">The trap fails completely.|Brown"}));
   EXPECT_EQ(Cell(kTrapX, kTrapY).TrapKind, 15);
   EXPECT_FALSE(Cmd.FloorTrap);
   EXPECT_FALSE(Cmd.RecentreFall);
@@ -349,7 +349,7 @@ TEST_F(TrapTest, APrimedChestIsSensedWhenPerceptionBeatsTheDraw) {
     ScriptedRandom draws{10};
     OpenTargetChest();
   }
-  EXPECT_EQ(Shown(), (Strings{">You sense a trap.|Yellow"}));
+  EXPECT_EQ(MessagesShownInColour(), (Strings{">You sense a trap.|Yellow"}));
   EXPECT_EQ(Obj(chest).TileID, NamedTiles.Chest);
   EXPECT_EQ(Obj(chest).TrapState, "Primed");
   EXPECT_FALSE(Cmd.OpenMode);
@@ -365,13 +365,13 @@ TEST_F(TrapTest, AChestTrapSetOffByOpeningLeavesItClosedThenItAlwaysGivesLoot) {
     ScriptedRandom draws{5};
     OpenTargetChest();
   }
-  EXPECT_EQ(Shown(), (Strings{">An arrow barely misses you.|Red"}));
+  EXPECT_EQ(MessagesShownInColour(), (Strings{">An arrow barely misses you.|Red"}));
   EXPECT_EQ(Obj(chest).TileID, NamedTiles.Chest);
   EXPECT_EQ(Obj(chest).TrapState, "Disarmed");
   EXPECT_EQ(Obj(chest).TrapName, "Arrow Trap");
   EXPECT_FALSE(Cmd.OpenMode);
 
-  FeatureLog().clear();
+  Recorded().clear();
   Messages = MessageState{};
   sys->played.clear();
   sys->sleeps.clear();
@@ -381,7 +381,7 @@ TEST_F(TrapTest, AChestTrapSetOffByOpeningLeavesItClosedThenItAlwaysGivesLoot) {
     ScriptedRandom draws{1, 2};
     OpenTargetChest();
   }
-  EXPECT_EQ(Shown(), (Strings{">You open the chest.|Brown"}));
+  EXPECT_EQ(MessagesShownInColour(), (Strings{">You open the chest.|Brown"}));
   EXPECT_EQ(Played(), Sounds({"OpenChest", "Treasure"}));
   EXPECT_EQ(Calls(), (Strings{"GenerateTreasure Chest 0,0", "GenerateTreasure Chest 0,0"}));
   EXPECT_EQ(Loot.TreasureSource, "Chest");
@@ -400,13 +400,13 @@ TEST_F(TrapTest, AChestDisarmedByHandOpensAsAnUntrappedOne) {
     DisarmTrap();
   }
   EXPECT_EQ(Player.Disarm, 21);
-  EXPECT_EQ(Shown(), (Strings{">You have disarmed the trap.|Yellow"}));
+  EXPECT_EQ(MessagesShownInColour(), (Strings{">You have disarmed the trap.|Yellow"}));
   EXPECT_EQ(Played(), Sounds({"Disarming"}));
   EXPECT_EQ(Obj(chest).TrapState, "Disarmed");
   EXPECT_EQ(Obj(chest).TrapName, "");
   EXPECT_FALSE(Cmd.DisarmMode);
 
-  FeatureLog().clear();
+  Recorded().clear();
   Messages = MessageState{};
   {
     ScriptedRandom draws{2};  // RandomInt(2) is not 1: nothing inside
@@ -447,7 +447,7 @@ TEST_F(TrapTest, DisarmingAFloorTrapAtTheSkillsBounds) {
     Player.ExpLevel = c.level;
     Player.HitPoints = 30;
     Messages = MessageState{};
-    FeatureLog().clear();
+    Recorded().clear();
     Cell(kTrapX, kTrapY).TrapKind = 1;
     Cmd.TargetX = kTrapX;
     Cmd.TargetY = kTrapY;
@@ -462,9 +462,9 @@ TEST_F(TrapTest, DisarmingAFloorTrapAtTheSkillsBounds) {
     EXPECT_FALSE(Cmd.DisarmMode);
     EXPECT_FALSE(Cmd.FloorTrap);
     if (c.setOff) {
-      EXPECT_EQ(Shown(), (Strings{">You have set off the trap!|Yellow", ">An arrow barely misses you.|Red"}));
+      EXPECT_EQ(MessagesShownInColour(), (Strings{">You have set off the trap!|Yellow", ">An arrow barely misses you.|Red"}));
     } else {
-      EXPECT_EQ(Shown(), (Strings{">You have disarmed the trap.|Yellow"}));
+      EXPECT_EQ(MessagesShownInColour(), (Strings{">You have disarmed the trap.|Yellow"}));
     }
   }
 }
@@ -478,7 +478,7 @@ TEST_F(TrapTest, AnObjectOnTheSquareHidesItsFloorTrap) {
     ScriptedRandom none{};
     DisarmTrap();
   }
-  EXPECT_EQ(Shown(), (Strings{">There is nothing to disarm here.|Brown"}));
+  EXPECT_EQ(MessagesShownInColour(), (Strings{">There is nothing to disarm here.|Brown"}));
   EXPECT_EQ(Cell(kTrapX, kTrapY).TrapKind, 3);
 }
 
@@ -491,14 +491,14 @@ TEST_F(TrapTest, AnEarlierTargetObjectDoesNotStandInForAnEmptySquare) {
     ScriptedRandom draws{1};
     DisarmTrap();
   }
-  EXPECT_EQ(Shown(), (Strings{">You have disarmed the trap.|Yellow"}));
+  EXPECT_EQ(MessagesShownInColour(), (Strings{">You have disarmed the trap.|Yellow"}));
   EXPECT_EQ(Cell(59, 40).TrapKind, 0);
 
   Messages = MessageState{};
   Cmd.TargetX = 60;
   Cmd.TargetY = 41;
   DisarmTrap();
-  EXPECT_EQ(Shown(), (Strings{">There is nothing to disarm here.|Brown"}));
+  EXPECT_EQ(MessagesShownInColour(), (Strings{">There is nothing to disarm here.|Brown"}));
 }
 
 TEST_F(TrapTest, AFailedDisarmSetsOffTheChestTrapButLeavesTheChestShut) {
@@ -509,7 +509,7 @@ TEST_F(TrapTest, AFailedDisarmSetsOffTheChestTrapButLeavesTheChestShut) {
     ScriptedRandom draws{1, 7};
     DisarmTrap();
   }
-  EXPECT_EQ(Shown(), (Strings{">You have set off the trap!|Yellow",
+  EXPECT_EQ(MessagesShownInColour(), (Strings{">You have set off the trap!|Yellow",
                               ">A nauseating gas envelops you! You fall asleep.|Yellow"}));
   EXPECT_EQ(Player.AsleepTurns, 11);
   EXPECT_EQ(Obj(chest).TrapState, "Disarmed");
@@ -518,7 +518,7 @@ TEST_F(TrapTest, AFailedDisarmSetsOffTheChestTrapButLeavesTheChestShut) {
 
   Messages = MessageState{};
   DisarmTrap();
-  EXPECT_EQ(Shown(), (Strings{">There is nothing to disarm here.|Brown"}));
+  EXPECT_EQ(MessagesShownInColour(), (Strings{">There is nothing to disarm here.|Brown"}));
 }
 
 TEST_F(TrapTest, MarkingOnlyChangesAPrimedTrap) {

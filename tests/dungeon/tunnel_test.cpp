@@ -42,7 +42,7 @@ class TunnelTest : public FeatureTest {
     Messages = MessageState{};
     sys->played.clear();
     sys->now += 1000;
-    FeatureLog().clear();
+    Recorded().clear();
     Level.LevelObjectList.resize(1);
     Level.NextObjectIndex = 0;
     Cmd.TunnelMode = true;
@@ -139,7 +139,7 @@ TEST_F(TunnelTest, EachMaterialGivesWayWhenTheRollIsBelowThePower) {
     }
     EXPECT_EQ(Tunnel.DigPower, 140);
     EXPECT_EQ(Tunnel.DigRoll, c.success ? 139 : 140);
-    EXPECT_EQ(Shown(), c.messages);
+    EXPECT_EQ(MessagesShownInColour(), c.messages);
     EXPECT_EQ(Played(), Sounds(c.sounds));
     EXPECT_EQ(Cell(61, 40).TileID, c.tileAfter);
     EXPECT_EQ(Cell(61, 40).Passable, c.passable);
@@ -162,7 +162,7 @@ TEST_F(TunnelTest, AWallIsDamagedWhenThePowerReachesMoreThanSeventyPercentOfTheR
       DigTunnel(61, 40);
     }
     EXPECT_EQ(Cell(61, 40).TileID, damaged ? NamedTiles.DamagedWall : NamedTiles.Wall);
-    EXPECT_EQ(Shown(), (Strings{damaged ? ">You have damaged the stone wall.|Red" : ">You hack away at the wall.|Red"}));
+    EXPECT_EQ(MessagesShownInColour(), (Strings{damaged ? ">You have damaged the stone wall.|Red" : ">You hack away at the wall.|Red"}));
   }
 }
 
@@ -196,7 +196,7 @@ TEST_F(TunnelTest, RefusalsChangeNothing) {
       ScriptedRandom none{};
       DigTunnel(static_cast<int16_t>(c.x), static_cast<int16_t>(c.y));
     }
-    EXPECT_EQ(Shown(), (Strings{std::string(c.message) + "|Brown"}));
+    EXPECT_EQ(MessagesShownInColour(), (Strings{std::string(c.message) + "|Brown"}));
     EXPECT_TRUE(Played().empty());
     EXPECT_EQ(Cmd.TunnelMode, c.keepsWaiting);
     EXPECT_EQ(Cell(c.x, c.y).TileID, c.what == std::string("open floor") ? NamedTiles.Floor : NamedTiles.Wall);
@@ -224,7 +224,7 @@ TEST_F(TunnelTest, ASquareAlreadyDugOnlyMakesTheDiggingSound) {
       ScriptedRandom none{};
       DigTunnel(61, 40);
     }
-    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(MessagesShownInColour().empty());
     EXPECT_EQ(Played(), Sounds({"Digging"}));
     EXPECT_EQ(Cell(61, 40).TileID, tile);
     EXPECT_FALSE(Cmd.TunnelMode);
@@ -240,8 +240,8 @@ TEST_F(TunnelTest, RubbleAndQuartzSometimesHoldAFind) {
       ScriptedRandom r{1, 1};
       DigTunnel(61, 40);
     }
-    ASSERT_EQ(Shown().size(), 2u);
-    EXPECT_EQ(Shown()[1], ">You have found something.|Brown");
+    ASSERT_EQ(MessagesShownInColour().size(), 2u);
+    EXPECT_EQ(MessagesShownInColour()[1], ">You have found something.|Brown");
     EXPECT_EQ(Calls(), (Strings{std::string("GenerateTreasure ") + source + " 61,40"}));
   }
 }
@@ -264,7 +264,7 @@ TEST_F(TunnelTest, ADugOutAltarRingsTheDiggerWithEighteenFreshTraps) {
     EXPECT_EQ(Obj(altar).Passable, "No");
     EXPECT_EQ(Obj(altar).Type, "Altar");
     EXPECT_EQ(Obj(altar).Weight, 200000);
-    EXPECT_EQ(Shown(), (Strings{">The stone eventually gives way and reveals a hidden space.|Red",
+    EXPECT_EQ(MessagesShownInColour(), (Strings{">The stone eventually gives way and reveals a hidden space.|Red",
                                 ">You have found something.|Brown"}));
     EXPECT_EQ(Played(), Sounds({"Digging", "Rubble"}));
     EXPECT_EQ(Calls(), (Strings{"GenerateTreasure Altar 61,40", "GenerateTreasure Altar 61,40"}));
@@ -322,7 +322,7 @@ TEST_F(TunnelTest, ATombCrumblesWithItsLootAndSometimesItsDead) {
     EXPECT_EQ(Obj(tomb).Passable, "Yes");
     EXPECT_EQ(Obj(tomb).Type, "Stone");
     EXPECT_EQ(Obj(tomb).Weight, 50000);
-    EXPECT_EQ(Shown(), (Strings{">The stone crumbles to pieces.|Red", ">You have found something.|Brown"}));
+    EXPECT_EQ(MessagesShownInColour(), (Strings{">The stone crumbles to pieces.|Red", ">You have found something.|Brown"}));
     EXPECT_EQ(Calls(), (Strings{"GenerateTreasure Tomb 61,40", "GenerateTreasure Tomb 61,40", "SummonUndead"}));
   }
 
@@ -333,7 +333,7 @@ TEST_F(TunnelTest, ATombCrumblesWithItsLootAndSometimesItsDead) {
     ScriptedRandom r{60};  // a roll of 140 against a power of 140
     DigTunnel(61, 40);
   }
-  EXPECT_EQ(Shown(), (Strings{">You hack away at the tombstone.|Red"}));
+  EXPECT_EQ(MessagesShownInColour(), (Strings{">You hack away at the tombstone.|Red"}));
   EXPECT_TRUE(Calls().empty());
 }
 

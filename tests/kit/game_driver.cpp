@@ -11,6 +11,8 @@
 #include "dungeon/builder.h"
 #include "dungeon/level.h"
 #include "dungeon/level_checks.h"
+#include "kit/click.h"
+#include "monsters/services.h"
 #include "monsters/turn.h"
 #include "platform/display.h"
 #include "platform/events.h"
@@ -20,6 +22,7 @@
 #include "player/player.h"
 #include "render/playfield.h"
 #include "render/status_panel.h"
+#include "render/walk.h"
 #include "startup/resets.h"
 #include "startup/startup.h"
 
@@ -36,36 +39,13 @@ constexpr uint64_t kSettleLimitMs = 3000;
 // A run crosses at most the map's width and height, turning at its corners.
 constexpr uint64_t kRunLimitMs = 60000;
 
-bool IsWalkingTile(int16_t t) {
-  const NamedTileSet& n = NamedTiles;
-  for (int16_t w : {n.WizardUp1, n.WizardUp2, n.WizardUp3, n.WizardUp4, n.WizardUp5, n.WizardUp6, n.WizardUp7,
-                    n.WizardUp8, n.WizardDown1, n.WizardDown2, n.WizardDown3, n.WizardDown4, n.WizardDown5,
-                    n.WizardDown6, n.WizardDown7, n.WizardDown8, n.WizardLeft1, n.WizardLeft2, n.WizardLeft3,
-                    n.WizardLeft4, n.WizardLeft5, n.WizardLeft6, n.WizardLeft7, n.WizardLeft8, n.WizardRight1,
-                    n.WizardRight2, n.WizardRight3, n.WizardRight4, n.WizardRight5, n.WizardRight6,
-                    n.WizardRight7, n.WizardRight8})
-    if (t == w) return true;
-  return false;
-}
-
-std::string At(int x, int y) {
-  std::string s = "(";
-  s += std::to_string(x);
-  s += ',';
-  s += std::to_string(y);
-  s += ')';
-  return s;
-}
-
 }  // namespace
 
 GameDriver::GameDriver() {
   sys_ = &InstallScriptedPlatform();
   ResetAll();
   g_faults = &faults_;
-  DispatchFaultObserver = [](const std::string& what) {
-    if (g_faults) g_faults->push_back(what);
-  };
+  WatchDispatchFaults();
 }
 
 GameDriver::~GameDriver() {
@@ -75,9 +55,7 @@ GameDriver::~GameDriver() {
 
 void GameDriver::StartNewGame(uint64_t seed) {
   ResetAll();
-  DispatchFaultObserver = [](const std::string& what) {
-    if (g_faults) g_faults->push_back(what);
-  };
+  WatchDispatchFaults();
   // The whole program from its start: splash, start menu, character
   // creation, the village. The random source keeps the driver's seed.
   sys_->programFolder = VEXHOLM_SOURCE_DIR "/media";
@@ -94,16 +72,19 @@ void GameDriver::StartNewGame(uint64_t seed) {
   RunFor(200);
 }
 
+void GameDriver::WatchDispatchFaults() {
+  DispatchFaultObserver = [](const std::string& what) {
+    if (g_faults) g_faults->push_back(what);
+  };
+}
+
 void GameDriver::ClickOn(const char* window, const char* control) {
   Window* w = FindWindow(window);
   if (!w) {
     ADD_FAILURE() << "no window " << window;
     return;
   }
-  Control& c = (*w)[control];
-  const int x = w->Place.Left + c.Left + c.Width / 2, y = w->Place.Top + c.Top + c.Height / 2;
-  sys_->Mouse(EventType::MouseDown, x, y);
-  sys_->Mouse(EventType::MouseUp, x, y);
+  ClickControl(*sys_, *w, (*w)[control]);
   RunFor(10);
 }
 
@@ -133,10 +114,7 @@ bool Walkable(int x, int y) {
   if (x < 2 || x > kMapWidth - 1 || y < 2 || y > kMapHeight - 1) return false;
   const MapCell& c = Level.LevelMap(x, y);
   if (!c.Passable && c.TileID != NamedTiles.Door) return false;
-  const auto& objects = Level.LevelObjectList;
-  for (size_t i = 1; i < objects.size(); ++i)
-    if (objects[i].LevelX == x && objects[i].LevelY == y && objects[i].Passable == "No") return false;
-  return true;
+  return !BlockingObjectAtXY(x, y);
 }
 
 int KeyFor(int dx, int dy) {
@@ -322,7 +300,7 @@ std::vector<std::string> GameDriver::Problems() const {
     p.push_back("the view window is " + At(v.ViewLeft, v.ViewTop) + "-" + At(v.ViewRight, v.ViewBottom));
   if (v.PFPlayerX != px - v.ViewLeft + 1 || v.PFPlayerY != py - v.ViewTop + 1)
     p.push_back("the player's view cell " + At(v.PFPlayerX, v.PFPlayerY) + " is not its square " + At(px, py));
-  if (!IsWalkingTile(Player.WalkFrame)) p.push_back("the player's picture is tile " + std::to_string(Player.WalkFrame));
+  if (!IsWalkFrame(Player.WalkFrame)) p.push_back("the player's picture is tile " + std::to_string(Player.WalkFrame));
 
   const PlayerState& pl = Player;
   const std::pair<const char*, int16_t> counters[] = {

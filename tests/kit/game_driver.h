@@ -79,6 +79,8 @@ class GameDriver {
 
  private:
   bool Settled() const;
+  // Dispatch faults go to faults_ (a reset forgets the observer).
+  static void WatchDispatchFaults();
   void Note(int code, bool shift, bool dispatched);
   // One key toward the nearest square of `tile`; false when no way is known.
   bool StepToward(int16_t tile);

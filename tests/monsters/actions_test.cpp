@@ -49,7 +49,7 @@ TEST_F(ActionTest, ASleeperWakesInItsThirdActionNearThePlayerAndAttacksInThatAct
   EXPECT_EQ(Mon(i).State, "Asleep");
   EXPECT_EQ(Mon(i).SleepCount, 1);
   EXPECT_FALSE(Attacked(i));
-  EXPECT_FALSE(Played("EvilHumanoid"));
+  EXPECT_FALSE(WasPlayed("EvilHumanoid"));
   {
     ScriptedRandom r{20, 1};  // the blow's roll; a monster that rolled does not move
     Act(i);
@@ -57,7 +57,7 @@ TEST_F(ActionTest, ASleeperWakesInItsThirdActionNearThePlayerAndAttacksInThatAct
   EXPECT_EQ(Mon(i).SleepCount, 0);
   EXPECT_EQ(Mon(i).State, "Attack");
   EXPECT_EQ(Mon(i).OldState, "Attack") << "a mode-1 monster's OldState follows its state";
-  EXPECT_TRUE(Played("EvilHumanoid"));
+  EXPECT_TRUE(WasPlayed("EvilHumanoid"));
   EXPECT_TRUE(Attacked(i));
 }
 

@@ -15,7 +15,6 @@
 #include "level_fixture.h"
 #include "monsters/cells.h"
 #include "monsters/services.h"
-#include "platform/sound.h"
 #include "player/new_character.h"
 #include "player/pack.h"
 #include "player/player.h"
@@ -99,9 +98,6 @@ class CombatTest : public RenderTest {
     for (const auto& t : sys->texts)
       if (t.x == kMessageLeft && std::find(out.begin(), out.end(), t.text) == out.end()) out.push_back(t.text);
     return out;
-  }
-  int Played(const std::string& event) const {
-    return static_cast<int>(std::count(sys->played.begin(), sys->played.end(), SoundBufferFor(event)));
   }
   const LabelText* Label(const std::string& name) const {
     auto it = labels_.find(name);

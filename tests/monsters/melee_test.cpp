@@ -211,7 +211,7 @@ TEST_F(MeleeTest, EveryEffectCode) {
          EXPECT_EQ(Player.HitPoints, 16);
          EXPECT_EQ(Player.STR, 11);
          EXPECT_TRUE(t.Shown(">You feel weaker.", "Yellow"));
-         EXPECT_EQ(t.Played("StatAttack"), 1);
+         EXPECT_EQ(t.TimesPlayed("StatAttack"), 1);
        }},
       {"PS", [](MeleeTest&) { Player.SustainSTR = true; }, join(hit(-3), {4}),
        [](MeleeTest& t) {
@@ -235,24 +235,24 @@ TEST_F(MeleeTest, EveryEffectCode) {
        [](MeleeTest& t) {
          EXPECT_EQ(Player.HitPoints, 18);  // 5 / 3 = 1.67
          EXPECT_TRUE(t.Shown(">Orc hits you. (for 2 HP)", "Red"));
-         EXPECT_EQ(t.Played("Fire"), 1);
+         EXPECT_EQ(t.TimesPlayed("Fire"), 1);
        }},
       {"FI", [](MeleeTest&) { Player.ImmuneFire = true; }, join(hit(10), {6, 100}),
        [](MeleeTest&) { EXPECT_EQ(Player.HitPoints, 20); }},
       {"AC", [](MeleeTest&) { Player.ResistAcid = true; }, {6, 100},
        [](MeleeTest& t) {
          EXPECT_EQ(Player.HitPoints, 18);
-         EXPECT_EQ(t.Played("Acid"), 1);
+         EXPECT_EQ(t.TimesPlayed("Acid"), 1);
        }},
       {"CO", [](MeleeTest&) { Player.ResistCold = true; }, {6, 100},
        [](MeleeTest& t) {
          EXPECT_EQ(Player.HitPoints, 18);
-         EXPECT_EQ(t.Played("Cold"), 1);
+         EXPECT_EQ(t.TimesPlayed("Cold"), 1);
        }},
       {"LI", none, join(hit(60), {6, 100}),
        [](MeleeTest& t) {
          EXPECT_EQ(Player.HitPoints, 14);
-         EXPECT_EQ(t.Played("ElectricShock"), 1);
+         EXPECT_EQ(t.TimesPlayed("ElectricShock"), 1);
        }},
       // Hit or miss, lightning may reach the pack: the chance is drawn.
       {"LI", none, join(miss(60), {100}), [](MeleeTest&) { EXPECT_EQ(Player.HitPoints, 20); }},
@@ -265,7 +265,7 @@ TEST_F(MeleeTest, EveryEffectCode) {
        [](MeleeTest& t) {
          EXPECT_EQ(Player.BlindTurns, 12);
          EXPECT_TRUE(t.Shown(">Your eyes are stinging.", "Yellow"));
-         EXPECT_EQ(t.Played("Blind"), 1);
+         EXPECT_EQ(t.TimesPlayed("Blind"), 1);
        }},
       {"PA", none, join(hit(2), {100, 3}),
        [](MeleeTest& t) {
@@ -299,7 +299,7 @@ TEST_F(MeleeTest, EveryEffectCode) {
          EXPECT_EQ(Player.PoisonedTurns, 7);
          EXPECT_EQ(Combat.HarmSource, "Orc");
          EXPECT_TRUE(t.Shown(">You feel very sick.", "Green"));
-         EXPECT_EQ(t.Played("Poison"), 1);
+         EXPECT_EQ(t.TimesPlayed("Poison"), 1);
        }},
       {"P", [](MeleeTest&) { Player.PoisonedTurns = 80; }, join(hit(5), {4}),
        [](MeleeTest&) { EXPECT_EQ(Player.PoisonedTurns, 80); }},
@@ -347,7 +347,7 @@ TEST_F(MeleeTest, EveryEffectCode) {
          EXPECT_EQ(EquipWeapon.PTD, 1);
          EXPECT_EQ(Inventory[1].PTD, 1);
          EXPECT_TRUE(t.Shown(">A static discharge runs over your body !", "Yellow"));
-         EXPECT_EQ(t.Played("Static"), 1);
+         EXPECT_EQ(t.TimesPlayed("Static"), 1);
        }},
       // The helm slot is empty: whatever it still holds is not touched.
       {"DI", [](MeleeTest&) { EquipHelm.PTH = 2; }, join(hit(20), {2}),
@@ -356,11 +356,11 @@ TEST_F(MeleeTest, EveryEffectCode) {
          EXPECT_FALSE(t.Shown(">A static discharge runs over your body !"));
        }},
       {"EC", none, hit(15), [](MeleeTest&) { EXPECT_EQ(Player.HitPoints, 20); }},
-      {"EF", none, {100}, [](MeleeTest& t) { EXPECT_EQ(t.Played("Eat"), 0); }},
+      {"EF", none, {100}, [](MeleeTest& t) { EXPECT_EQ(t.TimesPlayed("Eat"), 0); }},
       // The only pack row is the book: thirteen draws find no food.
       {"EF", none, join({3}, std::vector<long long>(13, 2)),
        [](MeleeTest& t) {
-         EXPECT_EQ(t.Played("Eat"), 1);
+         EXPECT_EQ(t.TimesPlayed("Eat"), 1);
          EXPECT_EQ(CurInv.Count(), 1);
        }},
       {"XX", none, {}, [](MeleeTest&) { EXPECT_EQ(Player.HitPoints, 20); }},
@@ -501,7 +501,7 @@ TEST_F(MeleeTest, TheDischargeOfOneAttackSoundsForTheLaterOnesOfTheSameTurn) {
     MonsterAttack();
   }
   EXPECT_EQ(EquipWeapon.PTH, 1);
-  EXPECT_EQ(Played("Static"), 2);
+  EXPECT_EQ(TimesPlayed("Static"), 2);
   // A new turn starts without it.
   sys->played.clear();
   {
@@ -509,7 +509,7 @@ TEST_F(MeleeTest, TheDischargeOfOneAttackSoundsForTheLaterOnesOfTheSameTurn) {
     Orc().AttackDesc = "5";
     MonsterAttack();
   }
-  EXPECT_EQ(Played("Static"), 0);
+  EXPECT_EQ(TimesPlayed("Static"), 0);
 }
 
 TEST_F(MeleeTest, AKillInTheMiddleStopsTheAttacksAndTheDeathRunsOnceUnwound) {
@@ -526,7 +526,7 @@ TEST_F(MeleeTest, AKillInTheMiddleStopsTheAttacksAndTheDeathRunsOnceUnwound) {
     EXPECT_EQ(World.KillerName, "Orc");
     EXPECT_TRUE(Shown(">You were killed !", "Brown"));
     // Nothing of the death has run inside the action.
-    EXPECT_EQ(Played("AaarghLong"), 0);
+    EXPECT_EQ(TimesPlayed("AaarghLong"), 0);
     EXPECT_EQ(Player.PlayerX, 60);
     // Another blow in the same action hurts no more and queues nothing more.
     DamagePlayer(4, "Kobold");
@@ -534,11 +534,11 @@ TEST_F(MeleeTest, AKillInTheMiddleStopsTheAttacksAndTheDeathRunsOnceUnwound) {
     EXPECT_EQ(World.KillerName, "Orc");
   }
   RunUnwound();
-  EXPECT_EQ(Played("AaarghLong"), 1);
-  EXPECT_EQ(Played("PlayerDies"), 1);
+  EXPECT_EQ(TimesPlayed("AaarghLong"), 1);
+  EXPECT_EQ(TimesPlayed("PlayerDies"), 1);
   EXPECT_EQ(Player.PlayerX, 99);
   RunUnwound();
-  EXPECT_EQ(Played("AaarghLong"), 1);
+  EXPECT_EQ(TimesPlayed("AaarghLong"), 1);
 }
 
 TEST_F(MeleeTest, DamageAndPoisonClampAndPoisonNamesThePoisoner) {
@@ -569,10 +569,10 @@ TEST_F(MeleeTest, OnlyTheFirstTwoShrieksOfALevelWakeTheMonsters) {
     Level.MonsterList[static_cast<size_t>(sleeper)].State = "Asleep";
     sys->played.clear();
     MonsterAttack();
-    EXPECT_EQ(Played("Shriek"), 1) << shriek;
+    EXPECT_EQ(TimesPlayed("Shriek"), 1) << shriek;
     EXPECT_EQ(Level.ShriekCount, shriek);
     EXPECT_EQ(Level.MonsterList[static_cast<size_t>(sleeper)].State, shriek <= 2 ? "Attack" : "Asleep") << shriek;
-    EXPECT_EQ(Played("EvilHumanoid"), shriek <= 2 ? 1 : 0) << shriek;
+    EXPECT_EQ(TimesPlayed("EvilHumanoid"), shriek <= 2 ? 1 : 0) << shriek;
   }
   EXPECT_EQ(Level.MonsterList[static_cast<size_t>(sleeper)].Speed, speed + 2);
   EXPECT_EQ(Level.MonsterList[static_cast<size_t>(sleeper)].SleepCount, 0);

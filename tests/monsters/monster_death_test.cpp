@@ -203,13 +203,13 @@ TEST_F(MonsterDeathTest, OneKillRaisesOneLevelAndLevelFortyNone) {
   first.Level = 1;
   KillCurrentMonster();
   EXPECT_EQ(Player.ExpLevel, 2);
-  EXPECT_EQ(Played("PlayerGainsLevel"), 1);
+  EXPECT_EQ(TimesPlayed("PlayerGainsLevel"), 1);
   Monster& second = Dying("Kobold", 62, 41);
   second.ExpForKill = 50;
   second.Level = 1;
   KillCurrentMonster();
   EXPECT_EQ(Player.ExpLevel, 3);
-  EXPECT_EQ(Played("PlayerGainsLevel"), 2);
+  EXPECT_EQ(TimesPlayed("PlayerGainsLevel"), 2);
 
   Player.ExpLevel = 40;
   Player.ExpPoints = 20000000;
@@ -218,7 +218,7 @@ TEST_F(MonsterDeathTest, OneKillRaisesOneLevelAndLevelFortyNone) {
   third.Level = 1;
   KillCurrentMonster();
   EXPECT_EQ(Player.ExpLevel, 40);
-  EXPECT_EQ(Played("PlayerGainsLevel"), 2);
+  EXPECT_EQ(TimesPlayed("PlayerGainsLevel"), 2);
 }
 
 TEST_F(MonsterDeathTest, TheWinningKillQueuesTheVictoryOnceAndNothingElse) {

@@ -9,8 +9,6 @@
 
 #include "level_fixture.h"
 #include "monsters/turn.h"
-#include "platform/sound.h"
-#include "render/messages.h"
 #include "render/render_test.h"
 
 namespace vx {
@@ -74,26 +72,8 @@ class MonsterTest : public RenderTest {
   }
   static Monster& Mon(int i) { return Level.MonsterList[static_cast<size_t>(i)]; }
 
-  // The messages shown, newest last.
-  static std::vector<std::string> Lines() {
-    std::vector<std::string> out;
-    for (long long n = 1; n <= 5; ++n)
-      if (!MessageLines[n].Text.empty()) out.push_back(MessageLines[n].Text);
-    return out;
-  }
-  static bool Shown(const std::string& text) {
-    for (const std::string& line : Lines())
-      if (line == text) return true;
-    return false;
-  }
   void (*briefing_)() = nullptr;
   void (*redraw_)() = nullptr;
-
-  bool Played(const std::string& event) const {
-    for (int id : sys->played)
-      if (id == SoundBufferFor(event)) return true;
-    return false;
-  }
 };
 
 inline int MonsterTest::redraws = 0;

@@ -115,9 +115,9 @@ TEST_F(MovementTest, ANormalMonsterBashesASpikedDoorWithOddsFromItsLevelAndTheSp
   }
   EXPECT_EQ(door.Spikes, 1);
   EXPECT_EQ(door.TileID, NamedTiles.Door);
-  EXPECT_TRUE(Shown(">Kobold tries to break the door down!"));
-  EXPECT_TRUE(Shown(">The door cracks and creaks but still holds."));
-  EXPECT_TRUE(Played("Pounding"));
+  EXPECT_TRUE(WasShown(">Kobold tries to break the door down!"));
+  EXPECT_TRUE(WasShown(">The door cracks and creaks but still holds."));
+  EXPECT_TRUE(WasPlayed("Pounding"));
   {
     ScriptedRandom r{2, 2};  // odds 3 / 2 = 1.5 -> 2: fails again, the last spike stays
     Move(i);
@@ -131,8 +131,8 @@ TEST_F(MovementTest, ANormalMonsterBashesASpikedDoorWithOddsFromItsLevelAndTheSp
   EXPECT_EQ(door.Spikes, 0);
   EXPECT_EQ(door.TileID, NamedTiles.BrokenDoor);
   EXPECT_TRUE(door.Passable);
-  EXPECT_TRUE(Shown(">Kobold has broken the door!"));
-  EXPECT_TRUE(Played("DoorBreaks"));
+  EXPECT_TRUE(WasShown(">Kobold has broken the door!"));
+  EXPECT_TRUE(WasPlayed("DoorBreaks"));
   EXPECT_EQ(Where(i), std::make_pair(41, 31)) << "breaking the door took the action";
   {
     ScriptedRandom r{2};
@@ -167,7 +167,7 @@ TEST_F(MovementTest, AnUnspikedDoorOpensAndOtherMoveTypesOpenSpikedDoorsAtOnce) 
     EXPECT_EQ(Level.LevelMap(42, 31).TileID, NamedTiles.OpenDoor) << c.type;
     EXPECT_TRUE(Level.LevelMap(42, 31).Passable) << c.type;
     EXPECT_EQ(Level.LevelMap(42, 31).Spikes, c.spikes) << c.type;
-    EXPECT_TRUE(Played("OpenDoor")) << c.type;
+    EXPECT_TRUE(WasPlayed("OpenDoor")) << c.type;
     EXPECT_EQ(Where(i), std::make_pair(41, 31)) << c.type;
   }
 }
@@ -205,7 +205,7 @@ TEST_F(MovementTest, ADiggerSpendsAnActionOnTheWallAndMovesInOnTheNext) {
   EXPECT_EQ(dug.TileID, NamedTiles.SlabFloor);
   EXPECT_TRUE(dug.Passable);
   EXPECT_EQ(dug.CellKind, "Floor");
-  EXPECT_TRUE(Played("Rubble"));
+  EXPECT_TRUE(WasPlayed("Rubble"));
   EXPECT_EQ(Where(i), std::make_pair(41, 31));
   const LevelObject& rubble = Level.LevelObjectList[static_cast<size_t>(Level.NextObjectIndex - 1)];
   EXPECT_EQ(rubble.Name, "Rubble");

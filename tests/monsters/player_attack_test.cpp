@@ -138,8 +138,8 @@ TEST_F(PlayerAttackTest, ABlowOfTheWieldedWeaponDoublesForSlaysBeforeTheCritical
   EXPECT_EQ(Orc().HP, 45);
   EXPECT_TRUE(Shown(">It was a good hit! (x2 damage)", "Brown"));
   EXPECT_TRUE(Shown(">You hit Orc with a Dagger (Bodkin) for 55 HP.", "Red"));
-  EXPECT_EQ(Played("Slash"), 1);
-  EXPECT_EQ(Played("Critical"), 1);
+  EXPECT_EQ(TimesPlayed("Slash"), 1);
+  EXPECT_EQ(TimesPlayed("Critical"), 1);
   // The bash picture's 80 ms, then 200 and 100 around the number.
   EXPECT_EQ(SleptMs(), 380u);
 }
@@ -226,7 +226,7 @@ TEST_F(PlayerAttackTest, BareHandsRollByStrengthWithNoCriticalAndIgnoreTheEmptie
   }
   EXPECT_EQ(Player.Luck, 3);
   EXPECT_TRUE(Shown(">You hit Orc with your hands for 2 HP.", "Red"));
-  EXPECT_EQ(Played("Critical"), 0);
+  EXPECT_EQ(TimesPlayed("Critical"), 0);
 }
 
 TEST_F(PlayerAttackTest, AMissNamesTheMonsterOrItWhenItsKindIsUnknown) {

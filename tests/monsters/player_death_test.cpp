@@ -59,14 +59,14 @@ TEST_F(PlayerDeathTest, TheKillingBiteFinishesThenTheDeathRunsAfterTheAction) {
   EXPECT_EQ(World.KillerName, "Orc");
   EXPECT_FALSE(Input.Acquired) << "no key reaches the game from the killing blow on";
   EXPECT_TRUE(Input.NoKeyPending);
-  EXPECT_EQ(Played("AaarghLong"), 0);
+  EXPECT_EQ(TimesPlayed("AaarghLong"), 0);
 
   const uint64_t t0 = sys->now;
   DoEvents();  // the pump runs the queued sequence once nothing is under way
   EXPECT_EQ(sys->now - t0, 9000u);
-  EXPECT_EQ(Played("AaarghLong"), 1);
-  EXPECT_EQ(Played("PlayerDies"), 1);
-  EXPECT_EQ(Played("EvilLaugh"), 0);
+  EXPECT_EQ(TimesPlayed("AaarghLong"), 1);
+  EXPECT_EQ(TimesPlayed("PlayerDies"), 1);
+  EXPECT_EQ(TimesPlayed("EvilLaugh"), 0);
   EXPECT_TRUE(Shown("GAME OVER"));
   EXPECT_TRUE(Shown("by a Orc"));
   EXPECT_TRUE(Shown(" on Level 5"));
@@ -138,7 +138,7 @@ TEST_F(PlayerDeathTest, ANewGameAfterTheDeathStartsClean) {
   Player.HitPoints = 1;
   DamagePlayer(5, "Kobold");
   RunUnwound();
-  EXPECT_EQ(Played("AaarghLong"), 1);
+  EXPECT_EQ(TimesPlayed("AaarghLong"), 1);
 }
 
 TEST_F(PlayerDeathTest, APreacherTrollLaughsAndTheSequenceRunsOnceHoweverOftenTheDeathComes) {
@@ -151,9 +151,9 @@ TEST_F(PlayerDeathTest, APreacherTrollLaughsAndTheSequenceRunsOnceHoweverOftenTh
   }
   RunUnwound();
   RunUnwound();
-  EXPECT_EQ(Played("AaarghLong"), 1);
-  EXPECT_EQ(Played("PlayerDies"), 1);
-  EXPECT_EQ(Played("EvilLaugh"), 1);
+  EXPECT_EQ(TimesPlayed("AaarghLong"), 1);
+  EXPECT_EQ(TimesPlayed("PlayerDies"), 1);
+  EXPECT_EQ(TimesPlayed("EvilLaugh"), 1);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(StatChangeTest, LoweringRedBelowHalfNeverBelowOne) {
     EXPECT_EQ(Player.MaxSTR, 16);
     EXPECT_EQ(Caption("Str"), std::to_string(c.to));
     EXPECT_EQ(ColourOf("Str"), c.colour) << c.from << c.change;
-    EXPECT_EQ(Played("StatAttack"), 1);
+    EXPECT_EQ(TimesPlayed("StatAttack"), 1);
   }
 }
 
@@ -47,7 +47,7 @@ TEST_F(StatChangeTest, APermanentLossLowersBothAndAnUnknownNameOnlySounds) {
   sys->played.clear();
   LowerStat("LUCK", -1, "Perm");
   EXPECT_TRUE(labels_.empty());
-  EXPECT_EQ(Played("StatAttack"), 1);
+  EXPECT_EQ(TimesPlayed("StatAttack"), 1);
   RaiseStat("LUCK", 1, "Perm");
   RestoreStat("LUCK");
   EXPECT_TRUE(labels_.empty());

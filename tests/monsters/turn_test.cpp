@@ -176,11 +176,11 @@ TEST_F(MonstersTurnTest, APoisonTickHurtsAndTheLastOneIsReported) {
   LevelObjects();
   EXPECT_EQ(Player.HitPoints, 19);
   EXPECT_EQ(Player.PoisonedTurns, 1);
-  EXPECT_FALSE(Shown(">You feel better."));
+  EXPECT_FALSE(WasShown(">You feel better."));
   LevelObjects();
   EXPECT_EQ(Player.HitPoints, 18);
   EXPECT_EQ(Player.PoisonedTurns, 0);
-  EXPECT_TRUE(Shown(">You feel better."));
+  EXPECT_TRUE(WasShown(">You feel better."));
   EXPECT_EQ(MessageLines[1].Colour, "Brown");
 }
 
@@ -205,7 +205,7 @@ TEST_F(MonstersTurnTest, APlayerKilledByPoisonMeetsNoMonsterAndNoBriefingButTheV
     LevelObjects();
   }
   EXPECT_TRUE(World.PlayerDeadFlag);
-  EXPECT_TRUE(Lines().empty()) << "no attack, no \"You feel better.\"";
+  EXPECT_TRUE(MessagesShown().empty()) << "no attack, no \"You feel better.\"";
   EXPECT_EQ(briefings, 0);
   EXPECT_TRUE(MainTimers().Timer1.Enabled());
   EXPECT_TRUE(CellShows(View.PFPlayerX, View.PFPlayerY, NamedTiles.Floor, NamedTiles.Tombstone));

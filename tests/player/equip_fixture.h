@@ -122,16 +122,6 @@ class EquipTest : public GameTest {
     return TakeOffItem(letter);
   }
 
-  static std::string LastMessage() {
-    for (int i = 5; i >= 1; --i)
-      if (!MessageLines[i].Text.empty()) return MessageLines[i].Text;
-    return "";
-  }
-  static std::string LastColour() {
-    for (int i = 5; i >= 1; --i)
-      if (!MessageLines[i].Text.empty()) return MessageLines[i].Colour;
-    return "";
-  }
   static std::vector<std::string> RowTexts() {
     std::vector<std::string> texts;
     for (const ListRow& r : CurInv.Rows) texts.push_back(r.Text);

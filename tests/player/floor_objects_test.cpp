@@ -106,7 +106,7 @@ TEST_F(FloorTest, AFullPackTakesOnlyGoldCoinsAndNeverLosesAnItem) {
   EXPECT_EQ(Player.GoldPieces, 23) << "a pile worth less than 3 gives 3";
   EXPECT_EQ(LabelsWritten()["Gold"], "23");
   EXPECT_EQ(MessagesShown(), (std::vector<std::string>{">You pick up 3 gold.", ">You pick up the Gold Coins"}));
-  EXPECT_EQ(TimesPlayed(*sys, "Gold"), 1);
+  EXPECT_EQ(TimesPlayed("Gold"), 1);
   EXPECT_EQ(CurInv.Count(), kPackSlots) << "gold never enters the pack";
   EXPECT_TRUE(PackRecorded("LevelObjects"));
 
@@ -162,7 +162,7 @@ TEST_F(FloorTest, AKnownKindIsNamedInFullAndAnUnknownOneByItsLooks) {
   EXPECT_EQ(Inventory[slot].ItemKey, "1007");
   EXPECT_EQ(Obj(known).Name, "Red Potion of Healing") << "the floor object learned its name too";
   EXPECT_EQ(MessagesShown().back(), ">You pick up the Red Potion of Healing");
-  EXPECT_EQ(TimesPlayed(*sys, "PickUp"), 1);
+  EXPECT_EQ(TimesPlayed("PickUp"), 1);
 
   Get("left", {1, 5000});
   EXPECT_EQ(CurInv.Row(2)->Text, "Red Potion");
@@ -243,7 +243,7 @@ TEST_F(FloorTest, ADroppedItemComesBackWithANewKeyAndKeepsItsCurseAndBonuses) {
   EXPECT_FALSE(PackFull);
   EXPECT_EQ(Player.CarriedWeight, 0);
   EXPECT_EQ(MessagesShown(), std::vector<std::string>{">You drop the Sabre."});
-  EXPECT_EQ(TimesPlayed(*sys, "Thud"), 1);
+  EXPECT_EQ(TimesPlayed("Thud"), 1);
 
   MovePlayerBy(-1, 0);
   Get("right", {9, 7000});

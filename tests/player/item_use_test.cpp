@@ -92,7 +92,7 @@ TEST_F(ItemUseTest, FoodHealsFourDiceAndAnAppleRestoresConstitution) {
     EXPECT_EQ(InventoryWindow()["SpecOp"].Caption, "");
     EXPECT_EQ(MessagesShown(), std::vector<std::string>{c.eaten ? ">You eat the " + std::string(c.name) + "."
                                                                  : ">You cannot eat that !"});
-    EXPECT_EQ(TimesPlayed(*sys, "Eat"), c.eaten ? 1 : 0);
+    EXPECT_EQ(TimesPlayed("Eat"), c.eaten ? 1 : 0);
     EXPECT_EQ(LabelsWritten().count("CurHP"), c.hpAfter != c.hp ? 1u : 0u) << "a full stomach redraws nothing";
   }
 }
@@ -185,7 +185,7 @@ TEST_F(ItemUseTest, EveryPotionKindDoesItsOwnThing) {
        [&] {
          EXPECT_EQ(p.PoisonedTurns, 4) << "it only makes you vomit";
          EXPECT_TRUE(PackRecorded("DropVomit"));
-         EXPECT_EQ(TimesPlayed(*sys, "Vomit"), 1);
+         EXPECT_EQ(TimesPlayed("Vomit"), 1);
        },
        {">The potion makes you vomit!"}},
       {"Infra-Vision", {}, none, none, {">There is a tingling sensation around your eyes."}},
@@ -245,7 +245,7 @@ TEST_F(ItemUseTest, EveryPotionKindDoesItsOwnThing) {
       expected.insert(expected.end(), c.messages.begin(), c.messages.end());
       EXPECT_EQ(MessagesShown(), expected);
       EXPECT_TRUE(UsedUp(slot));
-      EXPECT_EQ(TimesPlayed(*sys, "Quaffing"), 1);
+      EXPECT_EQ(TimesPlayed("Quaffing"), 1);
       EXPECT_FALSE(Cmd.QuaffMode);
       EXPECT_FALSE(Screens.InventoryOpen);
     }
@@ -351,7 +351,7 @@ TEST_F(ItemUseTest, AleMakesYouDrunkFromTheFifthPint) {
     std::vector<std::string> expected{">You quaff a pint of Jester's Finest.", ">Hic !"};
     if (c.drunk) expected.push_back(">You're drunk !");
     EXPECT_EQ(MessagesShown(), expected);
-    EXPECT_GE(TimesPlayed(*sys, "Quaffing"), 1);
+    EXPECT_GE(TimesPlayed("Quaffing"), 1);
     EXPECT_TRUE(UsedUp(slot));
   }
 }

@@ -29,13 +29,6 @@ class LevelGainTest : public EquipTest {
     SpellTable[1].Learned = true;
     Player.SpellsKnown = 1;
   }
-
-  static std::vector<std::string> Messages() {
-    std::vector<std::string> texts;
-    for (const MessageLine& m : MessageLines)
-      if (!m.Text.empty()) texts.push_back(m.Text);
-    return texts;
-  }
 };
 
 TEST_F(LevelGainTest, ANewCharacterRegainsAHitPointEveryFifthTurnAndManaEveryFifteenth) {
@@ -131,7 +124,7 @@ TEST_F(LevelGainTest, ALevelGainRaisesTheMaximaAndShowsTheNewLevel) {
   EXPECT_EQ(shown["PlayerTitle"].Caption, "Apprentice");
   EXPECT_EQ(shown["MaxHP"].Caption, "14/");
   EXPECT_EQ(shown["MaxMana"].Caption, "5/");
-  EXPECT_EQ(Messages(), (std::vector<std::string>{">Welcome to Level 2", ">You may learn a new spell !"}));
+  EXPECT_EQ(MessagesShown(), (std::vector<std::string>{">Welcome to Level 2", ">You may learn a new spell !"}));
   EXPECT_EQ(Player.SpellsToLearn, 1);
   ASSERT_FALSE(sys->sleeps.empty());
   EXPECT_EQ(sys->sleeps.back(), 300u);
@@ -166,7 +159,7 @@ TEST_F(LevelGainTest, TheLastLevelIsTheEndOfTheTables) {
   GainLevel();
   EXPECT_EQ(Player.ExpLevel, 40);
   EXPECT_EQ(Player.MaxHitPoints, before.MaxHitPoints);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(MessagesShown().empty());
   EXPECT_EQ(ExpTable.BadIndexCount(), 0);
   EXPECT_EQ(Titles.BadIndexCount(), 0);
 }
@@ -176,14 +169,14 @@ TEST_F(LevelGainTest, NewSpellPicksFollowTheLevel) {
   CheckNewSpells();
   EXPECT_EQ(Player.SpellsAllowed, 3);
   EXPECT_EQ(Player.SpellsToLearn, 2);
-  EXPECT_EQ(Messages(), std::vector<std::string>{">You may learn a new spell !"});
+  EXPECT_EQ(MessagesShown(), std::vector<std::string>{">You may learn a new spell !"});
   // A weak mind still allows one.
   MessageLines = {};
   Player.MaxINT = 6;
   CheckNewSpells();
   EXPECT_EQ(Player.SpellsAllowed, 1);
   EXPECT_EQ(Player.SpellsToLearn, 0);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(MessagesShown().empty());
 }
 
 TEST_F(LevelGainTest, ForgottenSpellsComeBackBeforeNewPicks) {
@@ -195,7 +188,7 @@ TEST_F(LevelGainTest, ForgottenSpellsComeBackBeforeNewPicks) {
   EXPECT_FALSE(SpellTable[3].Forgotten);
   EXPECT_EQ(Player.SpellsKnown, 2);
   EXPECT_EQ(Player.SpellsToLearn, 1);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{">Old memories come back to you !", ">You may learn a new spell !"}));
+  EXPECT_EQ(MessagesShown(), (std::vector<std::string>{">Old memories come back to you !", ">You may learn a new spell !"}));
   EXPECT_EQ(SpellFx.CurrentEffect, "Phase Door");
 }
 
@@ -213,14 +206,14 @@ TEST_F(LevelGainTest, SpellPicksStopAtTheSixteenthSpell) {
   EXPECT_FALSE(SpellTable[15].Forgotten);
   EXPECT_FALSE(SpellTable[16].Forgotten);
   EXPECT_EQ(LearnedSpells.BadIndexCount(), 0);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{">Old memories come back to you !",
+  EXPECT_EQ(MessagesShown(), (std::vector<std::string>{">Old memories come back to you !",
                                                   ">Old memories come back to you !"}));
   // At sixteen a later level brings nothing.
   MessageLines = {};
   Player.ExpLevel = 26;
   CheckNewSpells();
   EXPECT_EQ(Player.SpellsToLearn, 0);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(MessagesShown().empty());
 }
 
 TEST_F(LevelGainTest, ForgottenSpellsAreFoundInTheSpellTable) {
@@ -232,20 +225,20 @@ TEST_F(LevelGainTest, ForgottenSpellsAreFoundInTheSpellTable) {
 TEST_F(LevelGainTest, LearningNeedsABookAndAPick) {
   Player.SpellsToLearn = 2;
   LearnNewSpell();
-  EXPECT_EQ(Messages(), std::vector<std::string>{">You seem to be missing a spell book !"});
+  EXPECT_EQ(MessagesShown(), std::vector<std::string>{">You seem to be missing a spell book !"});
   EXPECT_FALSE(Cmd.LearnMode);
 
   MessageLines = {};
   Carry(2, "Beginner's Magik", "200");
   Player.SpellsToLearn = 0;
   LearnNewSpell();
-  EXPECT_EQ(Messages(), std::vector<std::string>{">You have learned all the spells that you can."});
+  EXPECT_EQ(MessagesShown(), std::vector<std::string>{">You have learned all the spells that you can."});
   EXPECT_FALSE(Screens.SpellsOpen);
 
   MessageLines = {};
   Player.SpellsToLearn = 1;
   LearnNewSpell();
-  EXPECT_EQ(Messages(), std::vector<std::string>{">Select which spell you wish to learn."});
+  EXPECT_EQ(MessagesShown(), std::vector<std::string>{">Select which spell you wish to learn."});
   EXPECT_TRUE(Cmd.LearnMode);
   EXPECT_TRUE(Screens.SpellsOpen);
   EXPECT_EQ(MainTimers().Timer1.Interval(), kTimer1Pack);

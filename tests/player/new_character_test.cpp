@@ -37,14 +37,7 @@ class NewCharacterTest : public GameTest {
   // Makes a character with keys 1005 (the dagger) and 2007 (the book).
   void Make(const std::string& name = "Mirabel", StatRoll roll = {10, 15, 12, 11, 13, 9}) {
     ScriptedRandom r{5, 1000, 7, 2000};
-    Player.CharName = name;
-    Player.RolledSTR = roll.STR;
-    Player.RolledINT = roll.INT;
-    Player.RolledWIS = roll.WIS;
-    Player.RolledDEX = roll.DEX;
-    Player.RolledCON = roll.CON;
-    Player.RolledCHA = roll.CHA;
-    InitNewPlayer();
+    InitNewPlayer(name, roll);
   }
 
   std::map<std::string, LabelText> shown;

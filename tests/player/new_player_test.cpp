@@ -2,6 +2,7 @@
 
 #include "core/state.h"
 #include "game_test.h"
+#include "kit/click.h"
 #include "kit/shipped_gamedata.h"
 #include "platform/display.h"
 #include "platform/events.h"
@@ -27,10 +28,7 @@ class NewPlayerTest : public GameTest {
   }
   Control& Box() { return (*w)["NewPlayerName"]; }
   void ClickOn(const char* control) {
-    Control& c = (*w)[control];
-    int x = w->Place.Left + c.Left + c.Width / 2, y = w->Place.Top + c.Top + c.Height / 2;
-    sys->Mouse(EventType::MouseDown, x, y);
-    sys->Mouse(EventType::MouseUp, x, y);
+    ClickControl(*sys, *w, (*w)[control]);
     DoEvents();
   }
   void Type(const std::string& text) {

@@ -15,14 +15,11 @@
 #include "core/state.h"
 #include "dungeon/level.h"
 #include "dungeon/objects.h"
-#include "platform/scripted_platform.h"
-#include "platform/sound.h"
 #include "player/cells.h"
 #include "player/pack.h"
 #include "player/pack_commands.h"
 #include "player/player.h"
 #include "player/screens.h"
-#include "render/messages.h"
 
 namespace vx {
 
@@ -129,20 +126,6 @@ inline int LayObject(int x, int y, const std::string& name, const std::string& f
   return i;
 }
 
-// The messages shown, top line first, without the empty ones.
-inline std::vector<std::string> MessagesShown() {
-  std::vector<std::string> lines;
-  for (const MessageLine& l : MessageLines)
-    if (!l.Text.empty()) lines.push_back(l.Text);
-  return lines;
-}
-
-inline bool WasShown(const std::string& text) {
-  for (const auto& l : MessagesShown())
-    if (l == text) return true;
-  return false;
-}
-
 // The labels of the main window as the player code last wrote them.
 inline std::map<std::string, std::string>& LabelsWritten() {
   static std::map<std::string, std::string> labels;
@@ -155,16 +138,9 @@ inline void RecordLabels() {
   };
 }
 
-inline int TimesPlayed(const ScriptedPlatform& sys, const std::string& event) {
-  int n = 0;
-  for (int id : sys.played) n += id == SoundBufferFor(event);
-  return n;
-}
-
 // A new pack list and slots for each case of a table.
 inline void EmptyPack() {
-  Pack = PackState{};
-  Equip = EquipState{};
+  ResetPack();
   PackCells = PackCellState{};
 }
 

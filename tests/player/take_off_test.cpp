@@ -188,10 +188,7 @@ TEST_F(TakeOffTest, AnItemMissingFromThePackEmptiesTheSlotWithoutAListRow) {
   EXPECT_TRUE(Inventory[5].Used);
   EXPECT_EQ(Inventory.BadIndexCount(), 0);
   EXPECT_EQ(Player.ArmourClass, 9);
-  bool reported = false;
-  for (const MessageLine& m : MessageLines)
-    reported |= m.Text == ">GetInvRefNum ERROR : Could not find item in inventory !!!" && m.Colour == "Red";
-  EXPECT_TRUE(reported);
+  EXPECT_TRUE(WasShown(">GetInvRefNum ERROR : Could not find item in inventory !!!", "Red"));
   EXPECT_FALSE(Screens.InventoryOpen);
 }
 

@@ -5,6 +5,7 @@
 #include "core/windows.h"
 #include "dungeon/level.h"
 #include "game_test.h"
+#include "kit/click.h"
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"
@@ -27,15 +28,10 @@ class NewGameTest : public GameTest {
     Form_Load();
     ASSERT_TRUE(sys->messageBoxes.empty()) << sys->messageBoxes[0];
   }
-  void ClickAt(int x, int y) {
-    sys->Mouse(EventType::MouseDown, x, y);
-    sys->Mouse(EventType::MouseUp, x, y);
-    DoEvents();
-  }
   void Click(const char* window, const char* control) {
     Window& w = *FindWindow(window);
-    Control& c = w[control];
-    ClickAt(w.Place.Left + c.Left + c.Width / 2, w.Place.Top + c.Top + c.Height / 2);
+    ClickControl(*sys, w, w[control]);
+    DoEvents();
   }
 };
 

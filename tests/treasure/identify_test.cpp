@@ -65,12 +65,6 @@ class IdentifyTest : public TreasureTest {
   static const ListRow* RowOf(int slot) { return CurInv.Row(GetListRefNum(Inventory[slot].ItemKey)); }
 
   static bool Known(const char* name, const char* type) { return MagicTres[FindMagicKind(name, type)].Known; }
-
-  bool PlayedEventHigh() const {
-    for (int id : sys->played)
-      if (id == SoundBufferFor("EventHigh")) return true;
-    return false;
-  }
 };
 
 TEST_F(IdentifyTest, OnePotionRevealsTheOthersOfItsKindOnly) {
@@ -105,7 +99,7 @@ TEST_F(IdentifyTest, OnePotionRevealsTheOthersOfItsKindOnly) {
   EXPECT_EQ(CurInv.Count(), 4);
   EXPECT_EQ(CurInv.Row(1)->Text, "Red Potion of Healing");
   EXPECT_FALSE(Cmd.IdentifyMode);
-  EXPECT_TRUE(PlayedEventHigh());
+  EXPECT_TRUE(WasPlayed("EventHigh"));
   // The open pack screen shows the new rows.
   const Control& shown = InventoryWindow()["CurInv"];
   ASSERT_EQ(shown.Rows.size(), 4u);
@@ -159,7 +153,7 @@ TEST_F(IdentifyTest, AnItemOfNoMagicKindShowsItsFullNameAndKeepsItsValue) {
   EXPECT_EQ(Inventory[sword].Value, 640);
   EXPECT_EQ(RowOf(sword)->Text, "Rapier of Slay Evil (+4) (+2)");
   EXPECT_TRUE(Inventory[sword].Identified);
-  EXPECT_TRUE(PlayedEventHigh());
+  EXPECT_TRUE(WasPlayed("EventHigh"));
 }
 
 TEST_F(IdentifyTest, ACursedItemShowsTheMarkAndTeachesNothing) {
@@ -260,7 +254,7 @@ TEST_F(IdentifyTest, ARowWhoseKeyHoldsNoItemIsSkipped) {
     EXPECT_EQ(CurInv.Row(row - 1)->Text, "Red Potion") << "the row is left as it was";
     EXPECT_EQ(Inventory[potion], before[potion]);
     EXPECT_FALSE(Known("Healing", "Potion"));
-    EXPECT_FALSE(PlayedEventHigh());
+    EXPECT_FALSE(WasPlayed("EventHigh"));
     // Rebuild what the scroll took for the next case.
     CurInv.Rows.insert(CurInv.Rows.begin(), ListRow{});
     CurInv.Rows.front().SubItem(kKeySubItem) = "1001";
@@ -335,7 +329,7 @@ TEST_F(UncurseTest, ACursedRingBecomesItsPlainBaseItem) {
   EXPECT_EQ(RowOf(ring)->SubItem(1), "150");
   EXPECT_EQ(Inventory[scroll].Name, "");
   EXPECT_EQ(CurInv.Count(), 1);
-  EXPECT_TRUE(PlayedEventHigh());
+  EXPECT_TRUE(WasPlayed("EventHigh"));
 }
 
 TEST_F(UncurseTest, AnUnidentifiedItemKeepsItsShownRow) {
@@ -365,7 +359,7 @@ TEST_F(UncurseTest, AnItemThatIsNotCursedStaysAsItIsButTheScrollGoes) {
   EXPECT_EQ(RowOf(ring)->SubItem(1), "500");
   EXPECT_EQ(Inventory[scroll].Name, "");
   EXPECT_EQ(CurInv.Count(), 1);
-  EXPECT_TRUE(PlayedEventHigh());
+  EXPECT_TRUE(WasPlayed("EventHigh"));
 }
 
 TEST_F(UncurseTest, TheSpellUsesUpNoScroll) {
