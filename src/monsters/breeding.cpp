@@ -1,9 +1,12 @@
 #include "monsters/breeding.h"
 
+#include <algorithm>
+
 #include "core/random.h"
 #include "core/state.h"
 #include "core/vb.h"
 #include "dungeon/level.h"
+#include "dungeon/monster_place.h"
 #include "monsters/square_index.h"
 #include "monsters/turn.h"
 #include "player/player.h"
@@ -27,20 +30,11 @@ bool FreeForCopy(int16_t x, int16_t y) {
   return s.Monsters == 0 && s.BlockingObjects == 0;
 }
 
-// The linked element flagged IsLast; the highest one is almost always it.
-size_t TailIndex() {
-  const auto& list = Level.MonsterList;
-  for (size_t i = list.size(); i-- > 1;)
-    if (list[i].IsLast && list[i].NextIndex != 9999) return i;
-  return 0;
-}
-
 // The copy takes every field of the breeder's kind that a monster needs, so
 // that it fights with all three attacks, dozes off, weighs its chances
 // (FullHP is its rolled hit points) and breeds true in its turn; a haste or
 // slow on the breeder is not inherited.
-Monster MakeCopy(const Monster& b, int16_t x, int16_t y) {
-  Monster c;
+void CopyBreeder(Monster& c, const Monster& b, int16_t x, int16_t y) {
   c.LevelX = x;
   c.LevelY = y;
   c.TileUnder = Level.LevelMap(x, y).TileID;
@@ -82,7 +76,6 @@ Monster MakeCopy(const Monster& b, int16_t x, int16_t y) {
   c.State = "Attack";
   c.SleepCount = 0;
   c.MultCount = 0;
-  return c;
 }
 
 // False when breeding stopped in a way that also skips picking up.
@@ -104,19 +97,11 @@ bool Breed() {
     return false;
   }
 
-  auto& list = Level.MonsterList;
-  const size_t n = static_cast<size_t>(Level.MonstCount < 1 ? 1 : Level.MonstCount);
-  Monster copy = MakeCopy(Me(), x, y);
-  const size_t tail = TailIndex();
-  if (list.size() <= n) list.resize(n + 1);
-  list[tail].NextIndex = static_cast<int16_t>(n);
-  list[tail].IsLast = false;
-  copy.PrevIndex = static_cast<int16_t>(tail);
-  copy.NextIndex = 0;
-  copy.IsLast = true;
-  list[n] = std::move(copy);
+  // Linking may move the list: the breeder is looked up after it.
+  Monster& copy = LinkNewMonster();
+  CopyBreeder(copy, Me(), x, y);
   NoteMonsterAdded(x, y);
-  Level.MonstCount = Clamp16(static_cast<long long>(n) + 1);
+  Level.MonstCount = Clamp16(static_cast<long long>(std::max<int16_t>(Level.MonstCount, 1)) + 1);
   Store16(Level.LevelMonsterTotal, Level.LevelMonsterTotal + 1);
   MonsterTurn.MovesUnseen = true;
   RedrawAfterMonsterMove();
