@@ -1,5 +1,7 @@
 #include "commands/running.h"
 
+#include <cstdlib>
+
 #include "commands/calls.h"
 #include "core/gamedata.h"
 #include "core/state.h"
@@ -7,6 +9,7 @@
 #include "core/vb.h"
 #include "dungeon/level.h"
 #include "magic/flags.h"
+#include "monsters/services.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "player/player.h"
@@ -102,20 +105,18 @@ void CheckRunInterrupt() {
   }
   const NamedTileSet& n = NamedTiles;
   const int px = Player.PlayerX, py = Player.PlayerY;
-  const auto& monsters = Level.MonsterList;
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy) {
-      const int x = px + dx, y = py + dy;
       if ((dx != 0 || dy != 0) && Cmd.RunStepCount > 1 &&
-          IsOneOf(TileAt(x, y), {n.Door, n.OpenDoor, n.BrokenDoor, n.StairsDown, n.StairsUp, n.RockHeap}))
+          IsOneOf(TileAt(px + dx, py + dy), {n.Door, n.OpenDoor, n.BrokenDoor, n.StairsDown, n.StairsUp, n.RockHeap}))
         stop();
-      for (size_t i = 1; i < monsters.size(); ++i)
-        if (monsters[i].LevelX == x && monsters[i].LevelY == y) stop();
     }
   }
-  const auto& objects = Level.LevelObjectList;
-  for (size_t i = 1; i < objects.size(); ++i)
-    if (objects[i].LevelX == px && objects[i].LevelY == py && objects[i].Passable == "No") stop();
+  // Any element, linked or not, on the player's square or next to it.
+  const auto& monsters = Level.MonsterList;
+  for (size_t i = 1; i < monsters.size(); ++i)
+    if (std::abs(monsters[i].LevelX - px) <= 1 && std::abs(monsters[i].LevelY - py) <= 1) stop();
+  if (BlockingObjectAtXY(px, py)) stop();
 }
 
 void RunStep() {

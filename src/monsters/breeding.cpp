@@ -21,7 +21,8 @@ constexpr int16_t kLevelBreedingLimit = 300;
 
 Monster& Me() { return Level.MonsterList[static_cast<size_t>(World.CurMonstPoint)]; }
 
-// IsFreeCell through the square index; never the map's outer ring.
+// Passable, not the player's square, no monster and no blocking object
+// there (through the square index); never the map's outer ring.
 bool FreeForCopy(int16_t x, int16_t y) {
   if (!LevelMapGrid::IsOnMap(x, y) || OnOuterRing(x, y)) return false;
   if (!Level.LevelMap(x, y).Passable) return false;
