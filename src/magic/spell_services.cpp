@@ -23,10 +23,12 @@ void DrawStardust(int16_t Column, int16_t Row) {
   BlitTile(NamedTiles.Stardust, (Column - 1) * kTileSize, (Row - 1) * kTileSize, true);
 }
 
+bool IsSpellBook(const InvItem& item) { return !item.Name.empty() && item.Type == "Book"; }
+
 void DrawBookList() {
   SpellBooksList.Clear();
   for (const InvItem& it : Inventory) {
-    if (it.Name.empty() || it.Type != "Book") continue;
+    if (!IsSpellBook(it)) continue;
     ListRow& row = SpellBooksList.Add();
     row.Text = it.Name;
     row.SubItem(kKeySubItem) = it.ItemKey;
