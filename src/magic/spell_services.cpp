@@ -2,9 +2,9 @@
 
 #include "core/gamedata.h"
 #include "core/windows.h"
+#include "magic/tile_drawing.h"
 #include "player/pack.h"
 #include "player/player.h"
-#include "render/playfield.h"
 #include "render/status_panel.h"
 
 namespace vx {
@@ -20,7 +20,7 @@ void DrawManaBar() {
 }
 
 void DrawStardust(int16_t Column, int16_t Row) {
-  BlitTile(NamedTiles.Stardust, (Column - 1) * kTileSize, (Row - 1) * kTileSize, true);
+  DrawTileAt(NamedTiles.Stardust, Column, Row);
 }
 
 bool IsSpellBook(const InvItem& item) { return !item.Name.empty() && item.Type == "Book"; }

@@ -23,7 +23,8 @@ inline ItemList& SpellBooksList = SpellScreen.SpellBooksList;
 void UpdateSpellsAllowed();
 // Repaints ManaBar for ManaPoints out of MaxManaPoints.
 void DrawManaBar();
-// The "Stardust" picture, keyed, on view cell (column, row) of the back buffer.
+// The "Stardust" picture, keyed, on view cell (column, row) of the back buffer
+// (DrawTileAt: nothing outside the view).
 void DrawStardust(int16_t Column, int16_t Row);
 // A filled pack entry of type "Book".
 bool IsSpellBook(const InvItem& item);
