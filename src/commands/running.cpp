@@ -22,20 +22,11 @@ namespace {
 
 int16_t TileAt(int x, int y) { return LevelMapGrid::IsOnMap(x, y) ? Level.LevelMap(x, y).TileID : int16_t{0}; }
 
-bool IsOneOf(int16_t tile, std::initializer_list<int16_t> tiles) {
-  if (tile == 0) return false;
-  for (int16_t t : tiles)
-    if (t == tile) return true;
-  return false;
-}
-
-bool OnOuterRing(int x, int y) { return x <= 1 || x >= kMapWidth || y <= 1 || y >= kMapHeight; }
-
 // A square a run may enter: inside the outer ring, passable, and with no
 // object on it that bars the way (the step's own test, without its gold,
 // traps and blows).
 bool RunMayEnter(int x, int y) {
-  if (OnOuterRing(x, y) || !Level.LevelMap(x, y).Passable) return false;
+  if (!LevelMapGrid::IsOnMap(x, y) || OnOuterRing(x, y) || !Level.LevelMap(x, y).Passable) return false;
   const auto& objects = Level.LevelObjectList;
   for (size_t i = 1; i < objects.size(); ++i)
     if (objects[i].LevelX == x && objects[i].LevelY == y && objects[i].Passable != "Yes") return false;
@@ -46,7 +37,7 @@ bool RunMayEnter(int x, int y) {
 // other; "" when there is none.
 std::string CornerAt(int px, int py, const std::string& d) {
   const NamedTileSet& n = NamedTiles;
-  const auto closed = [&](int x, int y) { return IsOneOf(TileAt(x, y), {n.Wall, n.SecretDoor}); };
+  const auto closed = [&](int x, int y) { return TileIsOneOf(TileAt(x, y), {n.Wall, n.SecretDoor}); };
   const auto open = [&](int x, int y) { return TileAt(x, y) == n.SlabFloor; };
   if (d == "up" || d == "down") {
     if (open(px - 1, py) && closed(px + 1, py)) return "left";
@@ -108,7 +99,8 @@ void CheckRunInterrupt() {
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy) {
       if ((dx != 0 || dy != 0) && Cmd.RunStepCount > 1 &&
-          IsOneOf(TileAt(px + dx, py + dy), {n.Door, n.OpenDoor, n.BrokenDoor, n.StairsDown, n.StairsUp, n.RockHeap}))
+          TileIsOneOf(TileAt(px + dx, py + dy),
+                      {n.Door, n.OpenDoor, n.BrokenDoor, n.StairsDown, n.StairsUp, n.RockHeap}))
         stop();
     }
   }
@@ -127,7 +119,7 @@ void RunStep() {
   const int ax = px + dx, ay = py + dy;
   const int16_t ahead = TileAt(ax, ay);
 
-  if (IsOneOf(ahead, {n.Wall, n.Earth, n.SecretDoor})) {
+  if (TileIsOneOf(ahead, {n.Wall, n.Earth, n.SecretDoor})) {
     const std::string turn = CornerAt(px, py, Cmd.Direction);
     if (!turn.empty()) {
       auto& t = MainTimers();
@@ -149,7 +141,8 @@ void RunStep() {
       if (Level.LevelMap(x, y).CellKind == "Floor" || TileAt(x, y) == n.OpenSecretDoor) return StopRun();
     }
   }
-  if (IsOneOf(ahead, {n.Wall, n.Door, n.OpenDoor, n.OpenSecretDoor, n.BrokenDoor, n.Earth, n.RockHeap, n.SecretDoor}))
+  if (TileIsOneOf(ahead,
+                  {n.Wall, n.Door, n.OpenDoor, n.OpenSecretDoor, n.BrokenDoor, n.Earth, n.RockHeap, n.SecretDoor}))
     return StopRun();
   // The village has trees, fences and counters that are no walls: a run
   // stops before anything the player could not step onto, and before the

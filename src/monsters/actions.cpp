@@ -51,7 +51,9 @@ bool Arrived() {
   return std::abs(m.LevelX - m.RetreatX) <= 1 && std::abs(m.LevelY - m.RetreatY) <= 1;
 }
 bool HasDestination() { return CurMonst().RetreatX != 0 && CurMonst().RetreatY != 0; }
-bool MovedSinceChosen() { return CurMonst().RetreatFromX != CurMonst().LevelX || CurMonst().RetreatFromY != CurMonst().LevelY; }
+bool MovedSinceChosen() {
+  return CurMonst().RetreatFromX != CurMonst().LevelX || CurMonst().RetreatFromY != CurMonst().LevelY;
+}
 
 // Up to 21 candidates around the last square asked about; a 22nd is drawn
 // and thrown away when all are refused. Only a candidate on one of `tiles`
@@ -75,9 +77,7 @@ bool ChooseDestination(Spread spread, std::initializer_list<int16_t> tiles) {
   for (int n = 0; n < 21; ++n) {
     candidate(x, y);
     const int16_t tile = Level.LevelMap(x, y).TileID;
-    bool listed = false;
-    for (int16_t t : tiles) listed = listed || (t != 0 && t == tile);
-    if (!listed) continue;
+    if (!TileIsOneOf(tile, tiles)) continue;
     MonsterTurn.MoveTargetX = x;
     MonsterTurn.MoveTargetY = y;
     CanMoveTo();

@@ -133,7 +133,8 @@ void MonsterMultiply() {
   const long long index = World.CurMonstPoint;
   if (index < 1 || index >= static_cast<long long>(Level.MonsterList.size())) return;
   MonsterTurn.MoveAnswer = "No";
-  if (CurMonst().Multiply && LineOfSight(CurMonst().LevelX, CurMonst().LevelY, Player.PlayerX, Player.PlayerY) && RandomInt(3) == 1) {
+  if (CurMonst().Multiply && LineOfSight(CurMonst().LevelX, CurMonst().LevelY, Player.PlayerX, Player.PlayerY) &&
+      RandomInt(3) == 1) {
     if (!Breed()) return;
   }
   if (CurMonst().PicksUp && RandomInt(3) == 1) PickUp();
