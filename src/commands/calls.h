@@ -10,6 +10,7 @@
 #include "dungeon/level_effects.h"
 #include "dungeon/traps.h"
 #include "dungeon/tunnel.h"
+#include "magic/spell_services.h"
 #include "magic/spells.h"
 #include "monsters/combat.h"
 #include "monsters/turn.h"
@@ -46,7 +47,7 @@ struct CommandCalls {
   // The pack, spells and shop screens put top-most at their places, once a
   // key has set their flags and modes and confined the pointer.
   void (*ShowInventoryScreen)() = standin::ShowInventoryScreen;
-  void (*ShowSpellsScreen)() = standin::ShowSpellsScreen;
+  void (*ShowSpellsScreen)() = vx::ShowSpellsWindow;
   void (*ShowShopScreen)() = standin::ShowShopScreen;
   // Space on the selected pack row, by mode.
   void (*ProcessWield)() = vx::ProcessWield;

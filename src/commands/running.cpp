@@ -1,5 +1,7 @@
 #include "commands/running.h"
 
+#include <cstdlib>
+
 #include "commands/calls.h"
 #include "core/gamedata.h"
 #include "core/state.h"
@@ -7,6 +9,7 @@
 #include "core/vb.h"
 #include "dungeon/level.h"
 #include "magic/flags.h"
+#include "monsters/services.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "player/player.h"
@@ -19,20 +22,11 @@ namespace {
 
 int16_t TileAt(int x, int y) { return LevelMapGrid::IsOnMap(x, y) ? Level.LevelMap(x, y).TileID : int16_t{0}; }
 
-bool IsOneOf(int16_t tile, std::initializer_list<int16_t> tiles) {
-  if (tile == 0) return false;
-  for (int16_t t : tiles)
-    if (t == tile) return true;
-  return false;
-}
-
-bool OnOuterRing(int x, int y) { return x <= 1 || x >= kMapWidth || y <= 1 || y >= kMapHeight; }
-
 // A square a run may enter: inside the outer ring, passable, and with no
 // object on it that bars the way (the step's own test, without its gold,
 // traps and blows).
 bool RunMayEnter(int x, int y) {
-  if (OnOuterRing(x, y) || !Level.LevelMap(x, y).Passable) return false;
+  if (!LevelMapGrid::IsOnMap(x, y) || OnOuterRing(x, y) || !Level.LevelMap(x, y).Passable) return false;
   const auto& objects = Level.LevelObjectList;
   for (size_t i = 1; i < objects.size(); ++i)
     if (objects[i].LevelX == x && objects[i].LevelY == y && objects[i].Passable != "Yes") return false;
@@ -43,7 +37,7 @@ bool RunMayEnter(int x, int y) {
 // other; "" when there is none.
 std::string CornerAt(int px, int py, const std::string& d) {
   const NamedTileSet& n = NamedTiles;
-  const auto closed = [&](int x, int y) { return IsOneOf(TileAt(x, y), {n.Wall, n.SecretDoor}); };
+  const auto closed = [&](int x, int y) { return TileIsOneOf(TileAt(x, y), {n.Wall, n.SecretDoor}); };
   const auto open = [&](int x, int y) { return TileAt(x, y) == n.SlabFloor; };
   if (d == "up" || d == "down") {
     if (open(px - 1, py) && closed(px + 1, py)) return "left";
@@ -102,20 +96,19 @@ void CheckRunInterrupt() {
   }
   const NamedTileSet& n = NamedTiles;
   const int px = Player.PlayerX, py = Player.PlayerY;
-  const auto& monsters = Level.MonsterList;
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy) {
-      const int x = px + dx, y = py + dy;
       if ((dx != 0 || dy != 0) && Cmd.RunStepCount > 1 &&
-          IsOneOf(TileAt(x, y), {n.Door, n.OpenDoor, n.BrokenDoor, n.StairsDown, n.StairsUp, n.RockHeap}))
+          TileIsOneOf(TileAt(px + dx, py + dy),
+                      {n.Door, n.OpenDoor, n.BrokenDoor, n.StairsDown, n.StairsUp, n.RockHeap}))
         stop();
-      for (size_t i = 1; i < monsters.size(); ++i)
-        if (monsters[i].LevelX == x && monsters[i].LevelY == y) stop();
     }
   }
-  const auto& objects = Level.LevelObjectList;
-  for (size_t i = 1; i < objects.size(); ++i)
-    if (objects[i].LevelX == px && objects[i].LevelY == py && objects[i].Passable == "No") stop();
+  // Any element, linked or not, on the player's square or next to it.
+  const auto& monsters = Level.MonsterList;
+  for (size_t i = 1; i < monsters.size(); ++i)
+    if (std::abs(monsters[i].LevelX - px) <= 1 && std::abs(monsters[i].LevelY - py) <= 1) stop();
+  if (BlockingObjectAtXY(px, py)) stop();
 }
 
 void RunStep() {
@@ -126,7 +119,7 @@ void RunStep() {
   const int ax = px + dx, ay = py + dy;
   const int16_t ahead = TileAt(ax, ay);
 
-  if (IsOneOf(ahead, {n.Wall, n.Earth, n.SecretDoor})) {
+  if (TileIsOneOf(ahead, {n.Wall, n.Earth, n.SecretDoor})) {
     const std::string turn = CornerAt(px, py, Cmd.Direction);
     if (!turn.empty()) {
       auto& t = MainTimers();
@@ -148,7 +141,8 @@ void RunStep() {
       if (Level.LevelMap(x, y).CellKind == "Floor" || TileAt(x, y) == n.OpenSecretDoor) return StopRun();
     }
   }
-  if (IsOneOf(ahead, {n.Wall, n.Door, n.OpenDoor, n.OpenSecretDoor, n.BrokenDoor, n.Earth, n.RockHeap, n.SecretDoor}))
+  if (TileIsOneOf(ahead,
+                  {n.Wall, n.Door, n.OpenDoor, n.OpenSecretDoor, n.BrokenDoor, n.Earth, n.RockHeap, n.SecretDoor}))
     return StopRun();
   // The village has trees, fences and counters that are no walls: a run
   // stops before anything the player could not step onto, and before the

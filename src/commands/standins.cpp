@@ -2,6 +2,7 @@
 
 #include "core/state.h"
 #include "core/windows.h"
+#include "magic/spell_services.h"
 #include "platform/ui.h"
 #include "player/inventory_window.h"
 #include "player/pack.h"
@@ -28,12 +29,11 @@ void ShowInventoryScreen() {
   PlaceTopMost(InventoryWindow(), 172, 119, 753, 635);
 }
 
-void ShowSpellsScreen() { ShowBareScreen(kSpellsWindow, "Spells", 150, 150, 850, 490); }
 void ShowShopScreen() { ShowBareScreen(kShopWindow, "Shop", 172, 119, 690, 628); }
 
 bool HasSpellBook() {
   for (const InvItem& item : Inventory)
-    if (!item.Name.empty() && item.Type == "Book") return true;
+    if (IsSpellBook(item)) return true;
   return false;
 }
 void DrawBookList() {}

@@ -8,9 +8,8 @@ namespace vx::standin {
 
 // The pack screen shown at its place with the pack list as it stands.
 void ShowInventoryScreen();
-// The spells and shop screens: a bare window at the screen's place, so that
-// what the keys open can be seen and closed.
-void ShowSpellsScreen();
+// The shop screen: a bare window at the screen's place, so that what the
+// key opens can be seen and closed.
 void ShowShopScreen();
 
 // Casting: a book is any "Book" in the pack; the book list is left as it

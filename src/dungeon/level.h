@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -68,6 +69,19 @@ class LevelMapGrid {
   MapCell spare_{};
   inline static const MapCell empty_{};
 };
+
+// The map's outer ring: nothing moves onto it, opens or digs it.
+constexpr bool OnOuterRing(long long x, long long y) {
+  return x == 1 || x == kMapWidth || y == 1 || y == kMapHeight;
+}
+
+// `tile` is one of `tiles`; tile 0 (no tile) is none of them.
+constexpr bool TileIsOneOf(int16_t tile, std::initializer_list<int16_t> tiles) {
+  if (tile == 0) return false;
+  for (int16_t t : tiles)
+    if (t == tile) return true;
+  return false;
+}
 
 struct Room {
   int16_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;

@@ -144,6 +144,27 @@ std::string_view GuardKindName(int depth) {
   return {};
 }
 
+Monster& LinkNewMonster() {
+  auto& list = Level.MonsterList;
+  const size_t n = static_cast<size_t>(std::max<int16_t>(Level.MonstCount, 1));
+  if (list.size() <= n) {
+    list.resize(n + 1);
+  } else {
+    list[n] = Monster{};
+  }
+  // Linked after the real tail: the element just below may have died and
+  // been taken out of the list.
+  const size_t tail = TailIndex(n);
+  list[tail].IsLast = false;
+  list[tail].NextIndex = static_cast<int16_t>(n);
+  Monster& m = list[n];
+  m.IsHead = false;
+  m.IsLast = true;
+  m.PrevIndex = static_cast<int16_t>(tail);
+  m.NextIndex = 0;
+  return m;
+}
+
 void SpawnMonster() {
   auto& list = Level.MonsterList;
   if (Gen.FillingGuardRoom) {
@@ -165,23 +186,7 @@ void SpawnMonster() {
   }
 
   const size_t n = static_cast<size_t>(Level.MonstCount);
-  const bool fresh = list.size() <= n;
-  if (list.size() == n) {
-    list.emplace_back();
-  } else if (fresh) {
-    list.resize(n + 1);
-  }
-  // Linked after the real tail: the element just below may have died and
-  // been taken out of the list.
-  const size_t tail = TailIndex(n);
-  list[tail].IsLast = false;
-  list[tail].NextIndex = static_cast<int16_t>(n);
-  Monster& m = list[n];
-  if (!fresh) m = Monster{};
-  m.IsHead = false;
-  m.IsLast = true;
-  m.PrevIndex = static_cast<int16_t>(tail);
-  m.NextIndex = 0;
+  Monster& m = LinkNewMonster();
 
   const int16_t kind = Gen.NewMonsterKind;
   const int16_t row = IsMonsterKind(kind) ? kind : 0;

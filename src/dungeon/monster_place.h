@@ -5,8 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "dungeon/level.h"
+
 namespace vx {
 
+// Links element max(MonstCount, 1) of the monster list after the tail, the
+// list grown to hold it, and answers it blank but for its links. Moving
+// MonstCount on is the caller's.
+Monster& LinkNewMonster();
 // Appends a monster of kind Gen.NewMonsterKind on (Gen.PlaceX, Gen.PlaceY).
 void SpawnMonster();
 void SetMonsterDepthCap();

@@ -1,8 +1,8 @@
 #include "magic/effects.h"
 
 #include "core/gamedata.h"
+#include "magic/tile_drawing.h"
 #include "monsters/services.h"
-#include "render/playfield.h"
 
 namespace vx {
 
@@ -11,7 +11,7 @@ SpellEffectState SpellFx;
 void TeleportMonster(int16_t, const std::string&) { CurMonst().SleepCount = 0; }
 
 void DrawImpactSprite(const std::string& PictureName) {
-  BlitTile(GetTileIndex(PictureName), (SpellFx.PFSpx - 1) * kTileSize, (SpellFx.PFSpy - 1) * kTileSize, true);
+  DrawTileAt(PictureName, SpellFx.PFSpx, SpellFx.PFSpy);
 }
 
 int16_t FindSpellIndex() {

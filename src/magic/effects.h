@@ -19,7 +19,8 @@ extern SpellEffectState SpellFx;
 // Moves the current monster away (Distance, "SO"/"SM" for a thief's smoke).
 // For now it only wakes it, which the real move does too.
 void TeleportMonster(int16_t Distance, const std::string& Code);
-// Draws the named picture keyed over view cell (PFSpx, PFSpy) of the back buffer.
+// Draws the named picture keyed over view cell (PFSpx, PFSpy) of the back
+// buffer (DrawTileAt: nothing outside the view).
 void DrawImpactSprite(const std::string& PictureName);
 // The last spell 1..16 named CurrentEffect; 0 when none.
 int16_t FindSpellIndex();

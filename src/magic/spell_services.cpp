@@ -2,9 +2,9 @@
 
 #include "core/gamedata.h"
 #include "core/windows.h"
+#include "magic/tile_drawing.h"
 #include "player/pack.h"
 #include "player/player.h"
-#include "render/playfield.h"
 #include "render/status_panel.h"
 
 namespace vx {
@@ -20,13 +20,15 @@ void DrawManaBar() {
 }
 
 void DrawStardust(int16_t Column, int16_t Row) {
-  BlitTile(NamedTiles.Stardust, (Column - 1) * kTileSize, (Row - 1) * kTileSize, true);
+  DrawTileAt(NamedTiles.Stardust, Column, Row);
 }
+
+bool IsSpellBook(const InvItem& item) { return !item.Name.empty() && item.Type == "Book"; }
 
 void DrawBookList() {
   SpellBooksList.Clear();
   for (const InvItem& it : Inventory) {
-    if (it.Name.empty() || it.Type != "Book") continue;
+    if (!IsSpellBook(it)) continue;
     ListRow& row = SpellBooksList.Add();
     row.Text = it.Name;
     row.SubItem(kKeySubItem) = it.ItemKey;

@@ -10,6 +10,8 @@
 
 namespace vx {
 
+struct InvItem;
+
 // Wiped with the game.
 struct SpellScreenState {
   ItemList SpellBooksList = NewItemList();  // the spell screen's list of books in the pack
@@ -21,8 +23,11 @@ inline ItemList& SpellBooksList = SpellScreen.SpellBooksList;
 void UpdateSpellsAllowed();
 // Repaints ManaBar for ManaPoints out of MaxManaPoints.
 void DrawManaBar();
-// The "Stardust" picture, keyed, on view cell (column, row) of the back buffer.
+// The "Stardust" picture, keyed, on view cell (column, row) of the back buffer
+// (DrawTileAt: nothing outside the view).
 void DrawStardust(int16_t Column, int16_t Row);
+// A filled pack entry of type "Book".
+bool IsSpellBook(const InvItem& item);
 // Lists the spell books of the pack in SpellBooksList, one row each.
 void DrawBookList();
 // Shows the spell screen above all windows at (150, 150), 850 x 490.

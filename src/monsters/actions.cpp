@@ -27,12 +27,11 @@ namespace vx {
 
 namespace {
 
-// The current monster, looked up afresh: breeding and spells may grow the
-// list and move it in memory.
-Monster& Me() { return Level.MonsterList[static_cast<size_t>(World.CurMonstPoint)]; }
+// The current monster is looked up afresh (CurMonst()) each time: breeding
+// and spells may grow the list and move it in memory.
 
-bool Awake() { return Me().SleepCount < 1; }
-bool IsCaster() { return Me().Spells != "0" && Me().ThroughDoor; }
+bool Awake() { return CurMonst().SleepCount < 1; }
+bool IsCaster() { return CurMonst().Spells != "0" && CurMonst().ThroughDoor; }
 
 // Blows and spells may move monsters and objects. Looking for a line of
 // fire only records a direction.
@@ -48,11 +47,13 @@ void CastSpell() {
 
 // Within one square of the destination on both axes.
 bool Arrived() {
-  const Monster& m = Me();
+  const Monster& m = CurMonst();
   return std::abs(m.LevelX - m.RetreatX) <= 1 && std::abs(m.LevelY - m.RetreatY) <= 1;
 }
-bool HasDestination() { return Me().RetreatX != 0 && Me().RetreatY != 0; }
-bool MovedSinceChosen() { return Me().RetreatFromX != Me().LevelX || Me().RetreatFromY != Me().LevelY; }
+bool HasDestination() { return CurMonst().RetreatX != 0 && CurMonst().RetreatY != 0; }
+bool MovedSinceChosen() {
+  return CurMonst().RetreatFromX != CurMonst().LevelX || CurMonst().RetreatFromY != CurMonst().LevelY;
+}
 
 // Up to 21 candidates around the last square asked about; a 22nd is drawn
 // and thrown away when all are refused. Only a candidate on one of `tiles`
@@ -76,9 +77,7 @@ bool ChooseDestination(Spread spread, std::initializer_list<int16_t> tiles) {
   for (int n = 0; n < 21; ++n) {
     candidate(x, y);
     const int16_t tile = Level.LevelMap(x, y).TileID;
-    bool listed = false;
-    for (int16_t t : tiles) listed = listed || (t != 0 && t == tile);
-    if (!listed) continue;
+    if (!TileIsOneOf(tile, tiles)) continue;
     MonsterTurn.MoveTargetX = x;
     MonsterTurn.MoveTargetY = y;
     CanMoveTo();
@@ -89,7 +88,7 @@ bool ChooseDestination(Spread spread, std::initializer_list<int16_t> tiles) {
 }
 
 void StoreDestination() {
-  Monster& m = Me();
+  Monster& m = CurMonst();
   m.RetreatX = MonsterTurn.MoveTargetX;
   m.RetreatY = MonsterTurn.MoveTargetY;
   m.RetreatFromX = m.LevelX;
@@ -99,7 +98,7 @@ void StoreDestination() {
 // Step 2: the player's noise lowers the sleep counter within the detection
 // radius; farther away, in the dungeon, a monster may doze off.
 void SleepStep(int16_t distance) {
-  Monster& m = Me();
+  Monster& m = CurMonst();
   if (distance <= m.DetectRadius) {
     if (m.SleepCount <= 0) return;
     if (Player.Aggravation) {
@@ -126,7 +125,7 @@ bool NoFuzzyState(const std::string& state) { return state == "Random" || state 
 
 // Step 3: the monster's intelligence decides whether it weighs its chances.
 void ModeStep(int16_t distance) {
-  Monster& m = Me();
+  Monster& m = CurMonst();
   switch (m.Intel) {
     case 1:
       if (World.CurrentDepth == 0 && (m.Name == "Blubbering Idiot" || m.Name == "Happy, Singing Drunk") &&
@@ -151,20 +150,20 @@ void ModeStep(int16_t distance) {
 }
 
 void Confused() {
-  if (Me().MoveType != "none") RandomMove();
-  Monster& m = Me();
+  if (CurMonst().MoveType != "none") RandomMove();
+  Monster& m = CurMonst();
   Store16(m.ConfusedCount, m.ConfusedCount - 1);
   if (RandomInt(8) == 1) m.ConfusedCount = 0;
   if (m.ConfusedCount == 0) m.State = "Attack";
 }
 
 void Idle() {
-  if (RandomInt(3) == 1) Me().State = "Random";
+  if (RandomInt(3) == 1) CurMonst().State = "Random";
   MonsterTurn.MoveAnswer = "No";
 }
 
 void AttackState() {
-  if (Me().PlayfieldX == 0 || Me().PlayfieldY == 0) return;
+  if (CurMonst().PlayfieldX == 0 || CurMonst().PlayfieldY == 0) return;
   if (MonsterDistance() == 1) Attack();
   // A killing blow ends the monster's action too: no spell, step or brood after it.
   if (World.PlayerDeadFlag) return;
@@ -173,14 +172,14 @@ void AttackState() {
     if (!MagicFx.MonsterCasting) MonsterMoves();
     return;
   }
-  if (Me().MoveType != "none" && !MonsterTurn.MonsterRolledToHit && Awake()) MonsterMoves();
-  if (Awake() && Me().MultCount != 99) MonsterMultiply();
+  if (CurMonst().MoveType != "none" && !MonsterTurn.MonsterRolledToHit && Awake()) MonsterMoves();
+  if (Awake() && CurMonst().MultCount != 99) MonsterMultiply();
 }
 
 void Evade() {
-  if (Me().EvadeCount > 0) {
+  if (CurMonst().EvadeCount > 0) {
     RandomMove();
-    Store16(Me().EvadeCount, Me().EvadeCount - 1);
+    Store16(CurMonst().EvadeCount, CurMonst().EvadeCount - 1);
     return;
   }
   if (IsCaster() && MonsterDistance() > 1) {
@@ -188,12 +187,12 @@ void Evade() {
     if (MonsterDistance() < 3 && !MagicFx.MonsterCasting) {
       MonsterMoves();
     } else {
-      if (RandomInt(2) == 1) Me().EvadeCount = RandomInt(5);
+      if (RandomInt(2) == 1) CurMonst().EvadeCount = RandomInt(5);
       RandomMove();
     }
     return;
   }
-  if (RandomInt(2) == 1) Me().EvadeCount = RandomInt(5);
+  if (RandomInt(2) == 1) CurMonst().EvadeCount = RandomInt(5);
   if (MonsterDistance() == 1) {
     Attack();
   } else {
@@ -203,9 +202,9 @@ void Evade() {
 
 // The Retreat state; false when the action ends at once.
 bool Retreat() {
-  if (Me().MoveType == "none" || Me().State == "Dead") return true;
+  if (CurMonst().MoveType == "none" || CurMonst().State == "Dead") return true;
   if (Arrived()) {
-    Me().RetreatX = Me().RetreatY = 0;
+    CurMonst().RetreatX = CurMonst().RetreatY = 0;
     return false;
   }
   if (HasDestination() && MovedSinceChosen() && Awake()) {
@@ -216,7 +215,7 @@ bool Retreat() {
     }
     return false;
   }
-  const int16_t radius = Me().DetectRadius;
+  const int16_t radius = CurMonst().DetectRadius;
   if (!ChooseDestination([radius] { return RandomInt(radius); }, {NamedTiles.SlabFloor, NamedTiles.Floor}))
     return false;
   StoreDestination();
@@ -232,24 +231,24 @@ bool RandomState() {
     RandomMove();
     return true;
   }
-  if (Me().MoveType == "none" || Me().State == "Dead") return true;
+  if (CurMonst().MoveType == "none" || CurMonst().State == "Dead") return true;
   if (Arrived()) {
-    Me().RetreatX = Me().RetreatY = 0;
+    CurMonst().RetreatX = CurMonst().RetreatY = 0;
     return false;
   }
   if (HasDestination()) {
     if (!MovedSinceChosen()) {
       if (RandomInt(2) == 1) {
-        Me().State = "Idle";
+        CurMonst().State = "Idle";
         return false;
       }
     } else if (Awake()) {
-      if (MonsterDistance() >= Me().DetectRadius) {
+      if (MonsterDistance() >= CurMonst().DetectRadius) {
         MonsterMoves();
         return false;
       }
       if (RandomInt(4) == 1) {
-        Me().State = "Attack";
+        CurMonst().State = "Attack";
         if (MonsterDistance() == 1) Attack();
       }
       return false;
@@ -272,15 +271,15 @@ void ProcessCurState() {
   MagicFx.MonsterCasting = false;
   MonsterTurn.MonsterRolledToHit = false;
 
-  if (Me().Multiply && !LineOfSight(Me().LevelX, Me().LevelY, Player.PlayerX, Player.PlayerY)) return;
+  if (CurMonst().Multiply && !LineOfSight(CurMonst().LevelX, CurMonst().LevelY, Player.PlayerX, Player.PlayerY)) return;
 
   const int16_t distance = MonsterDistance();
   SleepStep(distance);
   ModeStep(distance);
 
-  const std::string state = Me().State;
-  MonsterTurn.MoveTargetX = Me().LevelX;
-  MonsterTurn.MoveTargetY = Me().LevelY;
+  const std::string state = CurMonst().State;
+  MonsterTurn.MoveTargetX = CurMonst().LevelX;
+  MonsterTurn.MoveTargetY = CurMonst().LevelY;
   bool commonEnd = true;
   if (state == "Confused") {
     Confused();

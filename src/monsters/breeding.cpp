@@ -1,9 +1,13 @@
 #include "monsters/breeding.h"
 
+#include <algorithm>
+
 #include "core/random.h"
 #include "core/state.h"
 #include "core/vb.h"
 #include "dungeon/level.h"
+#include "dungeon/monster_place.h"
+#include "monsters/services.h"
 #include "monsters/square_index.h"
 #include "monsters/turn.h"
 #include "player/player.h"
@@ -16,9 +20,8 @@ namespace {
 constexpr int16_t kNoMoreBreeding = 99;
 constexpr int16_t kLevelBreedingLimit = 300;
 
-Monster& Me() { return Level.MonsterList[static_cast<size_t>(World.CurMonstPoint)]; }
-
-// IsFreeCell through the square index; never the map's outer ring.
+// Passable, not the player's square, no monster and no blocking object
+// there (through the square index); never the map's outer ring.
 bool FreeForCopy(int16_t x, int16_t y) {
   if (!LevelMapGrid::IsOnMap(x, y) || OnOuterRing(x, y)) return false;
   if (!Level.LevelMap(x, y).Passable) return false;
@@ -27,20 +30,11 @@ bool FreeForCopy(int16_t x, int16_t y) {
   return s.Monsters == 0 && s.BlockingObjects == 0;
 }
 
-// The linked element flagged IsLast; the highest one is almost always it.
-size_t TailIndex() {
-  const auto& list = Level.MonsterList;
-  for (size_t i = list.size(); i-- > 1;)
-    if (list[i].IsLast && list[i].NextIndex != 9999) return i;
-  return 0;
-}
-
 // The copy takes every field of the breeder's kind that a monster needs, so
 // that it fights with all three attacks, dozes off, weighs its chances
 // (FullHP is its rolled hit points) and breeds true in its turn; a haste or
 // slow on the breeder is not inherited.
-Monster MakeCopy(const Monster& b, int16_t x, int16_t y) {
-  Monster c;
+void CopyBreeder(Monster& c, const Monster& b, int16_t x, int16_t y) {
   c.LevelX = x;
   c.LevelY = y;
   c.TileUnder = Level.LevelMap(x, y).TileID;
@@ -82,41 +76,32 @@ Monster MakeCopy(const Monster& b, int16_t x, int16_t y) {
   c.State = "Attack";
   c.SleepCount = 0;
   c.MultCount = 0;
-  return c;
 }
 
 // False when breeding stopped in a way that also skips picking up.
 bool Breed() {
-  if (Level.LevelMonsterTotal > kLevelBreedingLimit || Me().MultCount == kNoMoreBreeding) return false;
+  if (Level.LevelMonsterTotal > kLevelBreedingLimit || CurMonst().MultCount == kNoMoreBreeding) return false;
   int16_t x = 0, y = 0;
   bool found = false;
   for (int tries = 0; tries < 9 && !found; ++tries) {
     const int16_t column = RandomInt(3);
     const int16_t row = RandomInt(3);
-    x = Clamp16(Me().LevelX - 2 + column);
-    y = Clamp16(Me().LevelY - 2 + row);
-    found = !(x == Me().LevelX && y == Me().LevelY) && FreeForCopy(x, y);
+    x = Clamp16(CurMonst().LevelX - 2 + column);
+    y = Clamp16(CurMonst().LevelY - 2 + row);
+    found = !(x == CurMonst().LevelX && y == CurMonst().LevelY) && FreeForCopy(x, y);
   }
   if (!found) return false;
-  Store16(Me().MultCount, Me().MultCount + 1);
-  if (Me().MultCount >= 3) {
-    Me().MultCount = kNoMoreBreeding;
+  Store16(CurMonst().MultCount, CurMonst().MultCount + 1);
+  if (CurMonst().MultCount >= 3) {
+    CurMonst().MultCount = kNoMoreBreeding;
     return false;
   }
 
-  auto& list = Level.MonsterList;
-  const size_t n = static_cast<size_t>(Level.MonstCount < 1 ? 1 : Level.MonstCount);
-  Monster copy = MakeCopy(Me(), x, y);
-  const size_t tail = TailIndex();
-  if (list.size() <= n) list.resize(n + 1);
-  list[tail].NextIndex = static_cast<int16_t>(n);
-  list[tail].IsLast = false;
-  copy.PrevIndex = static_cast<int16_t>(tail);
-  copy.NextIndex = 0;
-  copy.IsLast = true;
-  list[n] = std::move(copy);
+  // Linking may move the list: the breeder is looked up after it.
+  Monster& copy = LinkNewMonster();
+  CopyBreeder(copy, CurMonst(), x, y);
   NoteMonsterAdded(x, y);
-  Level.MonstCount = Clamp16(static_cast<long long>(n) + 1);
+  Level.MonstCount = Clamp16(static_cast<long long>(std::max<int16_t>(Level.MonstCount, 1)) + 1);
   Store16(Level.LevelMonsterTotal, Level.LevelMonsterTotal + 1);
   MonsterTurn.MovesUnseen = true;
   RedrawAfterMonsterMove();
@@ -127,7 +112,7 @@ bool TakenByMonsters(const std::string& type) { return type == "Potion" || type 
 
 void PickUp() {
   auto& objects = Level.LevelObjectList;
-  const int16_t x = Me().LevelX, y = Me().LevelY;
+  const int16_t x = CurMonst().LevelX, y = CurMonst().LevelY;
   long long first = -1;
   if (!objects.empty() && objects[0].LevelX == x && objects[0].LevelY == y) {
     first = 0;
@@ -148,10 +133,11 @@ void MonsterMultiply() {
   const long long index = World.CurMonstPoint;
   if (index < 1 || index >= static_cast<long long>(Level.MonsterList.size())) return;
   MonsterTurn.MoveAnswer = "No";
-  if (Me().Multiply && LineOfSight(Me().LevelX, Me().LevelY, Player.PlayerX, Player.PlayerY) && RandomInt(3) == 1) {
+  if (CurMonst().Multiply && LineOfSight(CurMonst().LevelX, CurMonst().LevelY, Player.PlayerX, Player.PlayerY) &&
+      RandomInt(3) == 1) {
     if (!Breed()) return;
   }
-  if (Me().PicksUp && RandomInt(3) == 1) PickUp();
+  if (CurMonst().PicksUp && RandomInt(3) == 1) PickUp();
 }
 
 }  // namespace vx

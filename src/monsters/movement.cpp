@@ -19,17 +19,6 @@ namespace vx {
 
 namespace {
 
-Monster& Current() {
-  static Monster none;
-  auto& list = Level.MonsterList;
-  const long long i = World.CurMonstPoint;
-  if (i < 0 || i >= static_cast<long long>(list.size())) {
-    none = Monster{};
-    return none;
-  }
-  return list[static_cast<size_t>(i)];
-}
-
 void SetAnswer(bool yes) { MonsterTurn.MoveAnswer = yes ? "Yes" : "No"; }
 
 // A random step's offset: a draw of 1 is +1, 2 is -1, 3 is 0.
@@ -70,7 +59,7 @@ void BashDoor(const std::string& name, int16_t level, MapCell& cell) {
 void MoveOntoTarget() {
   const int16_t index = World.CurMonstPoint;
   const int16_t tx = MonsterTurn.MoveTargetX, ty = MonsterTurn.MoveTargetY;
-  Monster& m = Current();
+  Monster& m = CurMonst();
   const bool normal = m.MoveType == "Normal";
   MapCell& cell = Level.LevelMap(tx, ty);
   const int16_t tileBefore = cell.TileID;
@@ -106,7 +95,7 @@ void MoveOntoTarget() {
     PlaceMonsterOn(index, tx, ty);
   }
   if (cell.TileID != tileBefore || cell.Passable != passableBefore) NoteSquareChanged();
-  Monster& now = Current();
+  Monster& now = CurMonst();
   now.TileUnder = Level.LevelMap(now.LevelX, now.LevelY).TileID;
 }
 
@@ -118,7 +107,7 @@ bool MayEnter(const Monster& m, long long x, long long y) {
                      NamedTiles.Wall);
 }
 
-void CanMoveTo() { SetAnswer(MayEnter(Current(), MonsterTurn.MoveTargetX, MonsterTurn.MoveTargetY)); }
+void CanMoveTo() { SetAnswer(MayEnter(CurMonst(), MonsterTurn.MoveTargetX, MonsterTurn.MoveTargetY)); }
 
 void RandomStep() {
   const int16_t column = RandomInt(3);
@@ -132,7 +121,7 @@ void RandomMove() {
   CanMoveTo();
   if (MonsterTurn.MoveAnswer != "Yes") return;
   PlaceMonsterOn(World.CurMonstPoint, MonsterTurn.MoveTargetX, MonsterTurn.MoveTargetY);
-  Monster& m = Current();
+  Monster& m = CurMonst();
   m.TileUnder = Level.LevelMap(m.LevelX, m.LevelY).TileID;
 }
 
@@ -148,7 +137,7 @@ void PlaceMonsterOn(int16_t index, int16_t x, int16_t y) {
 }
 
 void MonsterMoves() {
-  Monster& m = Current();
+  Monster& m = CurMonst();
   MonsterTurn.PathRadius = m.DetectRadius;
   const std::string& type = m.MoveType;
   bool randomStep = false;
@@ -163,7 +152,7 @@ void MonsterMoves() {
         CanMoveTo();
         if (MonsterTurn.MoveAnswer != "Yes") {
           // Stuck: the Random and Retreat states look for a new destination.
-          Monster& stuck = Current();
+          Monster& stuck = CurMonst();
           stuck.RetreatFromX = stuck.LevelX;
           stuck.RetreatFromY = stuck.LevelY;
           return;
@@ -188,7 +177,7 @@ void MonsterMoves() {
     return;
   }
   if (randomStep) {
-    TargetOwnSquare(Current());
+    TargetOwnSquare(CurMonst());
     RandomStep();
     CanMoveTo();
     if (MonsterTurn.MoveAnswer != "Yes") return;

@@ -10,6 +10,7 @@
 #include "core/gamedata.h"
 #include "core/state.h"
 #include "dungeon/level.h"
+#include "monsters/services.h"
 #include "monsters/square_index.h"
 #include "monsters/turn.h"
 #include "player/player.h"
@@ -226,10 +227,7 @@ PathStep Search(const PathSearch& q, const SquareIndexView& ix, bool& exhausted)
 }  // namespace
 
 void FindPath(int16_t GoalX, int16_t GoalY) {
-  const auto& list = Level.MonsterList;
-  const long long i = World.CurMonstPoint;
-  static const Monster kNone{};
-  const Monster& m = i >= 0 && i < static_cast<long long>(list.size()) ? list[static_cast<size_t>(i)] : kNone;
+  const Monster& m = CurMonst();
   PathSearch q;
   q.StartX = MonsterTurn.MoveTargetX;
   q.StartY = MonsterTurn.MoveTargetY;

@@ -72,13 +72,6 @@ bool BlockingObjectAtXY(long long x, long long y) {
   return false;
 }
 
-bool IsFreeCell(long long x, long long y) {
-  if (!Level.LevelMap(x, y).Passable) return false;
-  if (x == Player.PlayerX && y == Player.PlayerY) return false;
-  if (MonsterAtXY(x, y)) return false;
-  return !BlockingObjectAtXY(x, y);
-}
-
 namespace {
 
 const Monster* CurrentMonster() {

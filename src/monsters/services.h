@@ -29,9 +29,6 @@ void MarkMonsterKnown();
 
 // An object 1..last of the level with Passable exactly "No" lies on (x, y).
 bool BlockingObjectAtXY(long long x, long long y);
-// A new monster may be put on (x, y): passable, not the player's square, no
-// linked monster and no blocking object there. Callers test IsOnMap first.
-bool IsFreeCell(long long x, long long y);
 
 // Distance from monster CurMonstPoint to the player: the larger of the column
 // and row differences, and 1 for a neighbour (or the same square).

@@ -31,10 +31,6 @@ constexpr int IndexSquare(int x, int y) { return y * kIndexWidth + x; }
 constexpr bool OnIndexGrid(long long x, long long y) {
   return x >= 0 && x < kIndexWidth && y >= 0 && y < kIndexHeight;
 }
-// The map's outer ring: nothing moves onto it, opens or digs it.
-constexpr bool OnOuterRing(long long x, long long y) {
-  return x == 1 || x == kMapWidth || y == 1 || y == kMapHeight;
-}
 
 // Keeps the index between queries while it lives (nests).
 struct SquareIndexScope {

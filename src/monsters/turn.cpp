@@ -28,22 +28,21 @@ MonsterTurnState MonsterTurn;
 
 namespace {
 
+// One turn off a slow or haste; its last turn gives back the old speed.
+void CountDown(Monster& m, int16_t& timer) {
+  if (timer > 1) {
+    --timer;
+  } else if (timer == 1) {
+    timer = 0;
+    m.Speed = m.OldSpeed;
+    m.OldSpeed = 0;
+  }
+}
+
 // The spell timers run out whatever the distance: the speed they saved comes back.
 void CountDownSpellTimers(Monster& m) {
-  if (m.SlowTimer > 1) {
-    --m.SlowTimer;
-  } else if (m.SlowTimer == 1) {
-    m.SlowTimer = 0;
-    m.Speed = m.OldSpeed;
-    m.OldSpeed = 0;
-  }
-  if (m.HasteTimer > 1) {
-    --m.HasteTimer;
-  } else if (m.HasteTimer == 1) {
-    m.HasteTimer = 0;
-    m.Speed = m.OldSpeed;
-    m.OldSpeed = 0;
-  }
+  CountDown(m, m.SlowTimer);
+  CountDown(m, m.HasteTimer);
 }
 
 Monster& At(size_t i) { return Level.MonsterList[i]; }
