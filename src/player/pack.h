@@ -153,6 +153,8 @@ struct SilhouettePlace {
   int16_t X = 0, Y = 0;
 };
 SilhouettePlace SilhouettePlaceOf(char letter);
+// Where the empty-place slab goes when the slot is empty.
+SilhouettePlace SlabPlaceOf(char letter);
 
 bool IsPackSlot(long long n);
 
