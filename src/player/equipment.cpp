@@ -73,7 +73,6 @@ void DrawSlab(char letter) {
   DrawOnSilhouette(kEmptyPlaceKey, slab.X, slab.Y);
 }
 
-bool IsWeaponType(const std::string& t) { return t == "Sword" || t == "Hafted" || t == "Digging" || t == "Pole"; }
 bool IsDeviceType(const std::string& t) { return t == "Staff" || t == "Wand"; }
 
 void DrawAt(char letter, const std::string& iconKey) {

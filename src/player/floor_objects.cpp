@@ -42,10 +42,6 @@ bool OneOf(const std::string& s, std::initializer_list<const char*> words) {
   return false;
 }
 
-bool HasMagicKind(const std::string& type) {
-  return OneOf(type, {"Amulet", "Ring", "Scroll", "Potion", "Wand", "Staff"});
-}
-
 // The fields every copy between the floor, a shop and the pack carries.
 template <class From, class To>
 void CopyItemBody(const From& f, To& t) {

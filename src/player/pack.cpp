@@ -139,6 +139,10 @@ SilhouettePlace SlabPlaceOf(char letter) {
   return p ? p->Slab : SilhouettePlace{};
 }
 
+bool IsWeaponType(std::string_view Type) {
+  return Type == "Hafted" || Type == "Sword" || Type == "Digging" || Type == "Pole";
+}
+
 bool IsPackSlot(long long n) { return n >= 1 && n <= kPackSlots; }
 
 std::string NewItemKey() {

@@ -184,6 +184,8 @@ std::string GetInvFullNameByKey(std::string_view Name = {});  // "None!" likewis
 bool CheckInvID(std::string_view Name = {});            // the slot's Identified; false when none
 bool HasFreeSlot();
 bool HasItemOfType(std::string_view Type);  // worn items count
+// The types wielded as weapons; digging tools count.
+bool IsWeaponType(std::string_view Type);
 
 // Freeing a slot. Each routine blanks its own set of fields; the others keep
 // what the slot held (they no longer count once the Name is "").

@@ -47,11 +47,6 @@ bool SameKind(std::string_view a, std::string_view b, std::string_view type) {
   return slot != 0 && slot == FindKindOrAlias(b, type);
 }
 
-bool HasMagicKind(std::string_view type) {
-  return type == "Amulet" || type == "Ring" || type == "Scroll" || type == "Potion" || type == "Wand" ||
-         type == "Staff";
-}
-
 // The carried slot of PlayerItemKey, or 0. A key of no slot (99) or of a
 // free slot (an empty key) holds no item to work on.
 int ItemOfKey() {
