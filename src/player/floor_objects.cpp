@@ -294,9 +294,8 @@ void DropObject() {
   const std::string name = row->Text;
   const std::string base = name == "Pint of Ale" ? name : BaseName(name);
   PlayerItemKey = row->SubItem(kKeySubItem);
-  const int16_t slot = GetInvRefNum();
-  // A key that only matches a free slot holds no item either.
-  if (!IsPackSlot(slot) || Inventory[slot].Name.empty()) {
+  const int16_t slot = CarriedSlotOfKey();
+  if (slot == 0) {
     ShowMessage(">Error : could not find item name !!!", "Red");
     return;
   }

@@ -170,6 +170,11 @@ int16_t GetInvRefNum() {
   return kNoSlot;
 }
 
+int16_t CarriedSlotOfKey() {
+  const int16_t s = GetInvRefNum();
+  return IsPackSlot(s) && !Inventory[s].Name.empty() ? s : 0;
+}
+
 int16_t GetListRefNum(std::string_view Key) {
   const int16_t row = CurInv.FindSubItem(kKeySubItem, Key);
   return row != 0 ? row : kNoRow;

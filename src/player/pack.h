@@ -174,6 +174,9 @@ InvItem& NewSlotItem(long long n);
 // The slot holding PlayerItemKey; else ">GetInvRefNum ERROR : ..." in "Red"
 // and kNoSlot.
 int16_t GetInvRefNum();
+// GetInvRefNum when that slot holds an item; else 0 (a key of no slot, or
+// of a free slot, holds no item to work on).
+int16_t CarriedSlotOfKey();
 // The first CurInv row whose key column is Key; kNoRow when none.
 int16_t GetListRefNum(std::string_view Key);
 // True with FoundInvSlot set when a slot is named exactly Name.
