@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "monsters/damage_display.h"
+#include "player/screens.h"
+
 namespace vx {
 
 PlayerState Player;
@@ -45,6 +48,17 @@ int32_t NextLevelExp(long long level) {
 }
 
 const std::string& TitleOf(long long level) { return Titles[std::clamp<long long>(level, 1, kMaxExpLevel)]; }
+
+void ShowHitPoints() {
+  ShowLabels({{"CurHP", std::to_string(Player.HitPoints), {}}});
+  DrawHPBar();
+}
+
+void HealPlayer(long long x) {
+  Store16(Player.HitPoints, std::min(static_cast<long long>(Player.HitPoints) + x,
+                                     static_cast<long long>(Player.MaxHitPoints)));
+  ShowHitPoints();
+}
 
 void UpdateMaxWeight() {
   Player.MaxWeight = Clamp32(static_cast<long long>(RoundHalfEven((Player.STR - 10) * 3.125 + 20)));
