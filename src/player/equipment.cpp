@@ -8,20 +8,17 @@
 #include "core/gamedata.h"
 #include "core/state.h"
 #include "core/vb.h"
-#include "core/windows.h"
 #include "monsters/turn.h"
-#include "platform/display.h"
 #include "platform/events.h"
-#include "platform/ui.h"
 #include "player/armour_class.h"
 #include "player/cells.h"
 #include "player/item_names.h"
 #include "player/pack.h"
+#include "player/pack_commands.h"
 #include "player/player.h"
 #include "player/screens.h"
 #include "player/worn_effects.h"
 #include "render/messages.h"
-#include "render/playfield.h"
 
 namespace vx {
 
@@ -83,10 +80,6 @@ void DrawAt(char letter, const std::string& iconKey) {
 void Refuse(const std::string& text, const std::string& colour) {
   ShowMessage(text, colour);
   Cmd.WieldMode = false;
-}
-
-void LetEvents() {
-  if (PlayerScreens.LetEventsRun) PlayerScreens.LetEventsRun();
 }
 
 }  // namespace
@@ -301,15 +294,11 @@ bool TakeOffItem(char letter) {
   }
   if (!inPack) RecomputeWornCurses();
 
-  // Closing the pack ends every mode it served, as Esc does.
-  Cmd.TakeOffMode = Cmd.DropMode = Cmd.EatMode = Cmd.QuaffMode = Cmd.ReadMode = Cmd.WieldMode = false;
-  Cmd.IdentifyMode = Cmd.RemoveCurseMode = false;
+  // Closing the pack ends every mode it served, as Esc does; Timer1 is
+  // left at the rate it had, as opening for take-off left it.
+  EndPackModes();
   Wait(200);
-  Screens.InventoryOpen = false;
-  if (Window* w = FindWindow(kInventoryWindow)) HideWindow(*w);
-  MakePlayfield();
-  LetEvents();
-  BlitPrimSurf();
+  CloseInventoryDialog();
   if (!r->EndsTurn) LevelObjects();
   return true;
 }

@@ -47,11 +47,6 @@ bool SameKind(std::string_view a, std::string_view b, std::string_view type) {
   return slot != 0 && slot == FindKindOrAlias(b, type);
 }
 
-// The open pack screen shows the rows as they are now.
-void RefreshPackScreen() {
-  if (Screens.InventoryOpen) ShowPackList();
-}
-
 }  // namespace
 
 void NewIdentify(const std::string& Name) {
