@@ -10,6 +10,7 @@
 #include "platform/display.h"
 #include "treasure/magic_depth.h"
 #include "treasure/object_magic.h"
+#include "treasure/treasure.h"
 
 namespace vx {
 
@@ -44,9 +45,6 @@ bool LookUpKindPlaceable(int16_t kind) {
 
 bool IsArmourType(const std::string& t) { return t == "Helm" || t == "Armor" || t == "Shield" || t == "Cloak"; }
 bool IsWeaponType(const std::string& t) { return t == "Hafted" || t == "Sword" || t == "Pole"; }
-bool IsMagicType(const std::string& t) {
-  return t == "Ring" || t == "Potion" || t == "Wand" || t == "Amulet" || t == "Scroll" || t == "Staff";
-}
 
 // What PlaceObject and PopulateRoom ask about a kind, in one byte.
 constexpr uint8_t kFactsKnown = 0x80, kPlaceable = 0x01, kPillarName = 0x02;
@@ -60,7 +58,7 @@ uint8_t LookUpItemFacts(int16_t kind) {
   if (IsChestName(k.Name) && k.Type == "Chest") f |= kChestKind;
   if (IsArmourType(k.Type)) f |= kArmour;
   else if (IsWeaponType(k.Type)) f |= kWeapon;
-  else if (IsMagicType(k.Type)) f |= kMagic;
+  else if (HasMagicKind(k.Type)) f |= kMagic;
   return f;
 }
 

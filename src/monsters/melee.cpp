@@ -556,8 +556,7 @@ bool SavingThrow() {
 void DamagePlayer(long long d, const std::string& killer) {
   if (World.PlayerDeadFlag || Combat.VictoryQueued) return;
   Store16(Player.HitPoints, static_cast<long long>(Player.HitPoints) - d);
-  ShowLabels({{"CurHP", std::to_string(Player.HitPoints), {}}});
-  DrawHPBar();
+  ShowHitPoints();
   if (Player.HitPoints > 0) return;
   ShowMessage(">You were killed !", "Brown");
   World.KillerName = killer;
@@ -568,8 +567,7 @@ void DamagePlayer(long long d, const std::string& killer) {
 void PoisonAttack() {
   if (World.PlayerDeadFlag || Combat.VictoryQueued) return;
   Store16(Player.HitPoints, static_cast<long long>(Player.HitPoints) - 1);
-  ShowLabels({{"CurHP", std::to_string(Player.HitPoints), {}}});
-  DrawHPBar();
+  ShowHitPoints();
   if (Player.HitPoints > 0) return;
   World.KillerName = Combat.HarmSource;
   World.PlayerDeadFlag = true;

@@ -1,9 +1,7 @@
-#include <algorithm>
 #include <string>
 
 #include "core/random.h"
 #include "core/state.h"
-#include "monsters/damage_display.h"
 #include "monsters/stat_changes.h"
 #include "platform/sound.h"
 #include "player/cells.h"
@@ -37,12 +35,7 @@ void Eat(const ListRow& row) {
   ShowMessage(">You eat the " + name + ".", "Brown");
   PlaySound("Eat");
   if (name == "Apple" && Player.CON < Player.MaxCON) RaiseStat("CON", 1, "Mod");
-  if (Player.HitPoints < Player.MaxHitPoints) {
-    Store16(Player.HitPoints, std::min<long long>(static_cast<long long>(Player.HitPoints) + healing,
-                                                  Player.MaxHitPoints));
-    ShowLabels({{"CurHP", std::to_string(Player.HitPoints), {}}});
-    DrawHPBar();
-  }
+  if (Player.HitPoints < Player.MaxHitPoints) HealPlayer(healing);
   RemoveFromCurInv(name);
 }
 

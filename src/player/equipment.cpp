@@ -1,26 +1,24 @@
 #include "player/equipment.h"
 
 #include <cctype>
+#include <iterator>
 #include <string>
 #include <utility>
 
 #include "core/gamedata.h"
 #include "core/state.h"
 #include "core/vb.h"
-#include "core/windows.h"
 #include "monsters/turn.h"
-#include "platform/display.h"
 #include "platform/events.h"
-#include "platform/ui.h"
 #include "player/armour_class.h"
 #include "player/cells.h"
 #include "player/item_names.h"
 #include "player/pack.h"
+#include "player/pack_commands.h"
 #include "player/player.h"
 #include "player/screens.h"
 #include "player/worn_effects.h"
 #include "render/messages.h"
-#include "render/playfield.h"
 
 namespace vx {
 
@@ -40,35 +38,38 @@ enum class Updates { None, RemoveThenAC, ACThenRemove };
 
 struct TakeOffRow {
   char Letter;
-  EquipSlot EquipState::*Slot;
-  SilhouettePlace Slab;  // the shield's slab sits a pixel below its picture
   Updates Order;
-  bool ShowsCharges;     // the weapon slots list a wand's or staff's charges
-  bool EndsTurn;         // boots run the monsters' turn without the countdowns
+  bool ShowsCharges;  // the weapon slots list a wand's or staff's charges
+  bool EndsTurn;      // boots run the monsters' turn without the countdowns
 };
 
 constexpr TakeOffRow kTakeOff[] = {
-    {'A', &EquipState::EquipHelm, {135, 28}, Updates::RemoveThenAC, false, true},
-    {'B', &EquipState::EquipAmulet, {135, 90}, Updates::ACThenRemove, false, true},
-    {'C', &EquipState::EquipArmor, {135, 140}, Updates::ACThenRemove, false, true},
-    {'D', &EquipState::EquipBoots, {130, 264}, Updates::RemoveThenAC, false, false},
-    {'E', &EquipState::EquipSecondWeapon, {40, 40}, Updates::None, true, true},
-    {'F', &EquipState::EquipWeapon, {40, 82}, Updates::RemoveThenAC, true, true},
-    {'G', &EquipState::EquipRing2, {60, 157}, Updates::RemoveThenAC, false, true},
-    {'H', &EquipState::EquipCloak, {20, 302}, Updates::ACThenRemove, false, true},
-    {'I', &EquipState::EquipShield, {230, 81}, Updates::ACThenRemove, false, true},
-    {'J', &EquipState::EquipRing1, {213, 156}, Updates::ACThenRemove, false, true},
-    {'K', &EquipState::EquipGloves, {255, 156}, Updates::RemoveThenAC, false, true},
+    {'A', Updates::RemoveThenAC, false, true},  {'B', Updates::ACThenRemove, false, true},
+    {'C', Updates::ACThenRemove, false, true},  {'D', Updates::RemoveThenAC, false, false},
+    {'E', Updates::None, true, true},           {'F', Updates::RemoveThenAC, true, true},
+    {'G', Updates::RemoveThenAC, false, true},  {'H', Updates::ACThenRemove, false, true},
+    {'I', Updates::ACThenRemove, false, true},  {'J', Updates::ACThenRemove, false, true},
+    {'K', Updates::RemoveThenAC, false, true},
 };
 
+// The rows stand in letter order, so a slot's letter finds its row.
+constexpr bool InLetterOrder() {
+  for (int i = 0; i < 11; ++i)
+    if (kTakeOff[i].Letter != 'A' + i) return false;
+  return true;
+}
+static_assert(std::size(kTakeOff) == 11 && InLetterOrder());
+
 const TakeOffRow* TakeOffRowOf(char letter) {
-  const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-  for (const TakeOffRow& r : kTakeOff)
-    if (r.Letter == up) return &r;
-  return nullptr;
+  if (!EquipByLetter(letter)) return nullptr;
+  return &kTakeOff[std::toupper(static_cast<unsigned char>(letter)) - 'A'];
 }
 
-bool IsWeaponType(const std::string& t) { return t == "Sword" || t == "Hafted" || t == "Digging" || t == "Pole"; }
+void DrawSlab(char letter) {
+  const SilhouettePlace slab = SlabPlaceOf(letter);
+  DrawOnSilhouette(kEmptyPlaceKey, slab.X, slab.Y);
+}
+
 bool IsDeviceType(const std::string& t) { return t == "Staff" || t == "Wand"; }
 
 void DrawAt(char letter, const std::string& iconKey) {
@@ -79,10 +80,6 @@ void DrawAt(char letter, const std::string& iconKey) {
 void Refuse(const std::string& text, const std::string& colour) {
   ShowMessage(text, colour);
   Cmd.WieldMode = false;
-}
-
-void LetEvents() {
-  if (PlayerScreens.LetEventsRun) PlayerScreens.LetEventsRun();
 }
 
 }  // namespace
@@ -234,8 +231,7 @@ void RestoreWornItems() {
     const int16_t n = GetInvRefNum();
     if (!IsPackSlot(n)) {
       slot = EquipSlot{};
-      const SilhouettePlace slab = TakeOffRowOf(letter)->Slab;
-      DrawOnSilhouette(kEmptyPlaceKey, slab.X, slab.Y);
+      DrawSlab(letter);
       continue;
     }
     const InvItem& it = Inventory[n];
@@ -259,10 +255,10 @@ void RestoreWornItems() {
 bool TakeOffItem(char letter) {
   const TakeOffRow* r = TakeOffRowOf(letter);
   if (!r) return false;
-  EquipSlot& slot = Equip.*(r->Slot);
+  EquipSlot& slot = *EquipByLetter(letter);
   if (slot.Name.empty() || !Cmd.TakeOffMode) return false;
 
-  DrawOnSilhouette(kEmptyPlaceKey, r->Slab.X, r->Slab.Y);
+  DrawSlab(letter);
   ShowMessage(">You take off the " + slot.Name + ".", "Brown");
 
   PlayerItemKey = slot.ItemKey;
@@ -298,15 +294,11 @@ bool TakeOffItem(char letter) {
   }
   if (!inPack) RecomputeWornCurses();
 
-  // Closing the pack ends every mode it served, as Esc does.
-  Cmd.TakeOffMode = Cmd.DropMode = Cmd.EatMode = Cmd.QuaffMode = Cmd.ReadMode = Cmd.WieldMode = false;
-  Cmd.IdentifyMode = Cmd.RemoveCurseMode = false;
+  // Closing the pack ends every mode it served, as Esc does; Timer1 is
+  // left at the rate it had, as opening for take-off left it.
+  EndPackModes();
   Wait(200);
-  Screens.InventoryOpen = false;
-  if (Window* w = FindWindow(kInventoryWindow)) HideWindow(*w);
-  MakePlayfield();
-  LetEvents();
-  BlitPrimSurf();
+  CloseInventoryDialog();
   if (!r->EndsTurn) LevelObjects();
   return true;
 }

@@ -14,30 +14,20 @@
 #include "player/screens.h"
 #include "render/messages.h"
 #include "render/playfield.h"
+#include "render/walk.h"
 #include "treasure/treasure.h"
 
 namespace vx {
 
 namespace {
 
-struct Offset {
-  const char* Word;
-  int dx, dy;
-};
-constexpr Offset kNeighbours[] = {{"up", 0, -1},        {"down", 0, 1},      {"left", -1, 0},
-                                  {"right", 1, 0},      {"upleft", -1, -1},  {"upright", 1, -1},
-                                  {"downleft", -1, 1},  {"downright", 1, 1}};
-
 // The square next to the player in Direction; false for any other word.
 bool Neighbour(const std::string& Direction, int& x, int& y) {
-  for (const Offset& o : kNeighbours) {
-    if (Direction == o.Word) {
-      x = Player.PlayerX + o.dx;
-      y = Player.PlayerY + o.dy;
-      return true;
-    }
-  }
-  return false;
+  int dx = 0, dy = 0;
+  if (!DirectionDelta(Direction, dx, dy)) return false;
+  x = Player.PlayerX + dx;
+  y = Player.PlayerY + dy;
+  return true;
 }
 
 LevelObject* ObjectOf(long long index) {
@@ -50,10 +40,6 @@ bool OneOf(const std::string& s, std::initializer_list<const char*> words) {
   for (const char* w : words)
     if (s == w) return true;
   return false;
-}
-
-bool HasMagicKind(const std::string& type) {
-  return OneOf(type, {"Amulet", "Ring", "Scroll", "Potion", "Wand", "Staff"});
 }
 
 // The fields every copy between the floor, a shop and the pack carries.
@@ -308,9 +294,8 @@ void DropObject() {
   const std::string name = row->Text;
   const std::string base = name == "Pint of Ale" ? name : BaseName(name);
   PlayerItemKey = row->SubItem(kKeySubItem);
-  const int16_t slot = GetInvRefNum();
-  // A key that only matches a free slot holds no item either.
-  if (!IsPackSlot(slot) || Inventory[slot].Name.empty()) {
+  const int16_t slot = CarriedSlotOfKey();
+  if (slot == 0) {
     ShowMessage(">Error : could not find item name !!!", "Red");
     return;
   }

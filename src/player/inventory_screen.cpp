@@ -52,10 +52,15 @@ constexpr ModeInfo kModes[] = {
     {PackMode::TakeOff, &CommandState::TakeOffMode},
 };
 
+constexpr bool CommandState::*kPackModeFlags[] = {
+    &CommandState::DropMode,  &CommandState::EatMode,     &CommandState::QuaffMode,    &CommandState::ReadMode,
+    &CommandState::WieldMode, &CommandState::TakeOffMode, &CommandState::IdentifyMode, &CommandState::RemoveCurseMode,
+};
+
 bool AnyPackMode() {
-  const CommandState& c = Cmd;
-  return c.DropMode || c.EatMode || c.QuaffMode || c.ReadMode || c.WieldMode || c.TakeOffMode || c.IdentifyMode ||
-         c.RemoveCurseMode;
+  for (bool CommandState::*flag : kPackModeFlags)
+    if (Cmd.*flag) return true;
+  return false;
 }
 
 void SetPrompt(const char* text) { SetPackPrompt(text); }
@@ -93,11 +98,6 @@ void ShowPrompt(PackMode mode) {
     case PackMode::Wield: ShowMessage(">Wear/Wield which item ?", "Brown"); break;
     case PackMode::TakeOff: ShowMessage(">Take off which item ?", "Brown"); break;
   }
-}
-
-// The screen shows the pack as it is now, if it is open.
-void RefreshPackScreen() {
-  if (Screens.InventoryOpen) ShowPackList();
 }
 
 // Wielding, quaffing, dropping and eating take the player's turn: the
@@ -140,21 +140,28 @@ bool OpenPackScreen(PackMode mode) {
 }
 
 void HideInventory() {
-  Screens.InventoryOpen = false;
-  if (Window* w = FindWindow(kInventoryWindow)) HideWindow(*w);
   // The list rate belongs to the open screen only.
   MainTimers().Timer1.SetInterval(kTimer1Play);
+  CloseInventoryDialog();
+}
+
+void CloseInventoryDialog() {
+  Screens.InventoryOpen = false;
+  if (Window* w = FindWindow(kInventoryWindow)) HideWindow(*w);
   MakePlayfield();
-  PlayerScreens.LetEventsRun();
+  if (PlayerScreens.LetEventsRun) PlayerScreens.LetEventsRun();
   BlitPrimSurf();
+}
+
+void EndPackModes() {
+  for (bool CommandState::*flag : kPackModeFlags) Cmd.*flag = false;
 }
 
 void ClosePackScreen() {
   // The Remove Curse spell waits for its item with CastMode set; ending the
   // choice ends the cast too, or the next direction key would cast again.
   if (Cmd.RemoveCurseMode) Cmd.CastMode = false;
-  Cmd.DropMode = Cmd.QuaffMode = Cmd.ReadMode = Cmd.WieldMode = Cmd.TakeOffMode = Cmd.EatMode = false;
-  Cmd.IdentifyMode = Cmd.RemoveCurseMode = false;
+  EndPackModes();
   SetPrompt("");
   HideInventory();
 }

@@ -89,4 +89,8 @@ void ShowPackList() {
   MarkScreenDirty();
 }
 
+void RefreshPackScreen() {
+  if (Screens.InventoryOpen) ShowPackList();
+}
+
 }  // namespace vx

@@ -12,5 +12,7 @@ namespace vx {
 Window& InventoryWindow();
 // Copies the pack's rows and columns (CurInv) and the load into the window.
 void ShowPackList();
+// ShowPackList while the pack screen is open.
+void RefreshPackScreen();
 
 }  // namespace vx

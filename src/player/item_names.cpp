@@ -39,10 +39,8 @@ int16_t ParseBonus(std::string_view Name) {
 }
 
 int16_t FindItemType() {
-  const std::string want = BaseName(LookupItemName);
-  for (int k = 1; k <= ItemKindCount(); ++k)
-    if (ItemKinds[k].Name == want) return static_cast<int16_t>(k);
-  return 0;
+  const int16_t k = ItemIndexByName(BaseName(LookupItemName));
+  return k == kNoKind ? 0 : k;
 }
 
 int16_t FindItemType(std::string_view Name) {
@@ -51,9 +49,8 @@ int16_t FindItemType(std::string_view Name) {
 }
 
 std::string GetItemType(std::string_view Name) {
-  for (int k = 1; k <= ItemKindCount(); ++k)
-    if (ItemKinds[k].Name == Name) return ItemKinds[k].Type;
-  return {};
+  const int16_t k = ItemIndexByName(Name);
+  return IsItemKind(k) ? ItemKinds[k].Type : std::string();
 }
 
 }  // namespace vx

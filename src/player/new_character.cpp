@@ -69,6 +69,16 @@ void GiveStartBook() {
   book.ItemKey = row.SubItem(kKeySubItem);
 }
 
+// The roll is kept with the player until the character is made from it.
+void KeepRoll(const StatRoll& r) {
+  Player.RolledSTR = r.STR;
+  Player.RolledINT = r.INT;
+  Player.RolledWIS = r.WIS;
+  Player.RolledDEX = r.DEX;
+  Player.RolledCON = r.CON;
+  Player.RolledCHA = r.CHA;
+}
+
 }  // namespace
 
 StatRoll RollStats() {
@@ -79,12 +89,7 @@ StatRoll RollStats() {
   r.DEX = Clamp16(RandomInt(6) + 8);
   r.CON = Clamp16(RandomInt(6) + 8);
   r.CHA = Clamp16(RandomInt(7) + 7);
-  Player.RolledSTR = r.STR;
-  Player.RolledINT = r.INT;
-  Player.RolledWIS = r.WIS;
-  Player.RolledDEX = r.DEX;
-  Player.RolledCON = r.CON;
-  Player.RolledCHA = r.CHA;
+  KeepRoll(r);
   return r;
 }
 
@@ -101,12 +106,7 @@ void InitNewPlayer(std::string_view Name, const StatRoll& roll) {
   ResetPlayer();
   ResetPack();
   Player.CharName = name;
-  Player.RolledSTR = roll.STR;
-  Player.RolledINT = roll.INT;
-  Player.RolledWIS = roll.WIS;
-  Player.RolledDEX = roll.DEX;
-  Player.RolledCON = roll.CON;
-  Player.RolledCHA = roll.CHA;
+  KeepRoll(roll);
 
   Player.WalkFrame = NamedTiles.WizardDown1;
   World.PlayerDeadFlag = false;

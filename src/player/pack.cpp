@@ -21,15 +21,21 @@ struct EquipPlace {
   char Letter;
   EquipSlot EquipState::*Slot;
   SilhouettePlace Place;
+  SilhouettePlace Slab;  // the empty place; the shield's sits a pixel below its picture
 };
 
 constexpr EquipPlace kEquipPlaces[] = {
-    {'A', &EquipState::EquipHelm, {135, 28}},        {'B', &EquipState::EquipAmulet, {135, 90}},
-    {'C', &EquipState::EquipArmor, {135, 140}},      {'D', &EquipState::EquipBoots, {130, 264}},
-    {'E', &EquipState::EquipSecondWeapon, {40, 40}}, {'F', &EquipState::EquipWeapon, {40, 82}},
-    {'G', &EquipState::EquipRing2, {60, 157}},       {'H', &EquipState::EquipCloak, {20, 302}},
-    {'I', &EquipState::EquipShield, {230, 80}},      {'J', &EquipState::EquipRing1, {213, 156}},
-    {'K', &EquipState::EquipGloves, {255, 156}},
+    {'A', &EquipState::EquipHelm, {135, 28}, {135, 28}},
+    {'B', &EquipState::EquipAmulet, {135, 90}, {135, 90}},
+    {'C', &EquipState::EquipArmor, {135, 140}, {135, 140}},
+    {'D', &EquipState::EquipBoots, {130, 264}, {130, 264}},
+    {'E', &EquipState::EquipSecondWeapon, {40, 40}, {40, 40}},
+    {'F', &EquipState::EquipWeapon, {40, 82}, {40, 82}},
+    {'G', &EquipState::EquipRing2, {60, 157}, {60, 157}},
+    {'H', &EquipState::EquipCloak, {20, 302}, {20, 302}},
+    {'I', &EquipState::EquipShield, {230, 80}, {230, 81}},
+    {'J', &EquipState::EquipRing1, {213, 156}, {213, 156}},
+    {'K', &EquipState::EquipGloves, {255, 156}, {255, 156}},
 };
 
 const EquipPlace* PlaceOf(char letter) {
@@ -128,6 +134,15 @@ SilhouettePlace SilhouettePlaceOf(char letter) {
   return p ? p->Place : SilhouettePlace{};
 }
 
+SilhouettePlace SlabPlaceOf(char letter) {
+  const EquipPlace* p = PlaceOf(letter);
+  return p ? p->Slab : SilhouettePlace{};
+}
+
+bool IsWeaponType(std::string_view Type) {
+  return Type == "Hafted" || Type == "Sword" || Type == "Digging" || Type == "Pole";
+}
+
 bool IsPackSlot(long long n) { return n >= 1 && n <= kPackSlots; }
 
 std::string NewItemKey() {
@@ -153,6 +168,11 @@ int16_t GetInvRefNum() {
   if (int i = FirstSlotWithKey()) return static_cast<int16_t>(i);
   ShowMessage(">GetInvRefNum ERROR : Could not find item in inventory !!!", "Red");
   return kNoSlot;
+}
+
+int16_t CarriedSlotOfKey() {
+  const int16_t s = GetInvRefNum();
+  return IsPackSlot(s) && !Inventory[s].Name.empty() ? s : 0;
 }
 
 int16_t GetListRefNum(std::string_view Key) {
@@ -225,13 +245,11 @@ void RemoveInvItem() {
 
 void ClearInventory() {
   CurInv.Clear();
-  // The empty places, in the order they are redrawn; the shield's slab sits
-  // one pixel below where a worn shield is drawn.
-  static constexpr struct {
-    int X, Y;
-  } kSlabs[] = {{135, 28}, {135, 140}, {135, 90}, {20, 302},  {230, 81}, {213, 156},
-                {60, 157}, {40, 82},   {40, 40},  {255, 156}, {130, 264}};
-  for (const auto& s : kSlabs) DrawOnSilhouette(kEmptyPlaceKey, s.X, s.Y);
+  // The empty places, in the order they are redrawn.
+  for (char letter : std::string_view("ACBHIJGFEKD")) {
+    const SilhouettePlace s = SlabPlaceOf(letter);
+    DrawOnSilhouette(kEmptyPlaceKey, s.X, s.Y);
+  }
   for (const auto& p : kEquipPlaces) {
     EquipSlot& slot = Equip.*(p.Slot);
     slot.Name.clear();

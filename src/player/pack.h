@@ -153,6 +153,8 @@ struct SilhouettePlace {
   int16_t X = 0, Y = 0;
 };
 SilhouettePlace SilhouettePlaceOf(char letter);
+// Where the empty-place slab goes when the slot is empty.
+SilhouettePlace SlabPlaceOf(char letter);
 
 bool IsPackSlot(long long n);
 
@@ -172,6 +174,9 @@ InvItem& NewSlotItem(long long n);
 // The slot holding PlayerItemKey; else ">GetInvRefNum ERROR : ..." in "Red"
 // and kNoSlot.
 int16_t GetInvRefNum();
+// GetInvRefNum when that slot holds an item; else 0 (a key of no slot, or
+// of a free slot, holds no item to work on).
+int16_t CarriedSlotOfKey();
 // The first CurInv row whose key column is Key; kNoRow when none.
 int16_t GetListRefNum(std::string_view Key);
 // True with FoundInvSlot set when a slot is named exactly Name.
@@ -182,6 +187,8 @@ std::string GetInvFullNameByKey(std::string_view Name = {});  // "None!" likewis
 bool CheckInvID(std::string_view Name = {});            // the slot's Identified; false when none
 bool HasFreeSlot();
 bool HasItemOfType(std::string_view Type);  // worn items count
+// The types wielded as weapons; digging tools count.
+bool IsWeaponType(std::string_view Type);
 
 // Freeing a slot. Each routine blanks its own set of fields; the others keep
 // what the slot held (they no longer count once the Name is "").

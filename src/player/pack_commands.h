@@ -32,6 +32,11 @@ void ClosePackScreen();
 
 // Closes the dialog and redraws the play area; Timer1 back at the play rate.
 void HideInventory();
+// HideInventory without the timer: the dialog hidden, the play area redrawn.
+void CloseInventoryDialog();
+// Ends every mode the pack screen serves: the six it opens in, and an
+// Identify or Remove Curse waiting for its item.
+void EndPackModes();
 // The dialog's one-line prompt (SpecOp).
 void SetPackPrompt(const char* text);
 

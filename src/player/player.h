@@ -99,6 +99,11 @@ int32_t NextLevelExp(long long level);
 // Titles(level) for a level within 1..40, clamped into it otherwise.
 const std::string& TitleOf(long long level);
 
+// The hit points on the status panel: the CurHP label, then the bar.
+void ShowHitPoints();
+// Up to x hit points back, never past the maximum, and shown.
+void HealPlayer(long long x);
+
 // MaxWeight from STR: (STR - 10) x 3.125 + 20, halves to even.
 void UpdateMaxWeight();
 

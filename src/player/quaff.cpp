@@ -6,7 +6,6 @@
 #include "core/state.h"
 #include "core/vb.h"
 #include "magic/spell_services.h"
-#include "monsters/damage_display.h"
 #include "monsters/stat_changes.h"
 #include "platform/sound.h"
 #include "player/cells.h"
@@ -24,17 +23,6 @@ namespace {
 
 // The most a potion of experience gives at once.
 constexpr long long kMaxExperienceGain = 100000;
-
-void ShowHitPoints() {
-  ShowLabels({{"CurHP", std::to_string(Player.HitPoints), {}}});
-  DrawHPBar();
-}
-
-void HealBy(long long x) {
-  Store16(Player.HitPoints, std::min(static_cast<long long>(Player.HitPoints) + x,
-                                     static_cast<long long>(Player.MaxHitPoints)));
-  ShowHitPoints();
-}
 
 // A draw of 1..n, as the table writes dn.
 long long D(long long n) { return RandomInt(n); }
@@ -83,9 +71,9 @@ struct PotionKind {
 
 // In the order the kinds are tested; the first that matches is used.
 const PotionKind kPotions[] = {
-    {"Cure Light Wounds", [] { HealBy(7 + D(10)); }},
-    {"Cure Serious Wounds", [] { HealBy(14 + D(30)); }},
-    {"Cure Critical Wounds", [] { HealBy(28 + D(60)); }},
+    {"Cure Light Wounds", [] { HealPlayer(7 + D(10)); }},
+    {"Cure Serious Wounds", [] { HealPlayer(14 + D(30)); }},
+    {"Cure Critical Wounds", [] { HealPlayer(28 + D(60)); }},
     {"Healing",
      [] {
        Player.HitPoints = Player.MaxHitPoints;
@@ -127,7 +115,7 @@ const PotionKind kPotions[] = {
      [] {
        Say(">Hey!  This is good stuff!  * Hic *", "Yellow");
        Store16(Player.ConfusedTurns, 3 + D(12));
-       HealBy(1 + D(6));
+       HealPlayer(1 + D(6));
        Store16(Player.Drunkenness, Player.Drunkenness + 3);
      }},
     {"Salt Water", [] { Say(">You wish you hadn't."); }},
@@ -277,7 +265,7 @@ void QuaffPotion(const std::string& name, bool identified) {
 void QuaffAle(const std::string& name) {
   PlaySound("Quaffing");
   ShowMessage(">You quaff a pint of Jester's Finest.", "Red");
-  HealBy(1 + D(3));
+  HealPlayer(1 + D(3));
   Say(">Hic !");
   PlaySound("Quaffing");
   RemoveFromCurInv(name);

@@ -105,15 +105,10 @@ void TeleportLevel() {
   UseUp();
 }
 
-bool IsWeaponType(const std::string& type) {
-  return type == "Hafted" || type == "Sword" || type == "Digging" || type == "Pole";
-}
-
 // The worn item's pack slot by its key; 0 when no carried slot holds it.
 int WornSlot(const EquipSlot& worn) {
   PlayerItemKey = worn.ItemKey;
-  InvIndexNum = GetInvRefNum();
-  if (!IsPackSlot(InvIndexNum) || Inventory[InvIndexNum].Name.empty()) return 0;
+  InvIndexNum = CarriedSlotOfKey();
   return InvIndexNum;
 }
 

@@ -6,7 +6,6 @@
 #include "core/random.h"
 #include "core/vb.h"
 #include "magic/spell_services.h"
-#include "monsters/damage_display.h"
 #include "player/player.h"
 #include "player/screens.h"
 
@@ -32,10 +31,7 @@ void RegeneratePlayer() {
   Store16(p.HPRegenCount, p.HPRegenCount + 1LL);
   Store16(p.ManaRegenCount, p.ManaRegenCount + 1LL);
   if (p.HPRegenCount >= p.HPRegenInterval) {
-    const long long hp = p.HitPoints + Nearest(p.MaxHitPoints * 0.1);
-    Store16(p.HitPoints, std::min<long long>(hp, p.MaxHitPoints));
-    ShowLabels({{"CurHP", std::to_string(p.HitPoints), {}}});
-    DrawHPBar();
+    HealPlayer(Nearest(p.MaxHitPoints * 0.1));
     p.HPRegenCount = 0;
   }
   if (p.ManaRegenCount >= p.ManaRegenInterval) {

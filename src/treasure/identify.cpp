@@ -47,24 +47,6 @@ bool SameKind(std::string_view a, std::string_view b, std::string_view type) {
   return slot != 0 && slot == FindKindOrAlias(b, type);
 }
 
-bool HasMagicKind(std::string_view type) {
-  return type == "Amulet" || type == "Ring" || type == "Scroll" || type == "Potion" || type == "Wand" ||
-         type == "Staff";
-}
-
-// The carried slot of PlayerItemKey, or 0. A key of no slot (99) or of a
-// free slot (an empty key) holds no item to work on.
-int ItemOfKey() {
-  const int16_t s = GetInvRefNum();
-  if (!IsPackSlot(s) || Inventory[s].Name.empty()) return 0;
-  return s;
-}
-
-// The open pack screen shows the rows as they are now.
-void RefreshPackScreen() {
-  if (Screens.InventoryOpen) ShowPackList();
-}
-
 }  // namespace
 
 void NewIdentify(const std::string& Name) {
@@ -105,7 +87,7 @@ void IdentifyItem() {
     const std::string shown = row->Text;
     PlayerItemKey = row->SubItem(kKeySubItem);
     std::string full = GetInvFullNameByKey();
-    if (const int s = ItemOfKey()) {
+    if (const int s = CarriedSlotOfKey()) {
       InvItem& item = Inventory[s];
       if (item.Cursed) {
         MarkCursed(item);
@@ -153,7 +135,7 @@ void UncurseItem() {
   const std::string scrollKey = PlayerItemKey;
   if (ListRow* row = CurInv.Row(SelectedInvRow)) {
     PlayerItemKey = row->SubItem(kKeySubItem);
-    const int s = ItemOfKey();
+    const int s = CarriedSlotOfKey();
     if (s != 0 && Inventory[s].Cursed) {
       InvItem& item = Inventory[s];
       if (const long long p = InStrNoCase(item.FullName, kCursedMark)) item.FullName = Left(item.FullName, p - 1);

@@ -303,6 +303,11 @@ void LoadTreasureList() {
   }
 }
 
+bool HasMagicKind(std::string_view type) {
+  return type == "Amulet" || type == "Ring" || type == "Scroll" || type == "Potion" || type == "Wand" ||
+         type == "Staff";
+}
+
 int16_t FindMagicKind(std::string_view name, std::string_view type) {
   for (int16_t i = 1; i <= kMagicSlots; ++i)
     if (MagicTres[i].Name == name && MagicTres[i].Type == type) return i;

@@ -42,6 +42,10 @@ constexpr KindRange kBookKinds{191, 194};
 // slots 195 and 196 empty, nothing known.
 void LoadTreasureList();
 
+// Whether items of this type are made with a magic kind and named by it:
+// rings, amulets, scrolls, potions, wands and staffs (books are not).
+bool HasMagicKind(std::string_view type);
+
 // The first slot whose Name and Type equal these exactly (letter case
 // included); 0 when there is none.
 int16_t FindMagicKind(std::string_view name, std::string_view type);
