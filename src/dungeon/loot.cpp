@@ -205,8 +205,8 @@ bool SourceSquare(int16_t& x, int16_t& y) {
   return true;
 }
 
-// The first qualifying square of the block of `reach` around (x, y), outer
-// loop over columns; true when found.
+}  // namespace
+
 bool SearchBlock(int16_t x, int16_t y, int reach, int& foundDx, int& foundDy) {
   for (int dx = -reach; dx <= reach; ++dx) {
     for (int dy = -reach; dy <= reach; ++dy) {
@@ -222,8 +222,6 @@ bool SearchBlock(int16_t x, int16_t y, int reach, int& foundDx, int& foundDy) {
   }
   return false;
 }
-
-}  // namespace
 
 const std::vector<std::string>& LootTypes(const std::string& source, bool smallChest) {
   if (source == "Monster") return kMonsterTypes;
