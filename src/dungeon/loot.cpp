@@ -11,6 +11,7 @@
 #include "dungeon/level.h"
 #include "dungeon/level_effects.h"
 #include "dungeon/objects.h"
+#include "dungeon/village.h"
 #include "player/item_names.h"
 #include "player/player.h"
 #include "render/playfield.h"
@@ -336,12 +337,8 @@ void FindDropSpot(int16_t x, int16_t y) {
 bool IsDropSpotFree() {
   const int16_t x = Loot.DropX, y = Loot.DropY;
   if (x == Player.PlayerX && y == Player.PlayerY) return false;
-  const int16_t tile = Level.LevelMap(x, y).TileID;
-  for (int i = 1; i <= kMaxTiles; ++i) {
-    if (TileNameIndex[i].Number != tile) continue;
-    if (TileNameIndex[i].Passable == "No") return false;
-    break;
-  }
+  if (GetTerrainFlag(Level.LevelMap(x, y).TileID) == "No") return false;
+  // Element 0 too, unlike ObjectAtXY.
   for (const LevelObject& o : Level.LevelObjectList)
     if (o.LevelX == x && o.LevelY == y) return false;
   return true;
