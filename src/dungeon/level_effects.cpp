@@ -20,8 +20,6 @@
 
 namespace vx {
 
-bool IsOnMap(long long x, long long y) { return LevelMapGrid::IsOnMap(x, y); }
-
 void RandomTeleport(int16_t range, const std::string& cause) {
   std::string answer = "No";
   int tries = 0;
@@ -29,7 +27,7 @@ void RandomTeleport(int16_t range, const std::string& cause) {
     const long long x = RandomInt(100) + 4LL;
     const long long y = RandomInt(70) + 4LL;
     const bool far = std::llabs(Player.PlayerX - x) > range || std::llabs(Player.PlayerY - y) > range;
-    if (IsOnMap(x, y) && far && Level.LevelMap(x, y).TileID == NamedTiles.SlabFloor) {
+    if (LevelMapGrid::IsOnMap(x, y) && far && Level.LevelMap(x, y).TileID == NamedTiles.SlabFloor) {
       Store16(Gen.FreeSquareX, x);
       Store16(Gen.FreeSquareY, y);
       CheckSquareFree();
@@ -66,7 +64,7 @@ void PullPlayerToMonster() {
     for (int dy = -1; dy <= 1; ++dy) {
       if (dx == 0 || dy == 0) continue;
       const int x = mx + dx, y = my + dy;
-      if (!IsOnMap(x, y) || Level.LevelMap(x, y).CellKind != CellKindCode::Floor) continue;
+      if (!LevelMapGrid::IsOnMap(x, y) || Level.LevelMap(x, y).CellKind != CellKindCode::Floor) continue;
       Store16(Gen.FreeSquareX, x);
       Store16(Gen.FreeSquareY, y);
       CheckSquareFree();

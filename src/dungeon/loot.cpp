@@ -9,7 +9,6 @@
 #include "core/vb.h"
 #include "dungeon/builder.h"
 #include "dungeon/level.h"
-#include "dungeon/level_effects.h"
 #include "dungeon/objects.h"
 #include "dungeon/village.h"
 #include "player/item_names.h"
@@ -46,7 +45,6 @@ bool Allowed(const TypeList& types, const std::string& type) {
 LevelObject& Made() { return Level.LevelObjectList[static_cast<size_t>(Level.NextObjectIndex)]; }
 
 bool IsMonsterIndex(long long i) { return i >= 1 && i < static_cast<long long>(Level.MonsterList.size()); }
-bool IsObjectIndex(long long i) { return i >= 1 && i < static_cast<long long>(Level.LevelObjectList.size()); }
 
 // Whether the kind just drawn (Gen.DrawnItem) may be the loot: of an allowed
 // type and not too magic for the depth.
@@ -214,7 +212,7 @@ bool SearchBlock(int16_t x, int16_t y, int reach, int& foundDx, int& foundDy) {
       if (dx == 0 && dy == 0) continue;
       Store16(Loot.DropX, x + dx);
       Store16(Loot.DropY, y + dy);
-      if (!IsOnMap(Loot.DropX, Loot.DropY)) continue;
+      if (!LevelMapGrid::IsOnMap(Loot.DropX, Loot.DropY)) continue;
       if (!IsDropSpotFree()) continue;
       foundDx = dx;
       foundDy = dy;

@@ -77,8 +77,6 @@ uint8_t ItemFactsOf(int16_t kind) {
 
 bool KindPlaceable(int16_t kind) { return (ItemFactsOf(kind) & kPlaceable) != 0; }
 
-LevelObject& ObjectAt(int16_t index) { return Level.LevelObjectList[static_cast<size_t>(index)]; }
-
 }  // namespace
 
 bool IsNeverPlacedType(const std::string& t) {

@@ -27,9 +27,6 @@ namespace vx {
 
 namespace {
 
-bool IsObjectIndex(long long i) { return i >= 1 && i < static_cast<long long>(Level.LevelObjectList.size()); }
-LevelObject& ObjectAt(int16_t i) { return Level.LevelObjectList[static_cast<size_t>(i)]; }
-
 bool Dead() { return World.PlayerDeadFlag; }
 
 // A trap's to-hit roll with power p: the trap, not a monster, attacks.

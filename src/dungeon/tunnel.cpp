@@ -6,7 +6,6 @@
 #include "core/vb.h"
 #include "dungeon/feature_calls.h"
 #include "dungeon/level.h"
-#include "dungeon/level_effects.h"
 #include "dungeon/loot.h"
 #include "dungeon/rubble.h"
 #include "platform/display.h"
@@ -54,7 +53,7 @@ void OpenSquare(MapCell& c, int16_t tile) {
 // block whose top-left is (left, top); corners are drawn twice.
 void LayAltarTraps(int left, int top) {
   auto lay = [](int x, int y) {
-    if (!IsOnMap(x, y)) return;
+    if (!LevelMapGrid::IsOnMap(x, y)) return;
     Level.LevelMap(x, y).TrapKind = RandomInt(16);
   };
   for (int i = 0; i <= 5; ++i) {
