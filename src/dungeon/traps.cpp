@@ -43,11 +43,6 @@ bool Hurt(long long damage, const std::string& trap) {
   return Dead();
 }
 
-void Redraw() {
-  MakePlayfield();
-  BlitPrimSurf();
-}
-
 // Where the trap lies: a view cell, or outside the view (nothing drawn).
 struct ViewCell {
   int16_t Column = 0, Row = 0;
@@ -351,7 +346,7 @@ void OpenTargetChest() {
     Wait(1000);
     PlaySound("Treasure");
   }
-  for (int16_t i = 0; i < Loot.LootCount; ++i) FeatureCalls.GenerateTreasure();
+  GenerateLootCount();
   Redraw();
   Cmd.OpenMode = false;
 }
