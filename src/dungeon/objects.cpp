@@ -109,13 +109,10 @@ int16_t AppendObject() {
   if (Level.NextObjectIndex <= 0) Level.NextObjectIndex = 1;
   const size_t index = static_cast<size_t>(Level.NextObjectIndex);
   auto& list = Level.LevelObjectList;
-  if (list.size() == index) {
-    list.emplace_back();
-  } else if (list.size() < index) {
+  if (list.size() <= index)
     list.resize(index + 1);
-  } else {
+  else
     list[index] = LevelObject{};
-  }
   return Level.NextObjectIndex;
 }
 
