@@ -38,7 +38,8 @@ struct ReadError {
   bool namesItself = false;  // `what` says where; otherwise it is about the entry being read
 };
 
-// A value from the file as the box quotes it: on one line, long ones cut.
+}  // namespace
+
 std::string Quoted(std::string_view value) {
   constexpr size_t kShown = 40;
   std::string q = "\"";
@@ -47,6 +48,8 @@ std::string Quoted(std::string_view value) {
   q += '"';
   return q;
 }
+
+namespace {
 
 enum class Section { Player, Monsters, Weapons, Armor, Objects, Potions, Spells, Terrain, Other };
 
@@ -200,11 +203,15 @@ std::string NodeKind(pugi::xml_node node) {
   }
 }
 
+}  // namespace
+
 std::string FullPath(const std::string& path) {
   std::error_code ec;
   std::filesystem::path full = std::filesystem::absolute(path, ec);
   return ec ? path : full.lexically_normal().string();
 }
+
+namespace {
 
 // The last row of a name wins, so duplicates resolve to the later entry.
 void FillNamedTiles(GameDataTables& t) {

@@ -54,6 +54,12 @@ GameDataLoad ParseGameDataFile(const std::string& path);
 // Why an XML file could not be loaded, as the parser says it ("XML parser:
 // <message>, at offset <n>"), for the detail of an error box.
 std::string XmlParserDetail(const pugi::xml_parse_result& result);
+// A value from a file as an error box quotes it: in double quotes, on one
+// line (line breaks and tabs become spaces), cut after 40 characters with "...".
+std::string Quoted(std::string_view value);
+// The absolute, normalised form of `path` for an error box; `path` itself
+// when it has none.
+std::string FullPath(const std::string& path);
 
 // Keeps the item kinds among the first 109 whose Level lies from 0 to 50,
 // stably sorted by Level; 0, or error 9 when there are fewer than 109 item

@@ -34,12 +34,14 @@ void DropLongsAhead() {
   RandomSource.Next = RandomSource.Made = 0;
 }
 
-uint64_t NextBits() {
-  uint64_t z = (RandomSource.Counter += kSplitMixGamma);
+// SplitMix64's output mixing of one counter value.
+inline uint64_t SplitMixOut(uint64_t z) {
   z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
   z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
   return z ^ (z >> 31);
 }
+
+uint64_t NextBits() { return SplitMixOut(RandomSource.Counter += kSplitMixGamma); }
 
 void UpdateScripted() {
   RandomSource.Scripted = Control.Draw != nullptr || Control.Fraction != nullptr;
@@ -75,7 +77,8 @@ long long TakeDraw(const char* what, long long lo, long long hi, F real) {
   ++RandomSource.Draws;
   long long forced = 0;
   if (Control.Draw && Control.Draw->ForceDraw(what, lo, hi, forced)) return forced;
-  return real(DrawLong());
+  // DrawLong is always positive.
+  return real(static_cast<uint32_t>(DrawLong()));
 }
 
 // t / 2 rounded half to even, for 0 <= t: low + (idx - low) / 2 and
@@ -127,11 +130,7 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #endif
 void MakeLongsAheadFrom(uint64_t counter, uint32_t* __restrict out) {
   for (uint32_t i = 0; i < kLongsAhead; ++i) {
-    uint64_t z = counter + (i + 1) * kSplitMixGamma;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    z ^= z >> 31;
-    out[i] = StepOfSeed(SeedOfBits(z));
+    out[i] = StepOfSeed(SeedOfBits(SplitMixOut(counter + (i + 1) * kSplitMixGamma)));
   }
 }
 
@@ -147,7 +146,7 @@ int16_t SlowRandomInt(int16_t m) {
     MakeLongsAhead();
     return IntOfLong(m, TakeLong());
   }
-  return static_cast<int16_t>(TakeDraw("RandomInt", 1, m, [m](int32_t r) { return r % m + 1; }));
+  return static_cast<int16_t>(TakeDraw("RandomInt", 1, m, [m](uint32_t r) { return IntOfLong(m, r); }));
 }
 
 int32_t SlowRandomIntLong(int32_t m) {
@@ -155,7 +154,7 @@ int32_t SlowRandomIntLong(int32_t m) {
     MakeLongsAhead();
     return IntLongOfLong(m, TakeLong());
   }
-  return static_cast<int32_t>(TakeDraw("RandomIntLong", 1, m, [m](int32_t r) { return r % m + 1; }));
+  return static_cast<int32_t>(TakeDraw("RandomIntLong", 1, m, [m](uint32_t r) { return IntLongOfLong(m, r); }));
 }
 
 int16_t SlowRandomBelow(int16_t n) {
@@ -164,7 +163,7 @@ int16_t SlowRandomBelow(int16_t n) {
     return BelowOfLong(n, TakeLong());
   }
   long long top = n == 0 ? 0 : std::llabs(n) - 1;
-  return static_cast<int16_t>(TakeDraw("RandomBelow", 0, top, [n](int32_t r) { return n == 0 ? 0 : r % n; }));
+  return static_cast<int16_t>(TakeDraw("RandomBelow", 0, top, [n](uint32_t r) { return BelowOfLong(n, r); }));
 }
 
 int16_t SlowRandomRange(int16_t lo, int16_t span) {
@@ -173,7 +172,7 @@ int16_t SlowRandomRange(int16_t lo, int16_t span) {
     return RangeOfLong(lo, span, TakeLong());
   }
   long long top = span == 0 ? lo : std::min<long long>(static_cast<long long>(lo) + std::llabs(span) - 1, INT16_MAX);
-  return Clamp16(TakeDraw("RandomRange", lo, top, [lo, span](int32_t r) { return lo + (span == 0 ? 0 : r % span); }));
+  return Clamp16(TakeDraw("RandomRange", lo, top, [lo, span](uint32_t r) { return RangeOfLong(lo, span, r); }));
 }
 
 }  // namespace random_detail
@@ -203,7 +202,7 @@ void UnpinRandomSeed() { Control.Pinned = false; }
 int32_t RandomLong() {
   if (RandomSource.Scripted)
     return static_cast<int32_t>(TakeDraw("RandomLong", ParkMillerStep(1), ParkMillerStep(100000),
-                                         [](int32_t r) { return r; }));
+                                         [](uint32_t r) { return r; }));
   if (!random_detail::LongReady()) random_detail::MakeLongsAhead();
   return static_cast<int32_t>(random_detail::TakeLong());
 }

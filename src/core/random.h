@@ -169,6 +169,9 @@ inline int32_t IntLongOfLong(int32_t m, uint32_t r) { return static_cast<int32_t
 inline int16_t BelowOfLong(int16_t m, uint32_t r) {
   return m == 0 ? 0 : static_cast<int16_t>(r % static_cast<uint32_t>(m < 0 ? -m : m));
 }
+// The span of lo..hi as RandomRange draws it: a 16-bit value, so Hi = 32767
+// or a span beyond 16 bits clamps instead of overflowing.
+inline int16_t SpanOf(int16_t lo, int16_t hi) { return Clamp16(static_cast<long long>(hi) + 1 - lo); }
 inline int16_t RangeOfLong(int16_t lo, int16_t span, uint32_t r) {
   if (span == 0) return lo;
   const int32_t width = span < 0 ? -int32_t{span} : span;
@@ -199,7 +202,7 @@ inline void TakeRandomLongs(uint32_t n) { RandomSource.Next += n; }
 inline int RandomIntOf(int n, uint32_t randomLong) { return static_cast<int>(randomLong % static_cast<uint32_t>(n)) + 1; }
 inline int16_t RandomRangeOf(long long Lo, long long Hi, uint32_t randomLong) {
   const int16_t lo = Clamp16(Lo);
-  return random_detail::RangeOfLong(lo, Clamp16(static_cast<long long>(Clamp16(Hi)) + 1 - lo), randomLong);
+  return random_detail::RangeOfLong(lo, random_detail::SpanOf(lo, Clamp16(Hi)), randomLong);
 }
 
 inline int16_t RandomInt(long long n) {
@@ -226,10 +229,7 @@ inline int16_t RandomBelow(long long n) {
 
 inline int16_t RandomRange(long long Lo, long long Hi) {
   const int16_t lo = Clamp16(Lo);
-  const int16_t hi = Clamp16(Hi);
-  // The span is a 16-bit value: Hi = 32767 or a span beyond 16 bits clamps
-  // instead of overflowing.
-  const int16_t span = Clamp16(static_cast<long long>(hi) + 1 - lo);
+  const int16_t span = random_detail::SpanOf(lo, Clamp16(Hi));
   if (!random_detail::LongReady()) [[unlikely]] return random_detail::SlowRandomRange(lo, span);
   return random_detail::RangeOfLong(lo, span, random_detail::TakeLong());
 }

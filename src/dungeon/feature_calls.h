@@ -34,4 +34,9 @@ struct FeatureServices {
 // Per run; tests replace entries and ResetAll restores them.
 extern FeatureServices FeatureCalls;
 
+// Shared by traps, chests and tunnelling: the playfield made again and shown,
+// and GenerateTreasure (through the table) Loot.LootCount times.
+void Redraw();
+void GenerateLootCount();
+
 }  // namespace vx

@@ -192,5 +192,9 @@ extern LevelState Level;
 
 // An object 1..last of the level lies on (x, y).
 bool ObjectAtXY(long long x, long long y);
+// Index i names an object: 1..last of LevelObjectList.
+inline bool IsObjectIndex(long long i) { return i >= 1 && i < static_cast<long long>(Level.LevelObjectList.size()); }
+// Element i of LevelObjectList; the caller keeps i within the list.
+inline LevelObject& ObjectAt(int16_t i) { return Level.LevelObjectList[static_cast<size_t>(i)]; }
 
 }  // namespace vx

@@ -20,8 +20,6 @@
 
 namespace vx {
 
-bool IsOnMap(long long x, long long y) { return LevelMapGrid::IsOnMap(x, y); }
-
 void RandomTeleport(int16_t range, const std::string& cause) {
   std::string answer = "No";
   int tries = 0;
@@ -29,7 +27,7 @@ void RandomTeleport(int16_t range, const std::string& cause) {
     const long long x = RandomInt(100) + 4LL;
     const long long y = RandomInt(70) + 4LL;
     const bool far = std::llabs(Player.PlayerX - x) > range || std::llabs(Player.PlayerY - y) > range;
-    if (IsOnMap(x, y) && far && Level.LevelMap(x, y).TileID == NamedTiles.SlabFloor) {
+    if (LevelMapGrid::IsOnMap(x, y) && far && Level.LevelMap(x, y).TileID == NamedTiles.SlabFloor) {
       Store16(Gen.FreeSquareX, x);
       Store16(Gen.FreeSquareY, y);
       CheckSquareFree();
@@ -66,7 +64,7 @@ void PullPlayerToMonster() {
     for (int dy = -1; dy <= 1; ++dy) {
       if (dx == 0 || dy == 0) continue;
       const int x = mx + dx, y = my + dy;
-      if (!IsOnMap(x, y) || Level.LevelMap(x, y).CellKind != CellKindCode::Floor) continue;
+      if (!LevelMapGrid::IsOnMap(x, y) || Level.LevelMap(x, y).CellKind != CellKindCode::Floor) continue;
       Store16(Gen.FreeSquareX, x);
       Store16(Gen.FreeSquareY, y);
       CheckSquareFree();
@@ -85,43 +83,14 @@ void PullPlayerToMonster() {
 }
 
 void DropVomit() {
-  Loot.DropSpotFound = false;
-  for (int dx = -1; dx <= 1 && !Loot.DropSpotFound; ++dx) {
-    for (int dy = -1; dy <= 1; ++dy) {
-      if (dx == 0 && dy == 0) continue;
-      Store16(Loot.DropX, Player.PlayerX + dx);
-      Store16(Loot.DropY, Player.PlayerY + dy);
-      if (!IsOnMap(Loot.DropX, Loot.DropY) || !IsDropSpotFree()) continue;
-      Loot.DropSpotFound = true;
-      Store16(Loot.DropViewX, View.PFPlayerX + dx);
-      Store16(Loot.DropViewY, View.PFPlayerY + dy);
-      break;
-    }
-  }
+  int dx = 0, dy = 0;
+  Loot.DropSpotFound = SearchBlock(Player.PlayerX, Player.PlayerY, 1, dx, dy);
   if (!Loot.DropSpotFound) return;
+  Store16(Loot.DropViewX, View.PFPlayerX + dx);
+  Store16(Loot.DropViewY, View.PFPlayerY + dy);
   const int16_t tile = Level.LevelMap(Loot.DropX, Loot.DropY).TileID;
-  for (int16_t doorway : {NamedTiles.OpenDoor, NamedTiles.StairsDown, NamedTiles.StairsUp, NamedTiles.BrokenDoor,
-                          NamedTiles.OpenSecretDoor})
-    if (tile == doorway) return;
-  const int16_t k = FindItemType("Vomit");
-  // A fault of the game data: no vomit rather than an empty object.
-  if (!IsItemKind(k)) return;
-  LevelObject& o = Level.LevelObjectList[static_cast<size_t>(AppendObject())];
-  const ItemKind& kind = ItemKinds[k];
-  o.Name = "Vomit";
-  o.FullName = "Vomit";
-  o.TileID = GetTileIndex("Vomit");
-  o.Passable = kind.Passable;
-  o.Weight = kind.Weight;
-  o.Type = kind.Type;
-  o.Value = Clamp16(kind.Value);
-  o.Identified = true;
-  o.TileUnder = tile;
-  o.LevelX = Loot.DropX;
-  o.LevelY = Loot.DropY;
-  o.PlayfieldX = Loot.DropViewX;
-  o.PlayfieldY = Loot.DropViewY;
-  Store16(Level.NextObjectIndex, Level.NextObjectIndex + 1);
+  if (IsDoorwayOrStairs(tile)) return;
+  LayKindObject("Vomit", Loot.DropX, Loot.DropY, Loot.DropViewX, Loot.DropViewY, tile);
 }
 
 }  // namespace vx

@@ -1,15 +1,11 @@
 // Effects on the level around the player or a monster: the random
-// teleport, a monster's pull, vomit left on the floor, and the map-bounds
-// test.
+// teleport, a monster's pull and vomit left on the floor.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 namespace vx {
-
-// 1 <= x <= 128 and 1 <= y <= 80.
-bool IsOnMap(long long x, long long y);
 
 // Candidates a teleport tests before it gives up; the 22nd is drawn and
 // tested, but the attempt fails before its answer is looked at.

@@ -9,8 +9,8 @@
 #include "core/vb.h"
 #include "dungeon/builder.h"
 #include "dungeon/level.h"
-#include "dungeon/level_effects.h"
 #include "dungeon/objects.h"
+#include "dungeon/village.h"
 #include "player/item_names.h"
 #include "player/player.h"
 #include "render/playfield.h"
@@ -45,7 +45,6 @@ bool Allowed(const TypeList& types, const std::string& type) {
 LevelObject& Made() { return Level.LevelObjectList[static_cast<size_t>(Level.NextObjectIndex)]; }
 
 bool IsMonsterIndex(long long i) { return i >= 1 && i < static_cast<long long>(Level.MonsterList.size()); }
-bool IsObjectIndex(long long i) { return i >= 1 && i < static_cast<long long>(Level.LevelObjectList.size()); }
 
 // Whether the kind just drawn (Gen.DrawnItem) may be the loot: of an allowed
 // type and not too magic for the depth.
@@ -205,15 +204,15 @@ bool SourceSquare(int16_t& x, int16_t& y) {
   return true;
 }
 
-// The first qualifying square of the block of `reach` around (x, y), outer
-// loop over columns; true when found.
+}  // namespace
+
 bool SearchBlock(int16_t x, int16_t y, int reach, int& foundDx, int& foundDy) {
   for (int dx = -reach; dx <= reach; ++dx) {
     for (int dy = -reach; dy <= reach; ++dy) {
       if (dx == 0 && dy == 0) continue;
       Store16(Loot.DropX, x + dx);
       Store16(Loot.DropY, y + dy);
-      if (!IsOnMap(Loot.DropX, Loot.DropY)) continue;
+      if (!LevelMapGrid::IsOnMap(Loot.DropX, Loot.DropY)) continue;
       if (!IsDropSpotFree()) continue;
       foundDx = dx;
       foundDy = dy;
@@ -222,8 +221,6 @@ bool SearchBlock(int16_t x, int16_t y, int reach, int& foundDx, int& foundDy) {
   }
   return false;
 }
-
-}  // namespace
 
 const std::vector<std::string>& LootTypes(const std::string& source, bool smallChest) {
   if (source == "Monster") return kMonsterTypes;
@@ -338,12 +335,8 @@ void FindDropSpot(int16_t x, int16_t y) {
 bool IsDropSpotFree() {
   const int16_t x = Loot.DropX, y = Loot.DropY;
   if (x == Player.PlayerX && y == Player.PlayerY) return false;
-  const int16_t tile = Level.LevelMap(x, y).TileID;
-  for (int i = 1; i <= kMaxTiles; ++i) {
-    if (TileNameIndex[i].Number != tile) continue;
-    if (TileNameIndex[i].Passable == "No") return false;
-    break;
-  }
+  if (GetTerrainFlag(Level.LevelMap(x, y).TileID) == "No") return false;
+  // Element 0 too, unlike ObjectAtXY.
   for (const LevelObject& o : Level.LevelObjectList)
     if (o.LevelX == x && o.LevelY == y) return false;
   return true;

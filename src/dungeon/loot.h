@@ -36,6 +36,10 @@ void ValueGoldOrGem();
 // The first free square around (x, y): the eight neighbours, then the 5x5
 // block; leaves Loot.DropSpotFound, DropX, DropY, DropViewX, DropViewY.
 void FindDropSpot(int16_t x, int16_t y);
+// The first free square of the block of `reach` around (x, y), outer loop
+// over columns; true when found, with its offset. Leaves the square tested
+// last in Loot.DropX, DropY.
+bool SearchBlock(int16_t x, int16_t y, int reach, int& foundDx, int& foundDy);
 // (Loot.DropX, Loot.DropY) is not the player's square, has a passable tile
 // and holds no object. Monsters play no part.
 bool IsDropSpotFree();

@@ -8,6 +8,7 @@
 #include "core/vb.h"
 #include "dungeon/builder.h"
 #include "platform/display.h"
+#include "player/item_names.h"
 #include "treasure/magic_depth.h"
 #include "treasure/object_magic.h"
 #include "treasure/treasure.h"
@@ -74,8 +75,6 @@ uint8_t ItemFactsOf(int16_t kind) {
 
 bool KindPlaceable(int16_t kind) { return (ItemFactsOf(kind) & kPlaceable) != 0; }
 
-LevelObject& ObjectAt(int16_t index) { return Level.LevelObjectList[static_cast<size_t>(index)]; }
-
 }  // namespace
 
 bool IsNeverPlacedType(const std::string& t) {
@@ -108,14 +107,39 @@ int16_t AppendObject() {
   if (Level.NextObjectIndex <= 0) Level.NextObjectIndex = 1;
   const size_t index = static_cast<size_t>(Level.NextObjectIndex);
   auto& list = Level.LevelObjectList;
-  if (list.size() == index) {
-    list.emplace_back();
-  } else if (list.size() < index) {
+  if (list.size() <= index)
     list.resize(index + 1);
-  } else {
+  else
     list[index] = LevelObject{};
-  }
   return Level.NextObjectIndex;
+}
+
+void LayKindObject(const std::string& name, int16_t x, int16_t y, int16_t viewX, int16_t viewY, int16_t tileUnder) {
+  const int16_t k = FindItemType(name);
+  // A fault of the game data: nothing rather than an empty object.
+  if (!IsItemKind(k)) return;
+  LevelObject& o = ObjectAt(AppendObject());
+  const ItemKind& kind = ItemKinds[k];
+  o.Name = o.FullName = name;
+  o.TileID = GetTileIndex(name);
+  o.Passable = kind.Passable;
+  o.Weight = kind.Weight;
+  o.Type = kind.Type;
+  o.Value = Clamp16(kind.Value);
+  o.Identified = true;
+  o.TileUnder = tileUnder;
+  o.LevelX = x;
+  o.LevelY = y;
+  o.PlayfieldX = viewX;
+  o.PlayfieldY = viewY;
+  Store16(Level.NextObjectIndex, Level.NextObjectIndex + 1);
+}
+
+bool IsDoorwayOrStairs(int16_t tile) {
+  const NamedTileSet& t = NamedTiles;
+  for (int16_t doorway : {t.OpenDoor, t.StairsDown, t.StairsUp, t.BrokenDoor, t.OpenSecretDoor})
+    if (tile == doorway) return true;
+  return false;
 }
 
 void AppendFurniture(int x, int y, int16_t tile, int16_t tileUnder, int32_t weight) {

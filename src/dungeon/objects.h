@@ -15,6 +15,13 @@ int16_t AppendObject();
 // A piece of furniture: only square, picture, the tile under it, "No" and weight.
 void AppendFurniture(int x, int y, int16_t tile, int16_t tileUnder, int32_t weight);
 
+// An identified object of item kind `name` (its tile, passability, weight,
+// type and value) on square (x, y) at view cell (viewX, viewY). A name the
+// game data lacks lays nothing rather than an empty object.
+void LayKindObject(const std::string& name, int16_t x, int16_t y, int16_t viewX, int16_t viewY, int16_t tileUnder);
+// An open, broken or open secret door, or a staircase: nothing is left there.
+bool IsDoorwayOrStairs(int16_t tile);
+
 void PlaceObject();
 // Answers false when the level has too few objects that can become chests.
 bool EnsureChests();

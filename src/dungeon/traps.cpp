@@ -27,9 +27,6 @@ namespace vx {
 
 namespace {
 
-bool IsObjectIndex(long long i) { return i >= 1 && i < static_cast<long long>(Level.LevelObjectList.size()); }
-LevelObject& ObjectAt(int16_t i) { return Level.LevelObjectList[static_cast<size_t>(i)]; }
-
 bool Dead() { return World.PlayerDeadFlag; }
 
 // A trap's to-hit roll with power p: the trap, not a monster, attacks.
@@ -44,11 +41,6 @@ bool TrapHits(long long p) {
 bool Hurt(long long damage, const std::string& trap) {
   FeatureCalls.DamagePlayer(damage, trap);
   return Dead();
-}
-
-void Redraw() {
-  MakePlayfield();
-  BlitPrimSurf();
 }
 
 // Where the trap lies: a view cell, or outside the view (nothing drawn).
@@ -354,7 +346,7 @@ void OpenTargetChest() {
     Wait(1000);
     PlaySound("Treasure");
   }
-  for (int16_t i = 0; i < Loot.LootCount; ++i) FeatureCalls.GenerateTreasure();
+  GenerateLootCount();
   Redraw();
   Cmd.OpenMode = false;
 }

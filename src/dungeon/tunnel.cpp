@@ -6,15 +6,12 @@
 #include "core/vb.h"
 #include "dungeon/feature_calls.h"
 #include "dungeon/level.h"
-#include "dungeon/level_effects.h"
 #include "dungeon/loot.h"
 #include "dungeon/rubble.h"
-#include "platform/display.h"
 #include "platform/sound.h"
 #include "player/find_object.h"
 #include "player/player.h"
 #include "render/messages.h"
-#include "render/playfield.h"
 
 namespace vx {
 
@@ -22,27 +19,25 @@ TunnelState Tunnel;
 
 namespace {
 
-void Redraw() {
-  MakePlayfield();
-  BlitPrimSurf();
-}
-
 // Draws the blow's resistance; true when the power beats it.
 bool Blow(int resist) {
   Store16(Tunnel.DigRoll, RandomInt(resist) + 80LL);
   return Tunnel.DigRoll < Tunnel.DigPower;
 }
 
-void FindSomething(int16_t x, int16_t y, const char* source) {
+// A find at (x, y) told and its loot made: one piece, or with `most` above 0
+// a count of 1..most drawn after the message.
+void FindSomething(int16_t x, int16_t y, const char* source, int most = 0) {
   ShowMessage(">You have found something.", "Brown");
   Loot.LootX = x;
   Loot.LootY = y;
   Loot.TreasureSource = source;
-  FeatureCalls.GenerateTreasure();
-}
-
-void LootCountTimes() {
-  for (int16_t i = 0; i < Loot.LootCount; ++i) FeatureCalls.GenerateTreasure();
+  if (most == 0) {
+    FeatureCalls.GenerateTreasure();
+    return;
+  }
+  Loot.LootCount = RandomInt(most);
+  GenerateLootCount();
 }
 
 void OpenSquare(MapCell& c, int16_t tile) {
@@ -50,11 +45,19 @@ void OpenSquare(MapCell& c, int16_t tile) {
   c.Passable = true;
 }
 
+void BreakThroughWall(MapCell& c) {
+  OpenSquare(c, NamedTiles.BrokenWall);
+  ShowMessage(">You have broken through the stone wall.", "Red");
+  PlaySound("Rubble");
+  DropRubbleAtPlayer();
+  Redraw();
+}
+
 // A ring of fresh traps round a dug-out altar: the border of the 6 x 5
 // block whose top-left is (left, top); corners are drawn twice.
 void LayAltarTraps(int left, int top) {
   auto lay = [](int x, int y) {
-    if (!IsOnMap(x, y)) return;
+    if (!LevelMapGrid::IsOnMap(x, y)) return;
     Level.LevelMap(x, y).TrapKind = RandomInt(16);
   };
   for (int i = 0; i <= 5; ++i) {
@@ -81,12 +84,7 @@ void DigAltar(int16_t index, int16_t x, int16_t y) {
   ShowMessage(">The stone eventually gives way and reveals a hidden space.", "Red");
   PlaySound("Rubble");
   DropRubbleAtPlayer();
-  ShowMessage(">You have found something.", "Brown");
-  Loot.LootX = x;
-  Loot.LootY = y;
-  Loot.TreasureSource = "Altar";
-  Loot.LootCount = RandomInt(3);
-  LootCountTimes();
+  FindSomething(x, y, "Altar", 3);
   Redraw();
   LayAltarTraps(left ? x - 2 : x - 3, y - 2);
 }
@@ -104,12 +102,7 @@ void DigTomb(int16_t index, int16_t x, int16_t y) {
   ShowMessage(">The stone crumbles to pieces.", "Red");
   PlaySound("Rubble");
   DropRubbleAtPlayer();
-  ShowMessage(">You have found something.", "Brown");
-  Loot.LootX = x;
-  Loot.LootY = y;
-  Loot.TreasureSource = "Tomb";
-  Loot.LootCount = RandomInt(2);
-  LootCountTimes();
+  FindSomething(x, y, "Tomb", 2);
   Redraw();
   if (RandomInt(3) == 1) FeatureCalls.SummonUndead();
 }
@@ -120,11 +113,7 @@ void DigRock(int16_t x, int16_t y) {
   const auto& t = NamedTiles;
   if (tile == t.Wall || tile == t.TorchWall || tile == t.Fountain) {
     if (Blow(kStoneWallResist)) {
-      OpenSquare(c, t.BrokenWall);
-      ShowMessage(">You have broken through the stone wall.", "Red");
-      PlaySound("Rubble");
-      DropRubbleAtPlayer();
-      Redraw();
+      BreakThroughWall(c);
     } else if (3LL * Tunnel.DigRoll > 10LL * (Tunnel.DigRoll - Tunnel.DigPower)) {
       // A blow of more than 70 % of the roll still cracks the stone.
       c.TileID = t.DamagedWall;
@@ -136,11 +125,7 @@ void DigRock(int16_t x, int16_t y) {
     }
   } else if (tile == t.DamagedWall) {
     if (Blow(kDamagedWallResist)) {
-      OpenSquare(c, t.BrokenWall);
-      ShowMessage(">You have broken through the stone wall.", "Red");
-      PlaySound("Rubble");
-      DropRubbleAtPlayer();
-      Redraw();
+      BreakThroughWall(c);
     } else {
       ShowMessage(">You hack away at the wall.", "Red");
     }

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cctype>
-#include <filesystem>
 #include <string>
 
 #include "core/gamedata.h"
@@ -80,11 +79,17 @@ bool IsVillageFloor(int16_t t) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
 // A value between two ";": blanks around it, an optional sign, digits.
 int ReadValue(std::string_view s, long long& value) {
-  size_t a = 0, b = s.size();
-  while (a < b && IsBlank(s[a])) ++a;
-  while (b > a && IsBlank(s[b - 1])) --b;
+  s = Trimmed(s);
+  size_t a = 0;
+  const size_t b = s.size();
   if (a == b) return 13;
   bool minus = false;
   if (s[a] == '-' || s[a] == '+') {
@@ -102,20 +107,6 @@ int ReadValue(std::string_view s, long long& value) {
   if (v < INT16_MIN || v > INT16_MAX) return 6;
   value = v;
   return 0;
-}
-
-// A value of the map as a box quotes it: on one line, without the blanks
-// around it, long ones cut.
-std::string Quoted(std::string_view s) {
-  size_t a = 0, b = s.size();
-  while (a < b && IsBlank(s[a])) ++a;
-  while (b > a && IsBlank(s[b - 1])) --b;
-  constexpr size_t kShown = 40;
-  std::string q = "\"";
-  for (char c : s.substr(a, std::min(b - a, kShown))) q += IsBlank(c) ? ' ' : c;
-  if (b - a > kShown) q += "...";
-  q += '"';
-  return q;
 }
 
 void AppendPillar(int16_t tile, int x, int y) {
@@ -162,7 +153,8 @@ int ParseVillageSquares(std::string_view text, std::string& description) {
                            " of the squares text, beyond the 32766 the reader can count");
       long long v = 0;
       if (int err = ReadValue(text.substr(pos, p - pos), v))
-        return fail(err, Quoted(text.substr(pos, p - pos)) +
+        // The value as a box quotes it, without the blanks around it.
+        return fail(err, Quoted(Trimmed(text.substr(pos, p - pos))) +
                              (err == 13 ? " is not a number" : " is outside -32768 to 32767"));
       const long long tile = wall + v;
       const std::string gives = "the value " + std::to_string(v) + " gives tile " + std::to_string(tile) +
@@ -209,9 +201,7 @@ int LoadVillageMapText(std::string_view xml, std::string& description) {
 }
 
 int LoadVillageMapFrom(const std::string& path, std::string& description) {
-  std::error_code ec;
-  const std::filesystem::path full = std::filesystem::absolute(path, ec);
-  const std::string file = "\nFile: " + (ec ? path : full.lexically_normal().string());
+  const std::string file = "\nFile: " + FullPath(path);
   // Not a regular file, or too large: refused before it is read whole.
   std::string bytes, error;
   if (!ReadInputFile(path, bytes, error)) {

@@ -62,31 +62,8 @@ const char* RemainsOf(const Monster& m) {
   return nullptr;
 }
 
-// Remains are not left in doorways or on stairs.
-bool KeepsRemainsOff(int16_t tile) {
-  const NamedTileSet& t = NamedTiles;
-  for (int16_t kept : {t.OpenDoor, t.StairsDown, t.StairsUp, t.BrokenDoor, t.OpenSecretDoor})
-    if (tile == kept) return true;
-  return false;
-}
-
 void LayObject(const std::string& name, const Monster& m) {
-  const int16_t index = AppendObject();
-  LevelObject& o = Level.LevelObjectList[static_cast<size_t>(index)];
-  o.Name = o.FullName = name;
-  o.TileID = GetTileIndex(name);
-  const ItemKind& kind = ItemKinds[FindItemType(name)];
-  o.Passable = kind.Passable;
-  o.Weight = kind.Weight;
-  o.Type = kind.Type;
-  o.Value = Clamp16(kind.Value);
-  o.Identified = true;
-  o.TileUnder = m.TileUnder;
-  o.LevelX = m.LevelX;
-  o.LevelY = m.LevelY;
-  o.PlayfieldX = m.PlayfieldX;
-  o.PlayfieldY = m.PlayfieldY;
-  Store16(Level.NextObjectIndex, Level.NextObjectIndex + 1);
+  LayKindObject(name, m.LevelX, m.LevelY, m.PlayfieldX, m.PlayfieldY, m.TileUnder);
 }
 
 void LeaveMap(Monster& m) {
@@ -172,7 +149,7 @@ void KillCurrentMonster() {
   if (const char* corpse = CorpseOf(dying.Name)) {
     if (!ObjectAtXY(dying.LevelX, dying.LevelY)) LayObject(corpse, dying);
   } else if (!dying.Multiply && !dying.Invisible && !ObjectAtXY(dying.LevelX, dying.LevelY) &&
-             !KeepsRemainsOff(dying.TileUnder)) {
+             !IsDoorwayOrStairs(dying.TileUnder)) {
     if (const char* remains = RemainsOf(dying)) LayObject(remains, dying);
   }
 

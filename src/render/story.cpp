@@ -57,7 +57,6 @@ void FadeIn() {
   DoEvents();
   Screens.FadeInRunning = true;
   ShowWindow(ZandrekWin());
-  MakePlayfield();
   PlaySound("Arrival");
   // The view appears at once: the dissolve of the oldest systems is not kept.
   MakePlayfield();
