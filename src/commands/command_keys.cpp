@@ -3,10 +3,9 @@
 // the screens are opened with.
 #include "commands/calls.h"
 #include "commands/dispatcher.h"
-#include "commands/info_screens.h"
 #include "commands/keys.h"
-#include "commands/screens.h"
 #include "core/gamedata.h"
+#include "core/screens.h"
 #include "core/state.h"
 #include "core/timers.h"
 #include "core/vb.h"
@@ -14,6 +13,7 @@
 #include "dungeon/builder.h"
 #include "dungeon/doors.h"
 #include "dungeon/level.h"
+#include "magic/spell_services.h"
 #include "monsters/turn.h"
 #include "platform/display.h"
 #include "platform/events.h"
@@ -24,6 +24,7 @@
 #include "player/player.h"
 #include "render/light.h"
 #include "render/messages.h"
+#include "render/info_screens.h"
 #include "render/playfield.h"
 #include "render/status_panel.h"
 #include "render/walk.h"
@@ -62,13 +63,13 @@ void OpenShop() {
 }
 
 void ClearShopConfirm() {
-  SetScreenCaption(kShopWindow, "Confirm", "");
-  SetScreenCaption(kShopWindow, "ConfirmHlp", "");
+  SetScreenCaption(kShopWindow, kShopConfirmLabel, "");
+  SetScreenCaption(kShopWindow, kShopConfirmHelpLabel, "");
 }
 
 // The shop list's selected row, when it has one.
 void TakeShopRow() {
-  if (const int row = ListSelection(ScreenControl(kShopWindow, "ShopList"))) Store16(Cmd.ShopRow, row);
+  if (const int row = ListSelection(ScreenControl(kShopWindow, kShopListView))) Store16(Shops.ShopRow, row);
 }
 
 bool StandsOn(int16_t tile) {
@@ -157,7 +158,7 @@ void AimCommand() {
 void BuyCommand() {
   if (Screens.InventoryOpen) return FinishWithTurn();
   if (Screens.ShopOpen) {
-    if (ScreenCaption(kShopWindow, "Sell") == ">Sell") Calls.SupplyShop();
+    if (ScreenCaption(kShopWindow, kShopSellLabel) == ">Sell") Calls.SupplyShop();
     ClearShopConfirm();
     return FinishWithoutTurn();
   }
@@ -170,11 +171,11 @@ void BuyCommand() {
     ShowMessage(">You are not in a Shop !", "Brown");
     return FinishWithoutTurn();
   }
-  SetScreenCaption(kShopWindow, "ShopTitle", Shops.ShopName);
+  SetScreenCaption(kShopWindow, kShopTitleLabel, Shops.ShopName);
   Calls.SupplyShop();
   Calls.ShowShopStock();
   ClearShopConfirm();
-  if (ListRowCount(ScreenControl(kShopWindow, "ShopList")) > 0) TakeShopRow();
+  if (ListRowCount(ScreenControl(kShopWindow, kShopListView)) > 0) TakeShopRow();
   ShowMessage(">Buy/Sell - Spacebar to select - Esc to exit", "Brown");
   OpenShop();
   FinishWithTurn();
@@ -233,10 +234,10 @@ void CastCommand() {
   if (!Calls.HasSpellBook()) return Refuse(">Magic Spell Casting - But you have no spell book !");
   MainTimers().Timer1.SetInterval(kTimer1Cast);
   Calls.DrawBookList();
-  Cmd.SpellRow = Cmd.SavedSpellRow;
-  Cmd.BookRow = Cmd.SavedBookRow;
-  SelectRow(ScreenControl(kSpellsWindow, "SpellsList"), Cmd.SpellRow);
-  SelectRow(ScreenControl(kSpellsWindow, "SpellBooksList"), Cmd.BookRow);
+  SpellScreen.SpellRow = SpellScreen.SavedSpellRow;
+  SpellScreen.BookRow = SpellScreen.SavedBookRow;
+  SelectRow(ScreenControl(kSpellsWindow, kSpellsListView), SpellScreen.SpellRow);
+  SelectRow(ScreenControl(kSpellsWindow, kSpellBooksListView), SpellScreen.BookRow);
   Cmd.CastMode = true;
   Screens.SpellsOpen = true;
   OpenScreenAt({150, 150, 1000, 640}, Calls.ShowSpellsScreen);
@@ -278,7 +279,7 @@ void SearchOrSell() {
 }
 
 void SellInOpenShop() {
-  if (ScreenCaption(kShopWindow, "Buy") == ">Buy") Calls.PlayerSell();
+  if (ScreenCaption(kShopWindow, kShopBuyLabel) == ">Buy") Calls.PlayerSell();
   TakeShopRow();
   ClearShopConfirm();
   FinishWithoutTurn();
@@ -294,7 +295,7 @@ void OpenShopToSell() {
     ShowMessage(">But you have nothing to sell !", "Brown");
     return FinishWithoutTurn();
   }
-  SetScreenCaption(kShopWindow, "ShopTitle", Shops.ShopName);
+  SetScreenCaption(kShopWindow, kShopTitleLabel, Shops.ShopName);
   ShowMessage(">Buy/Sell - Esc to exit", "Brown");
   Calls.SupplyShop();
   Calls.PlayerSell();

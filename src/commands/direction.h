@@ -15,16 +15,16 @@ struct DirectionKeyInfo {
 const DirectionKeyInfo* DirectionOfKey(std::string_view key);
 
 enum class DirectionAction {
-  InventoryRow, BookRow, SpellRow, ShopRow,  // move a list screen's selection
+  ScreenUpDown,     // the top-most open screen that answers up and down
   StartRun,
-  SpellsFocus,                               // the spells screen's left and right
+  ScreenLeftRight,  // the top-most open screen that answers left and right
   CastSpell, ZapWandStaff, FireAimedScroll, GetInDirection, DisarmTrap, SpikeDoor, OpenTarget, CloseTarget,
   Step,
 };
 
-// What a key of `Direction` does now: the first that applies of the list
-// screens (up and down), a run waiting for its direction (the four straight
-// keys), the spells screen's focus (left and right), then the waiting
+// What a key of `Direction` does now: the first that applies of an open
+// screen's up and down, a run waiting for its direction (the four straight
+// keys), an open screen's left and right, then the waiting
 // commands in their fixed order, else a step. After a spike the key goes on
 // from the open command (`afterJam`).
 DirectionAction ChooseDirectionAction(std::string_view Direction, bool afterJam = false);

@@ -6,9 +6,9 @@
 #include "commands/open_close.h"
 #include "commands/passable.h"
 #include "commands/running.h"
-#include "commands/screens.h"
 #include "core/gamedata.h"
 #include "core/random.h"
+#include "core/screens.h"
 #include "core/state.h"
 #include "core/timers.h"
 #include "core/vb.h"
@@ -54,55 +54,6 @@ constexpr WaitingCommand kWaitingCommands[] = {
 
 bool IsUpOrDown(std::string_view d) { return d == "up" || d == "down"; }
 bool IsLeftOrRight(std::string_view d) { return d == "left" || d == "right"; }
-
-
-// Up from the first row goes to the last, down from the last to the first.
-void StepRow(int16_t& row, int rows, bool up) {
-  if (up)
-    Store16(row, row <= 1 ? rows : row - 1);
-  else
-    Store16(row, row >= rows ? 1 : row + 1);
-}
-
-// Moves a list's selection; `scroll` keeps the selected row in view.
-void MoveSelection(Control* list, int16_t& row, bool up, bool scroll) {
-  const int rows = ListRowCount(list);
-  if (rows == 0) return;
-  StepRow(row, rows, up);
-  list->Selected = row;
-  if (scroll) list->EnsureVisible(row);
-  MarkScreenDirty();
-}
-
-void ShowSpellsOfSelectedBook(Control* books) {
-  if (Control* spells = ScreenControl(kSpellsWindow, "SpellsList")) spells->Rows.clear();
-  Calls.ShowBookSpells(ListRowText(books, books ? books->Selected : 0));
-}
-
-void MoveBookSelection(bool up) {
-  Control* books = ScreenControl(kSpellsWindow, "SpellBooksList");
-  if (ListRowCount(books) == 0) return;
-  MoveSelection(books, Cmd.BookRow, up, false);
-  ShowSpellsOfSelectedBook(books);
-}
-
-// Left goes to the spell books, right to the spells; the remembered rows stay.
-void MoveSpellsFocus(bool toSpells) {
-  Window* w = FindWindow(kSpellsWindow);
-  Control* spells = ScreenControl(kSpellsWindow, "SpellsList");
-  Control* books = ScreenControl(kSpellsWindow, "SpellBooksList");
-  if (toSpells) {
-    if (spells) spells->Selected = ListRowCount(spells) > 0 ? 1 : 0;
-    if (w) SetFocus(*w, spells);
-    Cmd.BookListFocus = false;
-  } else {
-    if (books) books->Selected = ListRowCount(books) > 0 ? 1 : 0;
-    if (w) SetFocus(*w, books);
-    ShowSpellsOfSelectedBook(books);
-    Cmd.BookListFocus = true;
-  }
-  MarkScreenDirty();
-}
 
 bool Dead() { return World.PlayerDeadFlag; }
 
@@ -188,23 +139,14 @@ void Step(const DirectionKeyInfo& key) {
 void Serve(DirectionAction action, const DirectionKeyInfo& key) {
   const bool up = key.dy < 0;
   switch (action) {
-    case DirectionAction::InventoryRow:
-      MoveSelection(ScreenControl(kInventoryWindow, "CurInv"), Cmd.InvRow, up, true);
-      return FinishWithoutTurn();
-    case DirectionAction::BookRow:
-      MoveBookSelection(up);
-      return FinishWithoutTurn();
-    case DirectionAction::SpellRow:
-      MoveSelection(ScreenControl(kSpellsWindow, "SpellsList"), Cmd.SpellRow, up, false);
-      return FinishWithoutTurn();
-    case DirectionAction::ShopRow:
-      MoveSelection(ScreenControl(kShopWindow, "ShopList"), Cmd.ShopRow, up, true);
+    case DirectionAction::ScreenUpDown:
+      UpDownScreen()->UpDown(up);
       return FinishWithoutTurn();
     case DirectionAction::StartRun:
       StartRun();
       return FinishWithoutTurn();
-    case DirectionAction::SpellsFocus:
-      MoveSpellsFocus(key.dx > 0);
+    case DirectionAction::ScreenLeftRight:
+      LeftRightScreen()->LeftRight(key.dx > 0);
       return FinishWithoutTurn();
     case DirectionAction::CastSpell:
       Calls.CastSpell();
@@ -255,14 +197,9 @@ const DirectionKeyInfo* DirectionOfKey(std::string_view key) {
 
 DirectionAction ChooseDirectionAction(std::string_view Direction, bool afterJam) {
   if (!afterJam) {
-    if (IsUpOrDown(Direction)) {
-      if (Screens.InventoryOpen) return DirectionAction::InventoryRow;
-      if (Screens.SpellsOpen && Cmd.BookListFocus) return DirectionAction::BookRow;
-      if (Screens.SpellsOpen) return DirectionAction::SpellRow;
-      if (Screens.ShopOpen) return DirectionAction::ShopRow;
-    }
+    if (IsUpOrDown(Direction) && UpDownScreen()) return DirectionAction::ScreenUpDown;
     if ((IsUpOrDown(Direction) || IsLeftOrRight(Direction)) && Cmd.Running) return DirectionAction::StartRun;
-    if (IsLeftOrRight(Direction) && Screens.SpellsOpen) return DirectionAction::SpellsFocus;
+    if (IsLeftOrRight(Direction) && LeftRightScreen()) return DirectionAction::ScreenLeftRight;
   }
   bool past = !afterJam;
   for (const WaitingCommand& w : kWaitingCommands) {

@@ -23,54 +23,48 @@ namespace {
 using namespace KeyGuard;
 
 // Guards shared by several rows.
-constexpr uint16_t kHK = Help | Keyboard;
-constexpr uint16_t kHKISP = Help | Keyboard | KeyGuard::Inventory | Shop | Spells;
-constexpr uint16_t kNoScreen = Help | Keyboard | About | Exit;
-constexpr uint16_t kUpDown = StepAnimating | kNoScreen | ShopConfirm;
-constexpr uint16_t kLeftRight = StepAnimating | kNoScreen | KeyGuard::Inventory | Shop;
-constexpr uint16_t kDiagonal = StepAnimating | kNoScreen | KeyGuard::Inventory | Spells | Shop;
-constexpr uint16_t kWait = kNoScreen | KeyGuard::Inventory | Spells | Shop;
+constexpr uint16_t kUpDown = StepAnimating | ShopConfirm;
 
 #define HANDLER(fn) #fn, fn
 // clang-format off
 constexpr KeyRow kKeyTable[] = {
     {{"DIK_UP", "DIK_NUMPAD8"}, HANDLER(DirectionKey), kUpDown, 0},
     {{"DIK_DOWN", "DIK_NUMPAD2"}, HANDLER(DirectionKey), kUpDown, 0},
-    {{"DIK_LEFT", "DIK_NUMPAD4"}, HANDLER(DirectionKey), kLeftRight, 0},
-    {{"DIK_RIGHT", "DIK_NUMPAD6"}, HANDLER(DirectionKey), kLeftRight, 0},
-    {{"DIK_NUMPAD5"}, HANDLER(WaitTurn), kWait, 0},
-    {{"DIK_NUMPAD7", "DIK_NUMPAD9", "DIK_NUMPAD1", "DIK_NUMPAD3"}, HANDLER(DirectionKey), kDiagonal, 0},
-    {{"DIK_A"}, HANDLER(AimCommand), kHK, 'A'},
-    {{"DIK_B"}, HANDLER(BuyCommand), kHK, 'B'},
-    {{"DIK_C"}, HANDLER(CloseCommand), kHK, 'C'},
-    {{"DIK_D"}, HANDLER(DisarmDownOrDrop), kHK, 'D'},
-    {{"DIK_E"}, HANDLER(EatCommand), kHK | Shop | Spells, 'E'},
+    {{"DIK_LEFT", "DIK_NUMPAD4"}, HANDLER(DirectionKey), StepAnimating, 0},
+    {{"DIK_RIGHT", "DIK_NUMPAD6"}, HANDLER(DirectionKey), StepAnimating, 0},
+    {{"DIK_NUMPAD5"}, HANDLER(WaitTurn), 0, 0},
+    {{"DIK_NUMPAD7", "DIK_NUMPAD9", "DIK_NUMPAD1", "DIK_NUMPAD3"}, HANDLER(DirectionKey), StepAnimating, 0},
+    {{"DIK_A"}, HANDLER(AimCommand), 0, 'A'},
+    {{"DIK_B"}, HANDLER(BuyCommand), 0, 'B'},
+    {{"DIK_C"}, HANDLER(CloseCommand), 0, 'C'},
+    {{"DIK_D"}, HANDLER(DisarmDownOrDrop), 0, 'D'},
+    {{"DIK_E"}, HANDLER(EatCommand), 0, 'E'},
     {{"DIK_F"}, HANDLER(PassTurn), 0, 'F'},
-    {{"DIK_G"}, HANDLER(GetCommand), kHK, 'G'},
+    {{"DIK_G"}, HANDLER(GetCommand), 0, 'G'},
     {{"DIK_H"}, HANDLER(PassTurn), 0, 'H'},
-    {{"DIK_I"}, HANDLER(ViewPack), kHK, 'I'},
-    {{"DIK_J"}, HANDLER(JamCommand), kHK | Spells, 'J'},
-    {{"DIK_K"}, HANDLER(ShowKeyboardPicture), Help | Shop | Spells, 'K'},
-    {{"DIK_L"}, HANDLER(LearnCommand), kHK | KeyGuard::Inventory | Shop, 0},
-    {{"DIK_M"}, HANDLER(CastCommand), kHK | KeyGuard::Inventory | Shop, 0},
-    {{"DIK_O"}, HANDLER(OpenCommand), kHKISP, 0},
-    {{"DIK_P"}, HANDLER(PeerIntoGem), kHKISP, 0},
-    {{"DIK_Q"}, HANDLER(QuaffCommand), kHKISP, 0},
-    {{"DIK_R"}, HANDLER(ReadCommand), kHKISP, 0},
-    {{"DIK_S"}, HANDLER(SearchOrSell), kHK | KeyGuard::Inventory | Spells, 0},
-    {{"DIK_T"}, HANDLER(TunnelOrTakeOff), kHKISP, 0},
-    {{"DIK_U"}, HANDLER(GoUpStairs), kHKISP, 0},
-    {{"DIK_W"}, HANDLER(WearCommand), kHKISP, 0},
+    {{"DIK_I"}, HANDLER(ViewPack), 0, 'I'},
+    {{"DIK_J"}, HANDLER(JamCommand), 0, 'J'},
+    {{"DIK_K"}, HANDLER(ShowKeyboardPicture), 0, 'K'},
+    {{"DIK_L"}, HANDLER(LearnCommand), 0, 0},
+    {{"DIK_M"}, HANDLER(CastCommand), 0, 0},
+    {{"DIK_O"}, HANDLER(OpenCommand), 0, 0},
+    {{"DIK_P"}, HANDLER(PeerIntoGem), 0, 0},
+    {{"DIK_Q"}, HANDLER(QuaffCommand), 0, 0},
+    {{"DIK_R"}, HANDLER(ReadCommand), 0, 0},
+    {{"DIK_S"}, HANDLER(SearchOrSell), 0, 0},
+    {{"DIK_T"}, HANDLER(TunnelOrTakeOff), 0, 0},
+    {{"DIK_U"}, HANDLER(GoUpStairs), 0, 0},
+    {{"DIK_W"}, HANDLER(WearCommand), 0, 0},
     {{"DIK_X"}, HANDLER(SwapWeapons), 0, 0},
     {{"DIK_ESC"}, HANDLER(CloseScreensOrQuit), 0, 0},
-    {{"DIK_GRAVE", "DIK_1  On main keyboard"}, HANDLER(RunCommand), kHKISP, 0},
-    {{"DIK_F1"}, HANDLER(ShowHelp), Keyboard | KeyGuard::Inventory | Shop | Spells, 0},
-    {{"DIK_F2"}, HANDLER(ShowAbout), kHKISP, 0},
-    {{"DIK_F5"}, HANDLER(SaveGameCommand), kHKISP, 0},
-    {{"DIK_F8"}, HANDLER(LoadGameCommand), kHKISP, 0},
+    {{"DIK_GRAVE", "DIK_1  On main keyboard"}, HANDLER(RunCommand), 0, 0},
+    {{"DIK_F1"}, HANDLER(ShowHelp), 0, 0},
+    {{"DIK_F2"}, HANDLER(ShowAbout), 0, 0},
+    {{"DIK_F5"}, HANDLER(SaveGameCommand), 0, 0},
+    {{"DIK_F8"}, HANDLER(LoadGameCommand), 0, 0},
     {{"DIK_F11", "DIK_F12"}, HANDLER(PassTurn), 0, 0},
-    {{"DIK_SPACE"}, HANDLER(SelectListRow), kHK, 0},
-    {{"DIK_LCTRL", "DIK_RCTRL"}, HANDLER(PassTurn), kHKISP, 0},
+    {{"DIK_SPACE"}, HANDLER(SelectListRow), 0, 0},
+    {{"DIK_LCTRL", "DIK_RCTRL"}, HANDLER(PassTurn), 0, 0},
     {{kInTrouble}, HANDLER(InTrouble), 0, 0},
 };
 // clang-format on
@@ -79,7 +73,7 @@ constexpr KeyRow kKeyTable[] = {
 // The keys are not taken while a story screen, the start menu, character
 // creation, a dialog, the saved-games screen, a run or a death holds them.
 bool KeysHeld() {
-  return Input.DIKey.empty() || !Cmd.RunStopped || Screens.FadeInRunning || Screens.ExitOpen || Screens.AboutOpen ||
+  return Input.DIKey.empty() || !Cmd.RunStopped || Screens.FadeInRunning || ScreenHoldsKeys() ||
          Screens.BriefingRunning || Screens.VictoryRunning || Screens.AtStartMenu || Screens.CreatingPlayer ||
          Screens.SavingGame || Screens.LoadingGame || World.PlayerDeadFlag;
 }
@@ -108,7 +102,7 @@ bool TookOff(const KeyRow* row) {
 void RunRow(const KeyRow* row) {
   if (!row) return FinishWithoutTurn();
   Dispatch.Handler = row->Handler;
-  if (KeyGuarded(row->Guard)) {
+  if (KeyGuarded(row->Guard) || ScreenBlocks(Input.DIKey)) {
     Dispatch.Guarded = true;
     return FinishWithoutTurn();
   }
@@ -128,11 +122,7 @@ const KeyRow* FindKeyRow(std::string_view name, std::span<const KeyRow> table) {
 }
 
 bool KeyGuarded(uint16_t guard) {
-  return ((guard & Help) && Screens.HelpOpen) || ((guard & Keyboard) && Screens.KeyboardOpen) ||
-         ((guard & KeyGuard::Inventory) && Screens.InventoryOpen) || ((guard & Shop) && Screens.ShopOpen) ||
-         ((guard & Spells) && Screens.SpellsOpen) || ((guard & About) && Screens.AboutOpen) ||
-         ((guard & Exit) && Screens.ExitOpen) || ((guard & StepAnimating) && Cmd.StepAnimating) ||
-         ((guard & ShopConfirm) && Shops.ShopConfirmPending);
+  return ((guard & StepAnimating) && Cmd.StepAnimating) || ((guard & ShopConfirm) && Shops.ShopConfirmPending);
 }
 
 void ProcessKey() { ProcessKeyWith(kKeyTable); }

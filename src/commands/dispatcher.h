@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/screens.h"
+
 namespace vx {
 
 // Takes the pending key (Input.DIKey) and performs one action. Returns at
@@ -21,21 +23,15 @@ void FinishWithoutTurn();
 // then the monsters' turn unless a screen or a step's animation is on.
 void FinishWithTurn();
 
-// Screens and states that make a key do nothing (and take no turn).
+// States that make a key do nothing (and take no turn). An open screen
+// stops keys by its own guard (core/screens.h).
 namespace KeyGuard {
-constexpr uint16_t Help = 1 << 0;
-constexpr uint16_t Keyboard = 1 << 1;
-constexpr uint16_t Inventory = 1 << 2;
-constexpr uint16_t Shop = 1 << 3;
-constexpr uint16_t Spells = 1 << 4;
-constexpr uint16_t About = 1 << 5;
-constexpr uint16_t Exit = 1 << 6;
-constexpr uint16_t StepAnimating = 1 << 7;
-constexpr uint16_t ShopConfirm = 1 << 8;  // a purchase or sale waits for Space or Esc
+constexpr uint16_t StepAnimating = 1 << 0;
+constexpr uint16_t ShopConfirm = 1 << 1;  // a purchase or sale waits for Space or Esc
 }  // namespace KeyGuard
 
 // One row of the key table: the names it answers to, its handler, the
-// screens that guard it and, for the letters A to K, the worn-item slot that
+// states that guard it and, for the letters A to K, the worn-item slot that
 // take-off mode tries first.
 struct KeyRow {
   std::array<std::string_view, 4> Names;
@@ -51,9 +47,7 @@ std::span<const KeyRow> KeyTable();
 const KeyRow* FindKeyRow(std::string_view name, std::span<const KeyRow> table = KeyTable());
 // ProcessKey on another key table (tests).
 void ProcessKeyWith(std::span<const KeyRow> table);
-// The name a paralysed or sleeping player's key becomes.
-inline constexpr const char* kInTrouble = "In Trouble";
-// True when one of the screens or states of `guard` is on.
+// True when one of the states of `guard` is on.
 bool KeyGuarded(uint16_t guard);
 
 enum class DispatchExit : uint8_t { None, NoTurn, Turn };

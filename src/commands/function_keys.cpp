@@ -2,10 +2,8 @@
 // turn, and the lost turn of a paralysed or sleeping player.
 #include "commands/calls.h"
 #include "commands/dispatcher.h"
-#include "commands/info_screens.h"
 #include "commands/keys.h"
-#include "commands/quit_dialog.h"
-#include "commands/screens.h"
+#include "core/screens.h"
 #include "core/state.h"
 #include "core/timers.h"
 #include "core/vb.h"
@@ -15,79 +13,13 @@
 #include "player/cells.h"
 #include "player/player.h"
 #include "render/messages.h"
+#include "render/info_screens.h"
 #include "render/playfield.h"
+#include "render/quit_dialog.h"
 #include "savegame/save_screen.h"
 #include "shops/shops.h"
 
 namespace vx {
-
-namespace {
-
-// The saved-games screen for saving or loading: the pointer shown and held
-// in it, its title and action, then the screen at its place.
-Window& OpenSavedGames(const char* title, const char* action) {
-  Sys().ShowPointer(true);
-  Sys().MovePointer(512, 384);
-  Sys().ConfinePointer({122, 107, 902, 662});
-  Window& w = CreateSaveGameWindow();
-  w["Title"].Caption = title;
-  if (Control* button = w.Find("ActionButton")) button->Caption = action;
-  return w;
-}
-
-void ShowSavedGames(Window& w) {
-  PlaceTopMost(w, 122, 107, 780, 555);
-  DoEvents();
-}
-
-// Remembers the spells screen's selected rows; with none selected the row
-// it had stays.
-void KeepSpellRows() {
-  if (const int row = ListSelection(ScreenControl(kSpellsWindow, "SpellsList"))) Store16(Cmd.SpellRow, row);
-  if (const int row = ListSelection(ScreenControl(kSpellsWindow, "SpellBooksList"))) Store16(Cmd.BookRow, row);
-  Cmd.SavedSpellRow = Cmd.SpellRow;
-  Cmd.SavedBookRow = Cmd.BookRow;
-}
-
-// Esc closes every open screen of this order; true when it closed one.
-bool CloseOpenScreens() {
-  bool closed = false;
-  if (Screens.InventoryOpen) {
-    // Every pack mode ends, an Identify or Remove Curse waiting for its item
-    // too; the screen closes and the view is redrawn.
-    ClosePackScreen();
-    Screens.LastScreenClose = ClockSeconds();
-    closed = true;
-  }
-  if (Screens.HelpOpen) {
-    Screens.HelpOpen = false;
-    CloseScreenWindow(kHelpWindow);
-    closed = true;
-  }
-  if (Screens.ShopOpen) {
-    Screens.ShopOpen = false;
-    Shops.ShopConfirmPending = false;
-    CloseScreenWindow(kShopWindow);
-    MainTimers().Timer1.SetInterval(kTimer1Play);
-    closed = true;
-  }
-  if (Screens.KeyboardOpen) {
-    Screens.KeyboardOpen = false;
-    CloseScreenWindow(kKeyboardWindow);
-    closed = true;
-  }
-  if (Screens.SpellsOpen) {
-    Cmd.CastMode = false;
-    Screens.SpellsOpen = false;
-    KeepSpellRows();
-    CloseScreenWindow(kSpellsWindow);
-    MainTimers().Timer1.SetInterval(kTimer1Play);
-    closed = true;
-  }
-  return closed;
-}
-
-}  // namespace
 
 void PassTurn() { FinishWithTurn(); }
 
@@ -109,7 +41,7 @@ void InTrouble() {
 // whether to quit. While the run key waits for its direction it does
 // neither, and the run keeps waiting.
 void CloseScreensOrQuit() {
-  CloseOpenScreens();
+  EscClosesScreens();
   if (Cmd.Running) return FinishWithoutTurn();
   if (ClockSeconds() - Screens.LastScreenClose > 1.0) OpenQuitDialog();
   FinishWithTurn();
@@ -144,18 +76,12 @@ void SaveGameCommand() {
     ShowMessage(">Save game not allowed whilst underground.", "Red");
     return FinishWithoutTurn();
   }
-  Screens.SavingGame = true;
-  Window& w = OpenSavedGames("SAVE A GAME", "SAVE");
-  ShowSavedGames(w);
-  if (Control* name = w.Find("FileNameBox")) SetFocus(w, name);
+  OpenSavedGames(true);
   FinishWithTurn();
 }
 
 void LoadGameCommand() {
-  Screens.LoadingGame = true;
-  Window& w = OpenSavedGames("LOAD A GAME", "LOAD");
-  if (Control* name = w.Find("FileNameBox")) name->Text.clear();
-  ShowSavedGames(w);
+  OpenSavedGames(false);
   FinishWithTurn();
 }
 
@@ -163,25 +89,7 @@ void LoadGameCommand() {
 // spells, the shop. It takes no turn; the pack's choices that close the
 // screen give the monsters their turn themselves.
 void SelectListRow() {
-  if (Screens.InventoryOpen) {
-    SelectPackRow();
-  } else if (Screens.SpellsOpen && ListRowCount(ScreenControl(kSpellsWindow, "SpellsList")) > 0) {
-    KeepSpellRows();
-    Calls.ChosenSpell();
-    Cmd.LearnMode = false;
-  } else if (Screens.ShopOpen) {
-    Control* list = ScreenControl(kShopWindow, "ShopList");
-    if (ListRowCount(list) > 0) {
-      // A trade needs the row it is about.
-      if (const int row = ListSelection(list)) {
-        Store16(Cmd.ShopRow, row);
-        Calls.Trading();
-        Wait(1000);
-      }
-    } else {
-      ShowMessage(">But you have nothing to sell !", "Brown");
-    }
-  }
+  SpaceToScreens();
   FinishWithoutTurn();
 }
 

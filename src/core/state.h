@@ -9,7 +9,8 @@
 namespace vx {
 
 // The program's mode: which screens and program states are on. Wiped by
-// ResetAll; the game flow sets and clears the flags.
+// ResetAll. A screen that takes keys (core/screens.h) keeps its flag as the
+// mirror the rest of the game reads; the game flow sets the others.
 struct ScreenFlags {
   bool InventoryOpen = false;
   bool SpellsOpen = false;
@@ -58,9 +59,6 @@ struct CommandState {
   std::string Direction;
 
   int16_t TargetX = 0, TargetY = 0, TargetObject = 0, TargetObjectTile = 0;
-  int16_t InvRow = 1, ShopRow = 1, SpellRow = 1, BookRow = 1, SavedSpellRow = 1, SavedBookRow = 1;
-  // The spells screen's up and down keys move the spell-book list, not the spells.
-  bool BookListFocus = false;
 };
 
 // Depth and turn of the game in progress. Wiped with the game (and on death).

@@ -12,9 +12,17 @@ namespace vx {
 
 struct InvItem;
 
-// Wiped with the game.
+// The spell screen's controls.
+inline constexpr const char* kSpellsListView = "SpellsList";
+inline constexpr const char* kSpellBooksListView = "SpellBooksList";
+
+// The spell screen's lists and rows. Wiped with the game.
 struct SpellScreenState {
   ItemList SpellBooksList = NewItemList();  // the spell screen's list of books in the pack
+  // The selected spell and book, and the ones the next M selects again.
+  int16_t SpellRow = 1, BookRow = 1, SavedSpellRow = 1, SavedBookRow = 1;
+  // Up and down move the spell-book list, not the spells.
+  bool BookListFocus = false;
 };
 extern SpellScreenState SpellScreen;
 inline ItemList& SpellBooksList = SpellScreen.SpellBooksList;

@@ -15,6 +15,7 @@
 #include "player/inventory_window.h"
 #include "player/pack.h"
 #include "player/pack_commands.h"
+#include "player/pack_screen.h"
 #include "player/player.h"
 #include "player/screens.h"
 #include "player/equipment.h"
@@ -111,7 +112,7 @@ void CloseAndTakeTurn() {
 }  // namespace
 
 void SetPackPrompt(const char* text) {
-  InventoryWindow()["SpecOp"].Caption = text;
+  InventoryWindow()[kPackPrompt].Caption = text;
   MarkScreenDirty();
 }
 
@@ -125,8 +126,8 @@ bool OpenPackScreen(PackMode mode) {
   if (mode != PackMode::TakeOff) MainTimers().Timer1.SetInterval(kTimer1Pack);
   Window& w = InventoryWindow();
   if (mode == PackMode::Drop) {
-    Cmd.InvRow = 1;
-    w["CurInv"].Selected = 1;
+    PackScreen.InvRow = 1;
+    w[kPackList].Selected = 1;
   }
   ShowPackList();
   Sys().MovePointer(512, 384);
@@ -169,10 +170,10 @@ void ClosePackScreen() {
 void SelectPackRow() {
   if (!Screens.InventoryOpen) return;
   Window& w = InventoryWindow();
-  if (CurInv.Count() > 0) Cmd.InvRow = static_cast<int16_t>(w["CurInv"].Selected);
-  SelectedInvRow = Cmd.InvRow;
+  if (CurInv.Count() > 0) PackScreen.InvRow = static_cast<int16_t>(w[kPackList].Selected);
+  SelectedInvRow = PackScreen.InvRow;
   if (!AnyPackMode()) return ClosePackScreen();
-  if (!CurInv.HasRow(Cmd.InvRow)) return;
+  if (!CurInv.HasRow(PackScreen.InvRow)) return;
   if (Cmd.WieldMode) {
     PackCalls.ProcessWield();
     CloseAndTakeTurn();

@@ -7,6 +7,7 @@
 #include "platform/display.h"
 #include "platform/events.h"
 #include "player/pack.h"
+#include "player/pack_screen.h"
 #include "player/screens.h"
 
 namespace vx {
@@ -34,8 +35,8 @@ Window& InventoryWindow() {
   w.BackColor = {64, 64, 64};
   w.Picture = LoadUiPicture("inventory.bmp");
   const Color green{0, 255, 0}, white{255, 255, 255};
-  Label(w, "SpecOp", 24, 16, 409, 17, "", green, Align::Center);
-  Control& list = w.Add("CurInv", ControlKind::ListView, 24, 40, 384, 480);
+  Label(w, kPackPrompt, 24, 16, 409, 17, "", green, Align::Center);
+  Control& list = w.Add(kPackList, ControlKind::ListView, 24, 40, 384, 480);
   list.ForeColor = white;
   list.Font = {"MS Sans Serif", 8.25, false};
   list.RowHeight = 34;
@@ -45,17 +46,17 @@ Window& InventoryWindow() {
   static int pointerY = 0;
   list.OnMouseMove = [](int, int y) { pointerY = y; };
   list.OnClick = [] {
-    Control& l = InventoryWindow()["CurInv"];
+    Control& l = InventoryWindow()[kPackList];
     const int row = l.TopRow + (pointerY - (l.ShowHeaders ? l.RowHeight : 0)) / std::max(1, l.RowHeight);
     if (pointerY < (l.ShowHeaders ? l.RowHeight : 0) || row < 1 || row > static_cast<int>(l.Rows.size())) return;
     l.Selected = row;
-    Cmd.InvRow = static_cast<int16_t>(row);
+    PackScreen.InvRow = static_cast<int16_t>(row);
     MarkScreenDirty();
   };
-  Control& s = w.Add("Silhouette", ControlKind::PictureBox, 432, 62, 300, 350);
+  Control& s = w.Add(kPackSilhouette, ControlKind::PictureBox, 432, 62, 300, 350);
   s.Picture = LoadUiPicture("silhouette.bmp");
   Label(w, "WeightCaption", 440, 464, 105, 17, " Total Weight / Max :", green);
-  Label(w, "CurWeight", 544, 464, 89, 17, "", white, Align::Right);
+  Label(w, kPackWeight, 544, 464, 89, 17, "", white, Align::Right);
   Label(w, "KgsCaption", 632, 464, 33, 17, " Kgs", green);
   struct Rating { const char* caption; const char* name; int x, y, h; };
   const Rating ratings[] = {{"Fighting", "CurFighting", 32, 536, 25},     {"Saving Throw", "CurSaving", 32, 568, 17},
@@ -70,7 +71,7 @@ Window& InventoryWindow() {
 
 void ShowPackList() {
   Window& w = InventoryWindow();
-  Control& list = w["CurInv"];
+  Control& list = w[kPackList];
   list.Columns = CurInv.Columns;
   list.Rows = CurInv.Rows;
   // The selection stays on a row that exists: the pack may have shrunk
@@ -81,11 +82,11 @@ void ShowPackList() {
     list.TopRow = 1;
   } else {
     list.Selected = std::clamp(list.Selected, 1, rows);
-    Cmd.InvRow = static_cast<int16_t>(list.Selected);
+    PackScreen.InvRow = static_cast<int16_t>(list.Selected);
     list.TopRow = std::clamp(list.TopRow, 1, rows);
     list.EnsureVisible(list.Selected);
   }
-  w["CurWeight"].Caption = Pack.CurWeight;
+  w[kPackWeight].Caption = Pack.CurWeight;
   MarkScreenDirty();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/events.h"
 #include "player/cells.h"
 #include "player/inventory_window.h"
+#include "player/pack_screen.h"
 #include "render/status_panel.h"
 
 namespace vx {
@@ -46,7 +47,7 @@ void LoadItemIcons() {
 }
 
 void DrawIconOnSilhouette(const std::string& IconKey, int x, int y) {
-  Control& s = InventoryWindow()["Silhouette"];
+  Control& s = InventoryWindow()[kPackSilhouette];
   const ImageList& list = ItemIcons.Pictures;
   auto it = list.Keys.find(IconKey);
   if (it == list.Keys.end() || s.Picture.Empty()) return;

@@ -5,10 +5,12 @@
 #include <cstdlib>
 
 #include "core/gamedata.h"
+#include "core/screens.h"
 #include "core/state.h"
 #include "core/vb.h"
 #include "magic/flags.h"
 #include "platform/display.h"
+#include "platform/events.h"
 #include "player/player.h"
 #include "render/light.h"
 #include "render/minimap.h"
@@ -262,6 +264,14 @@ void DrawBashEffect() {
   const Monster& m = Level.MonsterList[static_cast<size_t>(idx)];
   if (m.PlayfieldX == 0 || m.PlayfieldY == 0) return;  // not in view: nothing to draw over
   BlitTile(GetTileIndex("Bash"), (m.PlayfieldX - 1) * kTileSize, (m.PlayfieldY - 1) * kTileSize, true);
+}
+
+void CloseScreenWindow(const char* window) {
+  HideScreenWindow(window);
+  MakePlayfield();
+  DoEvents();
+  BlitPrimSurf();
+  Screens.LastScreenClose = ClockSeconds();
 }
 
 }  // namespace vx

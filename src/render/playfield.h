@@ -52,6 +52,9 @@ bool ScrollForStep(const std::string& Direction, int PlayerX, int PlayerY, ViewW
 // squares around the player, redraws the mini-map and draws all 500 cells.
 // Does nothing at the start menu.
 void MakePlayfield();
+// Esc's close of a screen whose flag is already down: the window hidden,
+// the view redrawn, pending events let run, the view shown, the time noted.
+void CloseScreenWindow(const char* window);
 // The "Bash" picture over the view cell of monster CurMonstPoint.
 void DrawBashEffect();
 

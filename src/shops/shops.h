@@ -8,6 +8,14 @@
 
 namespace vx {
 
+// The shop screen's controls.
+inline constexpr const char* kShopListView = "ShopList";
+inline constexpr const char* kShopTitleLabel = "ShopTitle";
+inline constexpr const char* kShopBuyLabel = "Buy";
+inline constexpr const char* kShopSellLabel = "Sell";
+inline constexpr const char* kShopConfirmLabel = "Confirm";
+inline constexpr const char* kShopConfirmHelpLabel = "ConfirmHlp";
+
 // Wiped with the game.
 struct ShopState {
   bool ShopConfirmPending = false;
@@ -19,6 +27,8 @@ struct ShopState {
   // sells, the pack list), and its selected row.
   ItemList ShopList = NewItemList();
   int16_t ShopListRow = 0;
+  // The shop screen's selected row, as the keys last moved or took it.
+  int16_t ShopRow = 1;
   // The Type of the pack item offered for sale: what a sale prices and
   // identifies it by.
   std::string SaleItemType;

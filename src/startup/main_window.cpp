@@ -3,6 +3,7 @@
 #include "commands/dispatcher.h"
 #include "commands/running.h"
 #include "core/random.h"
+#include "core/screens.h"
 #include "core/state.h"
 #include "core/timers.h"
 #include "core/windows.h"
@@ -13,7 +14,6 @@
 #include "render/playfield.h"
 #include "render/status_panel.h"
 #include "render/walk.h"
-#include "shops/shops.h"
 
 namespace vx {
 
@@ -28,37 +28,12 @@ void Hide(const char* name) {
   if (Window* w = FindWindow(name)) HideWindow(*w);
 }
 
-// Closes the first open screen of the fixed order, as far as the game's
-// state goes: the modes that screen served are dropped and Timer1 gets its
-// play interval back, as Esc would leave them.
+// Closes the first open screen of the order, as far as the game's state
+// goes: the modes that screen served are dropped and Timer1 gets its play
+// interval back, as Esc would leave them.
 void CloseFirstScreen() {
-  if (Screens.InventoryOpen) {
-    Screens.InventoryOpen = false;
-    Cmd.DropMode = Cmd.QuaffMode = Cmd.ReadMode = Cmd.WieldMode = Cmd.TakeOffMode = Cmd.EatMode = false;
-    Hide(kInventoryWindow);
-    MainTimers().Timer1.SetInterval(kTimer1Play);
-  } else if (Screens.HelpOpen) {
-    Screens.HelpOpen = false;
-    Hide(kHelpWindow);
-  } else if (Screens.AboutOpen) {
-    Screens.AboutOpen = false;
-    Hide(kAboutWindow);
-  } else if (Screens.SpellsOpen) {
-    Screens.SpellsOpen = false;
-    Cmd.CastMode = false;
-    Hide(kSpellsWindow);
-    MainTimers().Timer1.SetInterval(kTimer1Play);
-  } else if (Screens.ShopOpen) {
-    Screens.ShopOpen = false;
-    Shops.ShopConfirmPending = false;
-    Hide(kShopWindow);
-    MainTimers().Timer1.SetInterval(kTimer1Play);
-  } else if (Screens.KeyboardOpen) {
-    Screens.KeyboardOpen = false;
-    Hide(kKeyboardWindow);
-  } else if (Screens.ExitOpen) {
-    Screens.ExitOpen = false;
-    Hide(kExitWindow);
+  if (const Screen* s = TopOpenScreen()) {
+    if (s->Close) s->Close();
   } else if (Screens.CreatingPlayer) {
     // Character creation comes back whole with the display.
     Hide(kNewPlayerWindow);

@@ -4,6 +4,7 @@
 #include "commands/dispatcher.h"
 #include "core/gamedata.h"
 #include "core/random.h"
+#include "core/screens.h"
 #include "core/state.h"
 #include "core/timers.h"
 #include "dungeon/builder.h"
@@ -24,6 +25,7 @@
 #include "player/new_player.h"
 #include "player/pack.h"
 #include "player/pack_commands.h"
+#include "player/pack_screen.h"
 #include "player/player.h"
 #include "player/screens.h"
 #include "render/light.h"
@@ -47,6 +49,7 @@ void ResetRun() {
   ItemIcons = ItemIconState{};
   PlayerScreens = PlayerScreenHooks{};
   PackCalls = GamePackCalls();
+  ScreenOrder = GameScreenOrder();
   NewPlayerScreen = NewPlayerScreenState{};
   NewPlayerCursorTimer().SetEnabled(false);
 }
@@ -57,6 +60,7 @@ void ResetGame() {
   Pack = PackState{};
   Equip = EquipState{};
   PackCells = PackCellState{};
+  PackScreen = PackScreenState{};
   Cmd = CommandState{};
   World = WorldState{};
   MagicFx = MagicFlags{};

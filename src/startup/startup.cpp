@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "commands/quit_dialog.h"
+#include "commands/list_screens.h"
 #include "core/random.h"
 #include "core/state.h"
 #include "core/timers.h"
@@ -12,9 +12,12 @@
 #include "platform/events.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
+#include "player/pack_screen.h"
 #include "player/new_player.h"
+#include "render/info_screens.h"
 #include "render/light.h"
 #include "render/playfield.h"
+#include "render/quit_dialog.h"
 #include "render/status_panel.h"
 #include "savegame/save_screen.h"
 #include "startup/load_data.h"
@@ -180,7 +183,13 @@ static void EnsureSaveFolder() {
   std::filesystem::create_directories(std::filesystem::path(Sys().ProgramFolder()) / "Save", ec);
 }
 
+ScreenOrderState GameScreenOrder() {
+  return {{&kPackScreen, &kHelpScreen, &kAboutScreen, &kSpellBookScreen, &kShopScreen, &kKeyboardScreen,
+           &kQuitDialog}};
+}
+
 void InstallHandlers() {
+  ScreenOrder = GameScreenOrder();
   Handlers().OnMouse = RouteMouse;
   Handlers().OnWindowKey = RouteWindowKey;
   Handlers().OnTextInput = RouteTextInput;

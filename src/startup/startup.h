@@ -1,6 +1,7 @@
 // Start-up, the start menu, the quit dialog and shutdown.
 #pragma once
 
+#include "core/screens.h"
 #include "platform/surface.h"
 
 namespace vx {
@@ -21,9 +22,13 @@ void Form_Terminate();
 bool Terminated();
 // Builds the start menu, splash and quit dialog windows (idempotent).
 void CreateStartWindows();
-// Installs every handler of the pump and the main window's timers: the game
-// and the tests that play the whole program both start with it.
+// Installs every handler of the pump and the main window's timers and the
+// screens that take keys: the game and the tests that play the whole program
+// both start with it.
 void InstallHandlers();
+// The screens that take keys, top-most first: the order Esc closes them in,
+// and the one whose first open screen a lost display closes.
+ScreenOrderState GameScreenOrder();
 // The whole program: start-up, then the event loop until shutdown.
 void RunGame();
 void ResetStartup();

@@ -8,6 +8,9 @@
 #include "player/inventory_window.h"
 #include "player/pack.h"
 #include "render/playfield.h"
+#include "player/pack_screen.h"
+#include "magic/spell_services.h"
+#include "shops/shops.h"
 
 namespace vx {
 namespace {
@@ -275,11 +278,11 @@ TEST_F(LetterKeyTest, DropSelectsTheFirstRowAndThePackOpensWithItsRows) {
   Fresh();
   Carry(1, "Dagger", "Sword");
   Carry(2, "Torch", "Light");
-  Cmd.InvRow = 2;
+  PackScreen.InvRow = 2;
   Calls.ShowInventoryScreen = standin::ShowInventoryScreen;
   Press("DIK_D");
   Window& pack = InventoryWindow();
-  EXPECT_EQ(Cmd.InvRow, 1);
+  EXPECT_EQ(PackScreen.InvRow, 1);
   EXPECT_EQ(pack["CurInv"].Selected, 1);
   EXPECT_EQ(pack["CurInv"].Rows.size(), 2u);
   EXPECT_TRUE(pack.Visible);
@@ -287,10 +290,10 @@ TEST_F(LetterKeyTest, DropSelectsTheFirstRowAndThePackOpensWithItsRows) {
   // Viewing keeps the row the pack had.
   Fresh();
   Carry(1, "Dagger", "Sword");
-  Cmd.InvRow = 1;
+  PackScreen.InvRow = 1;
   HideWindow(pack);
   Press("DIK_I");
-  EXPECT_EQ(Cmd.InvRow, 1);
+  EXPECT_EQ(PackScreen.InvRow, 1);
   EXPECT_TRUE(pack.Visible);
 }
 
@@ -302,12 +305,12 @@ TEST_F(LetterKeyTest, MagicOpensTheSpellsScreenOnTheRowsLastLeft) {
   Control& spells = w.Add("SpellsList", ControlKind::ListView, 0, 100, 100, 100);
   books.Rows.resize(2);
   spells.Rows.resize(4);
-  Cmd.SavedSpellRow = 3;
-  Cmd.SavedBookRow = 2;
+  SpellScreen.SavedSpellRow = 3;
+  SpellScreen.SavedBookRow = 2;
   Press("DIK_M");
   EXPECT_EQ(Recorded(), (std::vector<std::string>{"DrawBookList", "ShowSpellsScreen"}));
-  EXPECT_EQ(Cmd.SpellRow, 3);
-  EXPECT_EQ(Cmd.BookRow, 2);
+  EXPECT_EQ(SpellScreen.SpellRow, 3);
+  EXPECT_EQ(SpellScreen.BookRow, 2);
   EXPECT_EQ(spells.Selected, 3);
   EXPECT_EQ(books.Selected, 2);
   EXPECT_TRUE(Cmd.CastMode && Screens.SpellsOpen);
@@ -339,7 +342,7 @@ TEST_F(LetterKeyTest, TheShopKeysOpenAShopOnlyInTheVillage) {
   EXPECT_EQ(Recorded(), (std::vector<std::string>{"LocateShop", "SupplyShop", "ShowShopStock", "ShowShopScreen"}));
   EXPECT_EQ(w["ShopTitle"].Caption, "Armory");
   EXPECT_EQ(w["Confirm"].Caption, "");
-  EXPECT_EQ(Cmd.ShopRow, 2);
+  EXPECT_EQ(Shops.ShopRow, 2);
   EXPECT_TRUE(Screens.ShopOpen);
   EXPECT_EQ(MainTimers().Timer1.Interval(), kTimer1Pack);
   EXPECT_EQ(sys->pointerClip, (Rect{172, 119, 862, 747}));
@@ -364,7 +367,7 @@ TEST_F(LetterKeyTest, TheShopKeysOpenAShopOnlyInTheVillage) {
     list.Selected = 3;
     Press("DIK_S");
     EXPECT_EQ(CountOf("PlayerSell"), std::string(buy) == ">Buy" ? 1 : 0) << buy;
-    EXPECT_EQ(Cmd.ShopRow, 3);
+    EXPECT_EQ(Shops.ShopRow, 3);
     EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
   }
 

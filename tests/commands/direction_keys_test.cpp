@@ -1,7 +1,10 @@
 #include "commands/direction.h"
 
 #include "command_test.h"
+#include "core/screens.h"
 #include "core/windows.h"
+#include "magic/spell_services.h"
+#include "player/pack_screen.h"
 #include "dungeon/doors.h"
 #include "platform/ui.h"
 #include "player/cells.h"
@@ -71,21 +74,23 @@ TEST_F(DirectionKeyTest, TheFirstWaitingCommandInTheFixedOrderIsServed) {
     EXPECT_EQ(ChooseDirectionAction(c.direction, c.afterJam), c.expected) << c.direction << " " << c.modes.size();
   }
 
-  // The screens come before every waiting command.
+  // The screens come before every waiting command; the window is the one
+  // of the screen that answers.
   struct Screen {
     void (*open)();
     const char* direction;
     DA expected;
+    const char* window;
   };
   const Screen screens[] = {
-      {[] { Screens.InventoryOpen = true; }, "up", DA::InventoryRow},
-      {[] { Screens.InventoryOpen = true; }, "down", DA::InventoryRow},
-      {[] { Screens.SpellsOpen = true; Cmd.BookListFocus = true; }, "down", DA::BookRow},
-      {[] { Screens.SpellsOpen = true; }, "up", DA::SpellRow},
-      {[] { Screens.SpellsOpen = true; }, "left", DA::SpellsFocus},
-      {[] { Screens.SpellsOpen = true; }, "right", DA::SpellsFocus},
-      {[] { Screens.ShopOpen = true; }, "up", DA::ShopRow},
-      {[] { Screens.ShopOpen = true; Screens.InventoryOpen = true; }, "down", DA::InventoryRow},
+      {[] { Screens.InventoryOpen = true; }, "up", DA::ScreenUpDown, kInventoryWindow},
+      {[] { Screens.InventoryOpen = true; }, "down", DA::ScreenUpDown, kInventoryWindow},
+      {[] { Screens.SpellsOpen = true; SpellScreen.BookListFocus = true; }, "down", DA::ScreenUpDown, kSpellsWindow},
+      {[] { Screens.SpellsOpen = true; }, "up", DA::ScreenUpDown, kSpellsWindow},
+      {[] { Screens.SpellsOpen = true; }, "left", DA::ScreenLeftRight, kSpellsWindow},
+      {[] { Screens.SpellsOpen = true; }, "right", DA::ScreenLeftRight, kSpellsWindow},
+      {[] { Screens.ShopOpen = true; }, "up", DA::ScreenUpDown, kShopWindow},
+      {[] { Screens.ShopOpen = true; Screens.InventoryOpen = true; }, "down", DA::ScreenUpDown, kInventoryWindow},
   };
   for (const Screen& s : screens) {
     Cmd = CommandState{};
@@ -93,6 +98,9 @@ TEST_F(DirectionKeyTest, TheFirstWaitingCommandInTheFixedOrderIsServed) {
     s.open();
     Cmd.CastMode = Cmd.OpenMode = true;
     EXPECT_EQ(ChooseDirectionAction(s.direction), s.expected) << s.direction;
+    const vx::Screen* answers = s.expected == DA::ScreenUpDown ? UpDownScreen() : LeftRightScreen();
+    ASSERT_NE(answers, nullptr) << s.direction;
+    EXPECT_STREQ(answers->Window, s.window) << s.direction;
   }
   // The pack list comes before a waiting run; a waiting run before the
   // spells screen's focus.
@@ -100,7 +108,7 @@ TEST_F(DirectionKeyTest, TheFirstWaitingCommandInTheFixedOrderIsServed) {
   Screens = ScreenFlags{};
   Cmd.Running = true;
   Screens.InventoryOpen = true;
-  EXPECT_EQ(ChooseDirectionAction("up"), DA::InventoryRow);
+  EXPECT_EQ(ChooseDirectionAction("up"), DA::ScreenUpDown);
   Screens = ScreenFlags{};
   Screens.SpellsOpen = true;
   EXPECT_EQ(ChooseDirectionAction("left"), DA::StartRun);
@@ -167,51 +175,51 @@ TEST_F(DirectionKeyTest, AStraightKeyStartsAWaitingRunButADiagonalOneSteps) {
 TEST_F(DirectionKeyTest, ListScreensWrapTheirSelection) {
   Control& pack = AddList(kInventoryWindow, "CurInv", {"Dagger", "Torch", "Rations"}, 17);
   Screens.InventoryOpen = true;
-  Cmd.InvRow = 1;
+  PackScreen.InvRow = 1;
   struct Move {
     const char* key;
     int16_t row;
   };
   for (const Move& m : {Move{"DIK_UP", 3}, Move{"DIK_NUMPAD2", 1}, Move{"DIK_DOWN", 2}, Move{"DIK_NUMPAD8", 1}}) {
     Press(m.key);
-    EXPECT_EQ(Cmd.InvRow, m.row) << m.key;
+    EXPECT_EQ(PackScreen.InvRow, m.row) << m.key;
     EXPECT_EQ(pack.Selected, m.row) << m.key;
     EXPECT_EQ(pack.TopRow, m.row) << "one row shows: the selection is scrolled into view";
     EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
   }
   pack.Rows.clear();
   Press("DIK_DOWN");
-  EXPECT_EQ(Cmd.InvRow, 1) << "an empty pack list ignores the key";
+  EXPECT_EQ(PackScreen.InvRow, 1) << "an empty pack list ignores the key";
   Screens.InventoryOpen = false;
 
   Control& stock = AddList(kShopWindow, "ShopList", {"Sling", "Arrows"});
   Screens.ShopOpen = true;
-  Cmd.ShopRow = 2;
+  Shops.ShopRow = 2;
   Press("DIK_DOWN");
-  EXPECT_EQ(Cmd.ShopRow, 1);
+  EXPECT_EQ(Shops.ShopRow, 1);
   EXPECT_EQ(stock.Selected, 1);
   Shops.ShopConfirmPending = true;
   Press("DIK_DOWN");
-  EXPECT_EQ(Cmd.ShopRow, 1) << "a purchase waiting for Space holds the list";
+  EXPECT_EQ(Shops.ShopRow, 1) << "a purchase waiting for Space holds the list";
   Shops.ShopConfirmPending = false;
   Screens.ShopOpen = false;
 
   Control& books = AddList(kSpellsWindow, "SpellBooksList", {"Beginner's Magik", "Necromancer's Tome"});
   Control& spells = AddList(kSpellsWindow, "SpellsList", {"Magic Missile", "Detect Monsters", "Phase Door"}, 17);
   Screens.SpellsOpen = true;
-  Cmd.SpellRow = 3;
+  SpellScreen.SpellRow = 3;
   Press("DIK_DOWN");
-  EXPECT_EQ(Cmd.SpellRow, 1);
+  EXPECT_EQ(SpellScreen.SpellRow, 1);
   EXPECT_EQ(spells.Selected, 1);
   Press("DIK_UP");
-  EXPECT_EQ(Cmd.SpellRow, 3);
+  EXPECT_EQ(SpellScreen.SpellRow, 3);
   EXPECT_EQ(spells.TopRow, 1) << "the spell list is not scrolled";
   EXPECT_TRUE(Recorded().empty());
 
-  Cmd.BookListFocus = true;
-  Cmd.BookRow = 1;
+  SpellScreen.BookListFocus = true;
+  SpellScreen.BookRow = 1;
   Press("DIK_NUMPAD8");
-  EXPECT_EQ(Cmd.BookRow, 2);
+  EXPECT_EQ(SpellScreen.BookRow, 2);
   EXPECT_EQ(books.Selected, 2);
   EXPECT_TRUE(spells.Rows.empty()) << "the old book's spells are gone";
   EXPECT_EQ(Recorded(), std::vector<std::string>{"ShowBookSpells Necromancer's Tome"});
@@ -221,21 +229,21 @@ TEST_F(DirectionKeyTest, LeftAndRightMoveTheSpellsScreensFocus) {
   Control& books = AddList(kSpellsWindow, "SpellBooksList", {"Beginner's Magik", "Necromancer's Tome"});
   Control& spells = AddList(kSpellsWindow, "SpellsList", {"Magic Missile", "Phase Door"});
   Screens.SpellsOpen = true;
-  Cmd.BookListFocus = true;
-  Cmd.SpellRow = 2;
-  Cmd.BookRow = 2;
+  SpellScreen.BookListFocus = true;
+  SpellScreen.SpellRow = 2;
+  SpellScreen.BookRow = 2;
   Press("DIK_RIGHT");
   EXPECT_EQ(spells.Selected, 1);
   EXPECT_EQ(FindWindow(kSpellsWindow)->Focus, &spells);
-  EXPECT_FALSE(Cmd.BookListFocus);
+  EXPECT_FALSE(SpellScreen.BookListFocus);
   Press("DIK_NUMPAD4");
   EXPECT_EQ(books.Selected, 1);
   EXPECT_EQ(FindWindow(kSpellsWindow)->Focus, &books);
-  EXPECT_TRUE(Cmd.BookListFocus);
+  EXPECT_TRUE(SpellScreen.BookListFocus);
   EXPECT_TRUE(spells.Rows.empty());
   EXPECT_EQ(Recorded(), std::vector<std::string>{"ShowBookSpells Beginner's Magik"});
-  EXPECT_EQ(Cmd.SpellRow, 2) << "the remembered rows stay";
-  EXPECT_EQ(Cmd.BookRow, 2);
+  EXPECT_EQ(SpellScreen.SpellRow, 2) << "the remembered rows stay";
+  EXPECT_EQ(SpellScreen.BookRow, 2);
   EXPECT_EQ(Player.PlayerX, 60);
 }
 

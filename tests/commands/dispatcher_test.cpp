@@ -294,6 +294,8 @@ TEST_F(DispatcherTest, AHandlerThatEndsWithoutAnExitIsCaughtAndTheKeysAreFreed) 
   const KeyRow table[] = {{{"DIK_Q"}, "Forgetful", [] {}, 0, 0}};
   Press("DIK_Q");  // the game's table: no fault
   EXPECT_TRUE(FaultWatch::Seen().empty());
+  // Q opened the pack, whose guard would stop Q in any table.
+  Screens.InventoryOpen = false;
   Input.DIKey = "DIK_Q";
   ProcessKeyWith(table);
   EXPECT_FALSE(Cmd.ProcessingKey);

@@ -1,13 +1,15 @@
 // The run key, the function keys, Space on the open list screen and Esc,
 // with the scripted clock for Esc's one second.
 #include "command_test.h"
-#include "commands/info_screens.h"
-#include "commands/quit_dialog.h"
+#include "render/info_screens.h"
+#include "render/quit_dialog.h"
 #include "core/windows.h"
 #include "platform/ui.h"
 #include "player/inventory_window.h"
 #include "player/pack.h"
 #include "savegame/save_screen.h"
+#include "magic/spell_services.h"
+#include "shops/shops.h"
 
 namespace vx {
 namespace {
@@ -56,10 +58,10 @@ TEST_F(FunctionKeyTest, SpaceInTheSpellsAndShopScreens) {
   SpellList("SpellBooksList", 2, 2);
   Press("DIK_SPACE");
   EXPECT_EQ(Recorded(), std::vector<std::string>{"ChosenSpell"});
-  EXPECT_EQ(Cmd.SpellRow, 3);
-  EXPECT_EQ(Cmd.BookRow, 2);
-  EXPECT_EQ(Cmd.SavedSpellRow, 3);
-  EXPECT_EQ(Cmd.SavedBookRow, 2);
+  EXPECT_EQ(SpellScreen.SpellRow, 3);
+  EXPECT_EQ(SpellScreen.BookRow, 2);
+  EXPECT_EQ(SpellScreen.SavedSpellRow, 3);
+  EXPECT_EQ(SpellScreen.SavedBookRow, 2);
   EXPECT_FALSE(Cmd.LearnMode);
   EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
 
@@ -85,7 +87,7 @@ TEST_F(FunctionKeyTest, SpaceInTheSpellsAndShopScreens) {
   Recorded().clear();
   Press("DIK_SPACE");
   EXPECT_TRUE(Recorded().empty());
-  EXPECT_EQ(Cmd.ShopRow, 4);
+  EXPECT_EQ(Shops.ShopRow, 4);
   list.Rows.clear();
   Recorded().clear();
   Press("DIK_SPACE");
@@ -151,8 +153,8 @@ TEST_F(FunctionKeyTest, EscClosesEveryOpenScreenInOnePress) {
   Screens.HelpOpen = Screens.KeyboardOpen = Screens.ShopOpen = Screens.SpellsOpen = true;
   Shops.ShopConfirmPending = true;
   Cmd.CastMode = true;
-  Cmd.SpellRow = 3;
-  Cmd.BookRow = 2;
+  SpellScreen.SpellRow = 3;
+  SpellScreen.BookRow = 2;
   // No row is selected in the spells screen: the rows it had are kept.
   SpellList("SpellsList", 4, 0);
   SpellList("SpellBooksList", 2, 1);
@@ -161,10 +163,10 @@ TEST_F(FunctionKeyTest, EscClosesEveryOpenScreenInOnePress) {
   EXPECT_FALSE(Screens.HelpOpen || Screens.KeyboardOpen || Screens.ShopOpen || Screens.SpellsOpen);
   EXPECT_FALSE(Shops.ShopConfirmPending);
   EXPECT_FALSE(Cmd.CastMode);
-  EXPECT_EQ(Cmd.SpellRow, 3);
-  EXPECT_EQ(Cmd.BookRow, 1);
-  EXPECT_EQ(Cmd.SavedSpellRow, 3);
-  EXPECT_EQ(Cmd.SavedBookRow, 1);
+  EXPECT_EQ(SpellScreen.SpellRow, 3);
+  EXPECT_EQ(SpellScreen.BookRow, 1);
+  EXPECT_EQ(SpellScreen.SavedSpellRow, 3);
+  EXPECT_EQ(SpellScreen.SavedBookRow, 1);
   EXPECT_EQ(MainTimers().Timer1.Interval(), kTimer1Play);
   EXPECT_FALSE(Screens.ExitOpen);
   EXPECT_EQ(CountOf("LevelObjects"), 1);

@@ -16,6 +16,7 @@
 #include "player/pack_commands.h"
 #include "player/pack_fixture.h"
 #include "player/screens.h"
+#include "player/pack_screen.h"
 
 namespace vx {
 namespace {
@@ -153,7 +154,7 @@ TEST_F(PackKeysTest, TheCursorWrapsAtBothEndsAndKeepsTheRowInView) {
   ASSERT_EQ(List().Selected, 1);
   Press("DIK_UP");
   EXPECT_EQ(List().Selected, 20);
-  EXPECT_EQ(Cmd.InvRow, 20);
+  EXPECT_EQ(PackScreen.InvRow, 20);
   EXPECT_GT(List().TopRow, 1) << "the last row is scrolled into view";
   EXPECT_LE(List().TopRow, 20);
   EXPECT_GE(List().TopRow + List().VisibleRows() - 1, 20);
@@ -322,7 +323,7 @@ TEST_F(PackKeysTest, TheSelectionStaysBetweenOpeningsButDropStartsOnTheFirstRow)
   Press("DIK_ESC");
   Press("DIK_D");
   EXPECT_EQ(List().Selected, 1);
-  EXPECT_EQ(Cmd.InvRow, 1);
+  EXPECT_EQ(PackScreen.InvRow, 1);
 }
 
 TEST_F(PackKeysTest, DOnADownStaircaseIsNoDrop) {

@@ -25,6 +25,9 @@
 #include "render/walk.h"
 #include "startup/resets.h"
 #include "startup/startup.h"
+#include "player/pack_screen.h"
+#include "magic/spell_services.h"
+#include "shops/shops.h"
 
 namespace vx {
 
@@ -315,7 +318,7 @@ std::vector<std::string> GameDriver::Problems() const {
   for (const auto& [name, value] : counters)
     if (value < 0) p.push_back(std::string(name) + " is " + std::to_string(value));
   if (pl.MaxHitPoints < 1) p.push_back("MaxHitPoints is " + std::to_string(pl.MaxHitPoints));
-  for (int16_t row : {Cmd.InvRow, Cmd.ShopRow, Cmd.SpellRow, Cmd.BookRow})
+  for (int16_t row : {PackScreen.InvRow, Shops.ShopRow, SpellScreen.SpellRow, SpellScreen.BookRow})
     if (row < 0) p.push_back("a list row is " + std::to_string(row));
   if (Cmd.TargetX < 0 || Cmd.TargetX > kMapWidth + 1 || Cmd.TargetY < 0 || Cmd.TargetY > kMapHeight + 1)
     p.push_back("the command target is " + At(Cmd.TargetX, Cmd.TargetY));

@@ -1,6 +1,6 @@
 #include "startup/startup.h"
 
-#include "commands/quit_dialog.h"
+#include "render/quit_dialog.h"
 
 #include "core/state.h"
 #include "game_test.h"
@@ -10,6 +10,7 @@
 #include "core/timers.h"
 #include "startup/main_window.h"
 #include "shops/shops.h"
+#include "magic/spell_services.h"
 
 namespace vx {
 namespace {
@@ -194,7 +195,7 @@ TEST_F(StartupTest, WholeStartUpEndsAtTheStartMenu) {
   EXPECT_TRUE(Cmd.DirectionReady);
   EXPECT_TRUE(Cmd.RunStopped);
   EXPECT_TRUE(Shops.ShopStartUp);
-  EXPECT_EQ(Cmd.SavedBookRow, 1);
+  EXPECT_EQ(SpellScreen.SavedBookRow, 1);
   // The menu shows its own pictures.
   DoEvents();
   EXPECT_EQ(sys->lastPresented.At(1 + 400, 1 + 410), (*m)["NewGame"].Picture.At(400 - 380, 410 - 394));

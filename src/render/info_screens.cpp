@@ -1,4 +1,4 @@
-#include "commands/info_screens.h"
+#include "render/info_screens.h"
 
 #include <fstream>
 #include <map>
@@ -123,7 +123,7 @@ Window& AboutWindow() {
   label("Others", 16, 208, 347, 72, {255, 255, 255});
   label("Link", 16, 296, 355, 24, {192, 192, 255});
   w.Add("Picture1", ControlKind::PictureBox, 56, 328, 273, 57).Picture = LoadUiPicture("about.bmp");
-  Control& ok = AddButton(w, "cmdOK", 304, 424, 84, 23, "Aha", {192, 192, 192}, true);
+  Control& ok = AddButton(w, kAboutOk, 304, 424, 84, 23, "Aha", {192, 192, 192}, true);
   ok.Font = {"MS Sans Serif", 8.25, false};
   ok.OnClick = CloseAboutBox;
   w.OnLoad = [] {
@@ -175,5 +175,69 @@ void CloseAboutBox() {
   Sys().ConfinePointer({});
   SwallowPendingKey();
 }
+
+namespace {
+
+// While the help or the keyboard picture is up only these keys act: Esc
+// closes it, its own key shows it again, the rest only pass the turn (X
+// swaps the weapons).
+constexpr std::string_view kHelpLetsThrough[] = {"DIK_ESC", "DIK_F1",  "DIK_F",  "DIK_H",
+                                                 "DIK_X",   "DIK_F11", "DIK_F12", kInTrouble};
+constexpr std::string_view kKeyboardLetsThrough[] = {"DIK_ESC", "DIK_K",   "DIK_F",  "DIK_H",
+                                                     "DIK_X",   "DIK_F11", "DIK_F12", kInTrouble};
+
+bool HelpOpen() { return Screens.HelpOpen; }
+void CloseHelp() {
+  Screens.HelpOpen = false;
+  HideScreenWindow(kHelpWindow);
+}
+void EscHelp() {
+  Screens.HelpOpen = false;
+  CloseScreenWindow(kHelpWindow);
+}
+
+bool KeyboardOpen() { return Screens.KeyboardOpen; }
+void CloseKeyboard() {
+  Screens.KeyboardOpen = false;
+  HideScreenWindow(kKeyboardWindow);
+}
+void EscKeyboard() {
+  Screens.KeyboardOpen = false;
+  CloseScreenWindow(kKeyboardWindow);
+}
+
+bool AboutOpen() { return Screens.AboutOpen; }
+void CloseAbout() {
+  Screens.AboutOpen = false;
+  HideScreenWindow(kAboutWindow);
+}
+
+}  // namespace
+
+const Screen kHelpScreen{
+    .Window = kHelpWindow,
+    .IsOpen = HelpOpen,
+    .Guard = {kHelpLetsThrough, true},
+    .Open = OpenHelpScreen,
+    .Close = CloseHelp,
+    .Esc = EscHelp,
+};
+
+const Screen kKeyboardScreen{
+    .Window = kKeyboardWindow,
+    .IsOpen = KeyboardOpen,
+    .Guard = {kKeyboardLetsThrough, true},
+    .Open = OpenKeyboardScreen,
+    .Close = CloseKeyboard,
+    .Esc = EscKeyboard,
+};
+
+const Screen kAboutScreen{
+    .Window = kAboutWindow,
+    .IsOpen = AboutOpen,
+    .HoldsKeys = true,
+    .Open = OpenAboutBox,
+    .Close = CloseAbout,
+};
 
 }  // namespace vx

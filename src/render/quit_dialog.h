@@ -2,6 +2,8 @@
 // has no screen to close; NO goes back to the game, YES ends the program.
 #pragma once
 
+#include "core/screens.h"
+
 namespace vx {
 
 // Builds the dialog's window once (hidden).
@@ -9,5 +11,8 @@ void CreateQuitDialog();
 // The dialog top-most over the play field, the pointer shown and held in it,
 // NO the answer Enter gives.
 void OpenQuitDialog();
+
+// Open while Screens.ExitOpen: it holds every key until NO or YES.
+extern const Screen kQuitDialog;
 
 }  // namespace vx

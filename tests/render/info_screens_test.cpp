@@ -1,4 +1,4 @@
-#include "commands/info_screens.h"
+#include "render/info_screens.h"
 
 #include "core/state.h"
 #include "core/windows.h"

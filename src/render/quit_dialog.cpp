@@ -1,4 +1,4 @@
-#include "commands/quit_dialog.h"
+#include "render/quit_dialog.h"
 
 #include "core/state.h"
 #include "core/windows.h"
@@ -50,5 +50,24 @@ void OpenQuitDialog() {
   // NO is the default button: Enter and Space answer it.
   PlaceTopMost(dialog, 380, 250, 312, 175);
 }
+
+namespace {
+
+bool IsOpen() { return Screens.ExitOpen; }
+
+void Close() {
+  Screens.ExitOpen = false;
+  HideScreenWindow(kExitWindow);
+}
+
+}  // namespace
+
+const Screen kQuitDialog{
+    .Window = kExitWindow,
+    .IsOpen = IsOpen,
+    .HoldsKeys = true,
+    .Open = OpenQuitDialog,
+    .Close = Close,
+};
 
 }  // namespace vx
