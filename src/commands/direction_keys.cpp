@@ -12,7 +12,6 @@
 #include "core/state.h"
 #include "core/timers.h"
 #include "core/vb.h"
-#include "core/windows.h"
 #include "dungeon/doors.h"
 #include "dungeon/level.h"
 #include "platform/display.h"

@@ -1,23 +1,15 @@
 // The function, control and selection keys, the keys that only pass the
 // turn, and the lost turn of a paralysed or sleeping player.
-#include "commands/calls.h"
 #include "commands/dispatcher.h"
 #include "commands/keys.h"
 #include "core/screens.h"
 #include "core/state.h"
-#include "core/timers.h"
 #include "core/vb.h"
-#include "core/windows.h"
-#include "platform/display.h"
-#include "platform/events.h"
-#include "player/cells.h"
 #include "player/player.h"
-#include "render/messages.h"
 #include "render/info_screens.h"
-#include "render/playfield.h"
+#include "render/messages.h"
 #include "render/quit_dialog.h"
 #include "savegame/save_screen.h"
-#include "shops/shops.h"
 
 namespace vx {
 
