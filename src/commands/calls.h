@@ -1,13 +1,13 @@
 // The other subsystems' routines that the commands call, reached through one
 // table so a test can put recorders in their place. ResetAll puts the
-// game's own back.
+// game's own back. The effects the commands set off are rows of the effect
+// catalogue (magic/effects.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "commands/standins.h"
-#include "dungeon/level_effects.h"
 #include "dungeon/traps.h"
 #include "dungeon/tunnel.h"
 #include "magic/spell_services.h"
@@ -37,8 +37,6 @@ struct CommandCalls {
   void (*DisarmTrap)() = vx::DisarmTrap;
   void (*OpenTargetChest)() = vx::OpenTargetChest;
   void (*DigTunnel)(int16_t x, int16_t y) = vx::DigTunnel;
-  void (*DropVomit)() = vx::DropVomit;
-  void (*RandomTeleport)(int16_t range, const std::string& cause) = vx::RandomTeleport;
   void (*CastSpell)() = vx::CastSpell;
   void (*ZapWandStaff)() = vx::ZapWandStaff;
   void (*FireAimedScroll)() = vx::FireAimedScroll;

@@ -96,6 +96,7 @@ void ResetAll() {
   }
   InstallTimerHandlers();
   Calls = CommandCalls{};
+  Effects = GameEffects();
   FeatureCalls = FeatureServices{};
   DispatchFaultObserver = nullptr;
 }

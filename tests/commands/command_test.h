@@ -15,6 +15,7 @@
 #include "core/timers.h"
 #include "dungeon/level.h"
 #include "kit/call_log.h"
+#include "magic/effects.h"
 #include "kit/scripted_random.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
@@ -33,8 +34,8 @@ inline std::string& ShopHere() {
   return name;
 }
 
-// Every routine the commands call in another subsystem, replaced by a
-// recorder that does what the command relies on (the command routines end
+// Every routine the commands call in another subsystem, and the effects
+// they set off, replaced by a recorder that does what the command relies on (the command routines end
 // their own mode).
 inline void RecordCalls() {
   Recorded().clear();
@@ -64,9 +65,9 @@ inline void RecordCalls() {
     Record("DigTunnel " + std::to_string(x) + "," + std::to_string(y));
     Cmd.TunnelMode = false;
   };
-  Calls.DropVomit = [] { Record("DropVomit"); };
-  Calls.RandomTeleport = [](int16_t range, const std::string& cause) {
-    Record("RandomTeleport " + std::to_string(range) + " " + cause);
+  Effects[Effect::DropVomit] = [](const EffectArgs&) { Record("DropVomit"); };
+  Effects[Effect::RandomTeleport] = [](const EffectArgs& a) {
+    Record("RandomTeleport " + std::to_string(a.Distance) + " " + std::string(SourceName(a.Source)));
   };
   Calls.CastSpell = [] {
     Record("CastSpell " + Cmd.Direction);

@@ -40,7 +40,7 @@ class ReadTest : public PackTest {
  protected:
   void SetUp() override {
     PackTest::SetUp();
-    PackCalls.DetectMonsters = [] {
+    Effects[Effect::DetectMonsters] = [](const EffectArgs&) {
       RecordPack(ScrollFx.DetectInvisibleOnly ? "DetectMonsters invisible only" : "DetectMonsters");
     };
   }
@@ -136,7 +136,7 @@ TEST_F(ReadTest, EveryScrollKindDoesItsOwnThing) {
     View = ViewState{};
     PlaceAndCentre(60, 40);
     RecordPackCalls();
-    PackCalls.DetectMonsters = [] {
+    Effects[Effect::DetectMonsters] = [](const EffectArgs&) {
       RecordPack(ScrollFx.DetectInvisibleOnly ? "DetectMonsters invisible only" : "DetectMonsters");
     };
     const int slot = ReadyScroll(c.kind);
