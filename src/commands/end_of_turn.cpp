@@ -70,7 +70,7 @@ void Upkeep() {
   }
   if (CountDown(p.SlowedTurns)) {
     ShowMessage(">Things slow down around you.", "Brown");
-    Calls.LevelObjects();
+    MonstersTurn();
     if (Dead()) return;
   }
   if (CountDown(p.AfraidTurns)) ShowMessage(">You feel bolder.", "Brown");
@@ -119,7 +119,7 @@ void Upkeep() {
     RunEffect(Effect::RandomTeleport, curse);
     if (Dead()) return;
   }
-  if (MonstersMayAct()) Calls.LevelObjects();
+  if (MonstersMayAct()) MonstersTurn();
 }
 
 }  // namespace

@@ -24,7 +24,7 @@
 namespace vx {
 
 PackCallTable GamePackCalls() {
-  return {vx::LevelObjects, vx::ProcessWield, vx::IdentifyItem, vx::UncurseItem, vx::BuildLevel, vx::BeamMeDown};
+  return {vx::ProcessWield, vx::IdentifyItem, vx::UncurseItem, vx::BeamMeDown};
 }
 PackCallTable PackCalls = GamePackCalls();
 
@@ -99,7 +99,7 @@ void ShowPrompt(PackMode mode) {
 void CloseAndTakeTurn() {
   // Quaffing has closed the screen already.
   if (Screens.InventoryOpen) HideInventory();
-  PackCalls.LevelObjects();
+  MonstersTurn();
 }
 
 }  // namespace

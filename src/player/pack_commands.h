@@ -48,13 +48,12 @@ void ProcessRead();
 // The routines of other subsystems that the pack commands call, reached
 // through one table so tests can put recorders in their place. Per run;
 // ResetAll puts the game's own back. The effects of potions and scrolls are
-// rows of the effect catalogue (magic/effects.h).
+// rows of the effect catalogue (magic/effects.h); the level builder is
+// FeatureCalls.BuildLevel and the monsters' turn MonstersTurn.
 struct PackCallTable {
-  void (*LevelObjects)();
   void (*ProcessWield)();
   void (*IdentifyItem)();
   void (*UncurseItem)();
-  void (*BuildLevel)();
   void (*BeamMeDown)();
 };
 PackCallTable GamePackCalls();

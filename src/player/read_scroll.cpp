@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "core/vb.h"
 #include "dungeon/builder.h"
+#include "dungeon/feature_calls.h"
 #include "dungeon/level.h"
 #include "dungeon/objects.h"
 #include "magic/effects.h"
@@ -76,7 +77,7 @@ void WordOfRecall() {
   Cmd.RecentreTeleport = true;
   if (up) Cmd.RecallArrival = true;
   ResetDisplayFlags();
-  PackCalls.BuildLevel();
+  FeatureCalls.BuildLevel();
   if (!up) RandomArrival();
   PlaySound("Teleport");
   MakePlayfield();
@@ -95,7 +96,7 @@ void TeleportLevel() {
   ResetDisplayFlags();
   // Built with the player on its arrival square, where a random arrival that
   // finds no square leaves them.
-  PackCalls.BuildLevel();
+  FeatureCalls.BuildLevel();
   Cmd.RecentreFall = true;
   RandomArrival();
   MakePlayfield();

@@ -97,6 +97,7 @@ void ResetAll() {
   InstallTimerHandlers();
   Calls = CommandCalls{};
   Effects = GameEffects();
+  MonstersTurn = LevelObjects;
   FeatureCalls = FeatureServices{};
   DispatchFaultObserver = nullptr;
 }

@@ -39,7 +39,7 @@ inline std::string& ShopHere() {
 // their own mode).
 inline void RecordCalls() {
   Recorded().clear();
-  Calls.LevelObjects = [] { Record("LevelObjects"); };
+  MonstersTurn = [] { Record("LevelObjects"); };
   Calls.PlayerAttack = [] { Record("PlayerAttack " + std::to_string(World.CurMonstPoint)); };
   Calls.PickUpObject = [](int16_t i) { Record("PickUpObject " + std::to_string(i)); };
   Calls.GetInDirection = [](const std::string& d) {
@@ -85,10 +85,6 @@ inline void RecordCalls() {
   Calls.ShowInventoryScreen = [] { Record("ShowInventoryScreen"); };
   Calls.ShowSpellsScreen = [] { Record("ShowSpellsScreen"); };
   Calls.ShowShopScreen = [] { Record("ShowShopScreen"); };
-  Calls.ProcessWield = [] {
-    Record("ProcessWield " + std::to_string(SelectedInvRow));
-    Cmd.WieldMode = false;
-  };
   Calls.ProcessQuaff = [] {
     Record("ProcessQuaff " + std::to_string(SelectedInvRow));
     Cmd.QuaffMode = false;
@@ -99,8 +95,6 @@ inline void RecordCalls() {
   };
   Calls.ProcessEat = [] { Record("ProcessEat " + std::to_string(SelectedInvRow)); };
   Calls.DropObject = [] { Record("DropObject " + std::to_string(SelectedInvRow)); };
-  Calls.IdentifyItem = [] { Record("IdentifyItem " + std::to_string(SelectedInvRow)); };
-  Calls.UncurseItem = [] { Record("UncurseItem " + std::to_string(SelectedInvRow)); };
   Calls.FastSwap = [] { Record("FastSwap"); };
   Calls.TakeOffItem = [](char slot) {
     Record(std::string("TakeOffItem ") + slot);

@@ -13,9 +13,11 @@
 
 #include "core/gamedata.h"
 #include "core/state.h"
+#include "dungeon/feature_calls.h"
 #include "dungeon/level.h"
 #include "dungeon/objects.h"
 #include "magic/effects.h"
+#include "monsters/turn.h"
 #include "player/cells.h"
 #include "player/pack.h"
 #include "player/pack_commands.h"
@@ -38,7 +40,7 @@ inline void RecordPack(const std::string& what) { PackRecord().push_back(what); 
 // ones do.
 inline void RecordPackCalls() {
   PackRecord().clear();
-  PackCalls.LevelObjects = [] { RecordPack("LevelObjects"); };
+  MonstersTurn = [] { RecordPack("LevelObjects"); };
   PackCalls.ProcessWield = [] {
     RecordPack("ProcessWield");
     Cmd.WieldMode = false;
@@ -48,7 +50,7 @@ inline void RecordPackCalls() {
     Cmd.IdentifyMode = false;
   };
   PackCalls.UncurseItem = [] { RecordPack("UncurseItem"); };
-  PackCalls.BuildLevel = [] { RecordPack("BuildLevel " + std::to_string(World.CurrentDepth)); };
+  FeatureCalls.BuildLevel = [] { RecordPack("BuildLevel " + std::to_string(World.CurrentDepth)); };
   PackCalls.BeamMeDown = [] { RecordPack("BeamMeDown"); };
   Effects[Effect::DropVomit] = [](const EffectArgs&) { RecordPack("DropVomit"); };
   Effects[Effect::TeleportPlayer] = [](const EffectArgs& a) {
