@@ -1,13 +1,14 @@
 // The other subsystems' routines that the commands call, reached through one
 // table so a test can put recorders in their place. ResetAll puts the
-// game's own back.
+// game's own back. The effects the commands set off are rows of the effect
+// catalogue (magic/effects.h); the monsters' turn is MonstersTurn
+// (monsters/turn.h), shared with the pack commands.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "commands/standins.h"
-#include "dungeon/level_effects.h"
 #include "dungeon/traps.h"
 #include "dungeon/tunnel.h"
 #include "magic/spell_services.h"
@@ -26,8 +27,6 @@
 namespace vx {
 
 struct CommandCalls {
-  // The monsters' turn; it can kill the player.
-  void (*LevelObjects)() = vx::LevelObjects;
   void (*PlayerAttack)() = vx::PlayerAttack;
   void (*PickUpObject)(int16_t index) = vx::PickUpObject;
   void (*GetInDirection)(const std::string& Direction) = vx::GetInDirection;
@@ -37,8 +36,6 @@ struct CommandCalls {
   void (*DisarmTrap)() = vx::DisarmTrap;
   void (*OpenTargetChest)() = vx::OpenTargetChest;
   void (*DigTunnel)(int16_t x, int16_t y) = vx::DigTunnel;
-  void (*DropVomit)() = vx::DropVomit;
-  void (*RandomTeleport)(int16_t range, const std::string& cause) = vx::RandomTeleport;
   void (*CastSpell)() = vx::CastSpell;
   void (*ZapWandStaff)() = vx::ZapWandStaff;
   void (*FireAimedScroll)() = vx::FireAimedScroll;
@@ -50,13 +47,10 @@ struct CommandCalls {
   void (*ShowSpellsScreen)() = vx::ShowSpellsWindow;
   void (*ShowShopScreen)() = standin::ShowShopScreen;
   // Space on the selected pack row, by mode.
-  void (*ProcessWield)() = vx::ProcessWield;
   void (*ProcessQuaff)() = vx::ProcessQuaff;
   void (*ProcessRead)() = vx::ProcessRead;
   void (*ProcessEat)() = vx::ProcessEat;
   void (*DropObject)() = vx::DropObject;
-  void (*IdentifyItem)() = vx::IdentifyItem;
-  void (*UncurseItem)() = vx::UncurseItem;
   // X, and take-off mode's letters: true when that slot's item came off (the
   // boots' take-off ran the monsters' turn itself).
   void (*FastSwap)() = vx::FastSwap;

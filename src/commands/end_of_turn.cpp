@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "core/vb.h"
 #include "dungeon/level.h"
+#include "magic/effects.h"
 #include "platform/display.h"
 #include "platform/sound.h"
 #include "player/player.h"
@@ -59,7 +60,7 @@ void Upkeep() {
     Store16(p.ConfusedTurns, p.ConfusedTurns - 1);
     if (p.ConfusedTurns > 6 && p.Drunkenness > 4 && RandomInt(4) == 1) {
       ShowMessage(">You vomit !", "Yellow");
-      Calls.DropVomit();
+      RunEffect(Effect::DropVomit, PlayerEffect(EffectSource::Drunkenness));
       PlaySound("Vomit");
     }
     if (p.ConfusedTurns == 0) {
@@ -69,7 +70,7 @@ void Upkeep() {
   }
   if (CountDown(p.SlowedTurns)) {
     ShowMessage(">Things slow down around you.", "Brown");
-    Calls.LevelObjects();
+    MonstersTurn();
     if (Dead()) return;
   }
   if (CountDown(p.AfraidTurns)) ShowMessage(">You feel bolder.", "Brown");
@@ -113,10 +114,12 @@ void Upkeep() {
     ShowMessage(">You no longer see invisible creatures.", "Brown");
   }
   if (RandomInt(100) == 1 && p.TeleportCurse) {
-    Calls.RandomTeleport(40, "Item");
+    EffectArgs curse = PlayerEffect(EffectSource::Item);
+    curse.Distance = 40;
+    RunEffect(Effect::RandomTeleport, curse);
     if (Dead()) return;
   }
-  if (MonstersMayAct()) Calls.LevelObjects();
+  if (MonstersMayAct()) MonstersTurn();
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ void RunStep() {
   NextWalkFrame();
   MakePlayfield();
   BlitPrimSurf();
-  Calls.LevelObjects();
+  MonstersTurn();
   if (World.PlayerDeadFlag) return EndRunByDeath();
   Walk.LastDirection = Cmd.Direction;
   t.Timer3.SetEnabled(true);

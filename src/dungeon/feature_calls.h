@@ -1,15 +1,14 @@
 // The other subsystems' routines that traps, chests and tunnelling call,
 // reached through one table so a test can put recorders in their place.
-// ResetAll puts the game's own back.
+// ResetAll puts the game's own back. The effects they set off (a teleport,
+// the summons) are rows of the effect catalogue (magic/effects.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "dungeon/builder.h"
-#include "dungeon/level_effects.h"
 #include "dungeon/loot.h"
-#include "magic/scroll_effects.h"
 #include "monsters/melee.h"
 #include "monsters/stat_changes.h"
 #include "player/pack_harm.h"
@@ -24,9 +23,6 @@ struct FeatureServices {
   void (*LowerStat)(const std::string& stat, long long change, const std::string& mode) = vx::LowerStat;
   void (*CorrodeArmor)() = vx::CorrodeArmor;
   void (*PackAttack)(const std::string& element) = vx::PackAttack;
-  void (*SummonMonsters)() = vx::SummonMonsters;
-  void (*SummonUndead)() = vx::SummonUndead;
-  void (*RandomTeleport)(int16_t range, const std::string& cause) = vx::RandomTeleport;
   void (*BuildLevel)() = vx::BuildLevel;
   void (*GenerateTreasure)() = vx::GenerateTreasure;
 };

@@ -1,5 +1,6 @@
 // Effects on the level around the player or a monster: the random
-// teleport, a monster's pull and vomit left on the floor.
+// teleport, a monster's pull and vomit left on the floor. Their callers
+// reach them through the rows of the effect catalogue (magic/effects.h).
 #pragma once
 
 #include <cstdint>

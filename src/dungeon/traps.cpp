@@ -10,6 +10,7 @@
 #include "dungeon/loot.h"
 #include "dungeon/objects.h"
 #include "dungeon/rubble.h"
+#include "magic/effects.h"
 #include "magic/tile_drawing.h"
 #include "monsters/cells.h"
 #include "monsters/turn.h"
@@ -185,7 +186,9 @@ void TrapEffect(const std::string& trap, ViewCell cell) {
   } else if (trap == "Teleport Trap") {
     Gen.FreeSquareAnswer = "No";
     Cmd.TrapAttacking = true;
-    FeatureCalls.RandomTeleport(50, "Trap");
+    EffectArgs teleport = PlayerEffect(EffectSource::Trap);
+    teleport.Distance = 50;
+    RunEffect(Effect::RandomTeleport, teleport);
     Cmd.TrapAttacking = false;
   } else if (trap == "Fire Trap") {
     PlaySound("Fire");
@@ -229,7 +232,7 @@ void TrapEffect(const std::string& trap, ViewCell cell) {
     FeatureCalls.CorrodeArmor();
   } else if (trap == "Summon Monster") {
     ShowMessage(">A blinding flash erupts around you!", "Yellow");
-    FeatureCalls.SummonMonsters();
+    RunEffect(Effect::SummonMonsters, PlayerEffect(EffectSource::Trap));
     PlaySound("EventLow");
   } else if (trap == "STR Dart") {
     DartEffect(trap, "STR");

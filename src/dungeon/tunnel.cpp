@@ -8,6 +8,7 @@
 #include "dungeon/level.h"
 #include "dungeon/loot.h"
 #include "dungeon/rubble.h"
+#include "magic/effects.h"
 #include "platform/sound.h"
 #include "player/find_object.h"
 #include "player/player.h"
@@ -104,7 +105,7 @@ void DigTomb(int16_t index, int16_t x, int16_t y) {
   DropRubbleAtPlayer();
   FindSomething(x, y, "Tomb", 2);
   Redraw();
-  if (RandomInt(3) == 1) FeatureCalls.SummonUndead();
+  if (RandomInt(3) == 1) RunEffect(Effect::SummonUndead, PlayerEffect(EffectSource::Tombstone));
 }
 
 void DigRock(int16_t x, int16_t y) {

@@ -1,14 +1,134 @@
 #include "magic/effects.h"
 
 #include "core/gamedata.h"
+#include "core/state.h"
+#include "dungeon/level.h"
+#include "dungeon/level_effects.h"
 #include "magic/tile_drawing.h"
-#include "monsters/services.h"
+#include "platform/sound.h"
+#include "player/player.h"
+#include "render/messages.h"
 
 namespace vx {
 
 SpellEffectState SpellFx;
 
-void TeleportMonster(int16_t, const std::string&) { CurMonst().SleepCount = 0; }
+namespace {
+
+// In the order of Effect.
+constexpr std::string_view kEffectNames[] = {
+    "RandomTeleport",   "PullPlayerToMonster", "DropVomit",        "TeleportMonster",   "CastMagicMissile",
+    "ConfuseMonsterBolt", "CastStinkingCloud", "LightBeam",        "HealMonsterBeam",   "HasteMonsterBeam",
+    "SlowMonsterBeam",  "SleepMonsterBolt",    "TeleportAwayBeam", "CloneMonster",      "PolymorphMonster",
+    "FireLightningBolt", "FireFrostBolt",      "TrapDoorDestruction", "DoorCreation",   "StoneToMud",
+    "DisarmingBeam",    "DetectMonsters",      "DetectTreasure",   "DetectObjects",     "DetectEvil",
+    "FindHiddenTrapsDoors", "LocateTraps",     "ShowChestsOnMap",  "ShowObjectsOnMap",  "ShowStairsOnMap",
+    "LightArea",        "DarkenRoom",          "Starlight",        "TeleportPlayer",    "SummonMonsters",
+    "SummonUndead",     "CreateTraps",         "CreateFood",       "ConfuseMonsters",   "SlowMonsters",
+    "HasteMonsters",    "SleepMonsters",       "CureLightWounds",  "CurePoison",        "PromptRemoveCurse",
+};
+static_assert(std::size(kEffectNames) == kEffectCount, "one name per row");
+
+constexpr std::string_view kSourceNames[] = {"Spell", "Wand",          "Staff", "Scroll",    "Potion",     "Trap",
+                                             "MonsterSpell", "MonsterAttack", "Item", "Tombstone", "Drunkenness"};
+
+// The least bodies: what each effect not built yet does today. Most do
+// nothing; a teleport's portal collapses, a summons in the village is
+// prevented, the monsters' confusion shows its aura, and a thief's smoke
+// only wakes it (which the real move does too), so the item is used up and
+// the game goes on.
+void Nothing(const EffectArgs&) {}
+
+void CollapsingPortal(const EffectArgs&) { ShowMessage(">The portal has collapsed !", "Red"); }
+
+void WakeCaster(const EffectArgs& a) {
+  if (a.Caster >= 0 && static_cast<size_t>(a.Caster) < Level.MonsterList.size())
+    Level.MonsterList[static_cast<size_t>(a.Caster)].SleepCount = 0;
+}
+
+void ShiningAura(const EffectArgs&) {
+  PlaySound("EventHigh");
+  ShowMessage(">A shining aura appears around you.", "Red");
+}
+
+void PreventedMonsters(const EffectArgs&) {
+  if (World.CurrentDepth == 0) ShowMessage(">Powerful magic prevents the monsters from appearing.", "Red");
+}
+
+void PreventedUndead(const EffectArgs&) {
+  if (World.CurrentDepth == 0) ShowMessage(">Powerful magic prevents the undead from appearing.", "Red");
+}
+
+// The built ones, with their arguments taken from the row's.
+void RandomTeleportRow(const EffectArgs& a) { RandomTeleport(a.Distance, std::string(SourceName(a.Source))); }
+void PullPlayerRow(const EffectArgs&) { PullPlayerToMonster(); }
+void DropVomitRow(const EffectArgs&) { DropVomit(); }
+
+}  // namespace
+
+std::string_view SourceName(EffectSource source) { return kSourceNames[static_cast<size_t>(source)]; }
+
+EffectArgs PlayerEffect(EffectSource source) {
+  EffectArgs a;
+  a.Source = source;
+  a.Caster = kPlayerCaster;
+  a.FromX = Player.PlayerX;
+  a.FromY = Player.PlayerY;
+  a.Direction = Cmd.Direction;
+  return a;
+}
+
+EffectArgs MonsterEffect(EffectSource source, int16_t index) {
+  EffectArgs a;
+  a.Source = source;
+  a.Caster = index;
+  if (index >= 0 && static_cast<size_t>(index) < Level.MonsterList.size()) {
+    a.FromX = Level.MonsterList[static_cast<size_t>(index)].LevelX;
+    a.FromY = Level.MonsterList[static_cast<size_t>(index)].LevelY;
+  }
+  return a;
+}
+
+EffectCatalogue GameEffects() {
+  EffectCatalogue c;
+  c.Rows.fill(Nothing);
+  c[Effect::RandomTeleport] = RandomTeleportRow;
+  c[Effect::PullPlayerToMonster] = PullPlayerRow;
+  c[Effect::DropVomit] = DropVomitRow;
+  c[Effect::TeleportMonster] = WakeCaster;
+  c[Effect::TeleportPlayer] = CollapsingPortal;
+  c[Effect::ConfuseMonsters] = ShiningAura;
+  c[Effect::SummonMonsters] = PreventedMonsters;
+  c[Effect::SummonUndead] = PreventedUndead;
+  return c;
+}
+
+EffectCatalogue Effects = GameEffects();
+
+std::string_view EffectName(Effect e) { return kEffectNames[static_cast<size_t>(e)]; }
+
+std::optional<Effect> FindEffect(std::string_view name) {
+  for (size_t i = 0; i < kEffectCount; ++i)
+    if (kEffectNames[i] == name) return static_cast<Effect>(i);
+  return std::nullopt;
+}
+
+void RunEffect(Effect e, const EffectArgs& args) { Effects[e](args); }
+
+bool RunEffect(std::string_view name, const EffectArgs& args) {
+  const std::optional<Effect> e = FindEffect(name);
+  if (!e) return false;
+  RunEffect(*e, args);
+  return true;
+}
+
+void TeleportMonster(int16_t Distance, const std::string& Code) {
+  const EffectSource source = Code == "SO" || Code == "SM" ? EffectSource::MonsterAttack : EffectSource::MonsterSpell;
+  EffectArgs a = MonsterEffect(source, World.CurMonstPoint);
+  a.Distance = Distance;
+  a.Code = Code;
+  RunEffect(Effect::TeleportMonster, a);
+}
 
 void DrawImpactSprite(const std::string& PictureName) {
   DrawTileAt(PictureName, SpellFx.PFSpx, SpellFx.PFSpy);

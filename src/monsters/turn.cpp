@@ -50,6 +50,7 @@ Monster& At(size_t i) { return Level.MonsterList[i]; }
 }  // namespace
 
 void (*RedrawAfterMonsterMove)() = DeferMonsterRedraw;
+void (*MonstersTurn)() = LevelObjects;
 void (*ShowMissionBriefing)() = MissionBriefing;
 
 void RedrawPlayfield() {

@@ -29,6 +29,10 @@ extern MonsterTurnState MonsterTurn;
 // key, a staircase was just taken or a screen is open; in every case the
 // view is redrawn and Timer1 hands keys over again.
 void LevelObjects();
+// The monsters' turn as the commands and the pack call it after the
+// player's action: LevelObjects, or a recorder a test puts here. ResetAll
+// puts LevelObjects back.
+extern void (*MonstersTurn)();
 
 // The turn's loop over the monsters with `act` as one monster's action
 // (ProcessCurState in the game): the spell timers, the distance limit, the

@@ -4,6 +4,7 @@
 #include "core/state.h"
 #include "core/vb.h"
 #include "dungeon/objects.h"
+#include "monsters/turn.h"
 #include "platform/display.h"
 #include "platform/sound.h"
 #include "player/cells.h"
@@ -209,7 +210,7 @@ void GetInDirection(const std::string& Direction) {
   BlitPrimSurf();
   ShowMessage(">You pick up the " + Level.LevelObjectList[static_cast<size_t>(found)].Name, "Brown");
   PlaySound("PickUp");
-  PackCalls.LevelObjects();
+  MonstersTurn();
 }
 
 void PickUpObject(int16_t index) {

@@ -4,8 +4,6 @@
 #include "core/windows.h"
 #include "dungeon/builder.h"
 #include "dungeon/level.h"
-#include "dungeon/level_effects.h"
-#include "magic/scroll_effects.h"
 #include "monsters/turn.h"
 #include "platform/display.h"
 #include "platform/events.h"
@@ -27,11 +25,7 @@
 namespace vx {
 
 PackCallTable GamePackCalls() {
-  return {vx::LevelObjects,   vx::ProcessWield,    vx::IdentifyItem,   vx::UncurseItem,      vx::DropVomit,
-          vx::BuildLevel,     vx::BeamMeDown,      vx::TeleportPlayer, vx::LightArea,        vx::DarkenRoom,
-          vx::DetectMonsters, vx::DetectTreasure,  vx::DetectObjects,  vx::LocateTraps,      vx::ShowStairsOnMap,
-          vx::ConfuseMonsters, vx::SleepMonsters,  vx::HasteMonsterBeam, vx::SummonMonsters, vx::SummonUndead,
-          vx::CreateTraps,    vx::CreateFood};
+  return {vx::ProcessWield, vx::IdentifyItem, vx::UncurseItem, vx::BeamMeDown};
 }
 PackCallTable PackCalls = GamePackCalls();
 
@@ -106,7 +100,7 @@ void ShowPrompt(PackMode mode) {
 void CloseAndTakeTurn() {
   // Quaffing has closed the screen already.
   if (Screens.InventoryOpen) HideInventory();
-  PackCalls.LevelObjects();
+  MonstersTurn();
 }
 
 }  // namespace

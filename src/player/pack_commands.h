@@ -47,30 +47,14 @@ void ProcessRead();
 
 // The routines of other subsystems that the pack commands call, reached
 // through one table so tests can put recorders in their place. Per run;
-// ResetAll puts the game's own back.
+// ResetAll puts the game's own back. The effects of potions and scrolls are
+// rows of the effect catalogue (magic/effects.h); the level builder is
+// FeatureCalls.BuildLevel and the monsters' turn MonstersTurn.
 struct PackCallTable {
-  void (*LevelObjects)();
   void (*ProcessWield)();
   void (*IdentifyItem)();
   void (*UncurseItem)();
-  void (*DropVomit)();
-  void (*BuildLevel)();
   void (*BeamMeDown)();
-  void (*TeleportPlayer)(int16_t Distance);
-  void (*LightArea)();
-  void (*DarkenRoom)();
-  void (*DetectMonsters)();
-  void (*DetectTreasure)();
-  void (*DetectObjects)();
-  void (*LocateTraps)();
-  void (*ShowStairsOnMap)();
-  void (*ConfuseMonsters)();
-  void (*SleepMonsters)();
-  void (*HasteMonsterBeam)();
-  void (*SummonMonsters)();
-  void (*SummonUndead)();
-  void (*CreateTraps)();
-  void (*CreateFood)();
 };
 PackCallTable GamePackCalls();
 extern PackCallTable PackCalls;

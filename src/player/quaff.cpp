@@ -5,6 +5,7 @@
 #include "core/random.h"
 #include "core/state.h"
 #include "core/vb.h"
+#include "magic/effects.h"
 #include "magic/spell_services.h"
 #include "monsters/stat_changes.h"
 #include "platform/sound.h"
@@ -158,7 +159,7 @@ const PotionKind kPotions[] = {
     {"Neutralize Poison",
      [] {
        Say(">The potion makes you vomit!");
-       PackCalls.DropVomit();
+       RunEffect(Effect::DropVomit, PlayerEffect(EffectSource::Potion));
        PlaySound("Vomit");
      }},
     {"Infra-Vision", [] { Say(">There is a tingling sensation around your eyes."); }},

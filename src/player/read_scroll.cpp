@@ -6,8 +6,10 @@
 #include "core/state.h"
 #include "core/vb.h"
 #include "dungeon/builder.h"
+#include "dungeon/feature_calls.h"
 #include "dungeon/level.h"
 #include "dungeon/objects.h"
+#include "magic/effects.h"
 #include "magic/scroll_effects.h"
 #include "monsters/turn.h"
 #include "platform/display.h"
@@ -75,7 +77,7 @@ void WordOfRecall() {
   Cmd.RecentreTeleport = true;
   if (up) Cmd.RecallArrival = true;
   ResetDisplayFlags();
-  PackCalls.BuildLevel();
+  FeatureCalls.BuildLevel();
   if (!up) RandomArrival();
   PlaySound("Teleport");
   MakePlayfield();
@@ -94,7 +96,7 @@ void TeleportLevel() {
   ResetDisplayFlags();
   // Built with the player on its arrival square, where a random arrival that
   // finds no square leaves them.
-  PackCalls.BuildLevel();
+  FeatureCalls.BuildLevel();
   Cmd.RecentreFall = true;
   RandomArrival();
   MakePlayfield();
@@ -158,9 +160,16 @@ void EnchantArmour() {
   UseUpAndClose();
 }
 
-void Detect(void (*detection)()) {
+// The effect, set off by the scroll in the player's hands.
+void Run(Effect effect, int16_t distance = 0) {
+  EffectArgs a = PlayerEffect(EffectSource::Scroll);
+  a.Distance = distance;
+  RunEffect(effect, a);
+}
+
+void Detect(Effect detection) {
   ScrollFx.SpellRange = 12;
-  detection();
+  Run(detection);
   UseUpAndClose();
 }
 
@@ -187,12 +196,12 @@ const ScrollKind kScrolls[] = {
      }},
     {"Light",
      [](const std::string&) {
-       PackCalls.LightArea();
+       Run(Effect::LightArea);
        UseUpAndClose();
      }},
     {"Phase Door",
      [](const std::string&) {
-       PackCalls.TeleportPlayer(14);
+       Run(Effect::TeleportPlayer, 14);
        UseUpAndClose();
      }},
     {"Magic Mapping",
@@ -203,13 +212,13 @@ const ScrollKind kScrolls[] = {
        DrawMiniMap();
        UseUpAndClose();
      }},
-    {"Treasure Detection", [](const std::string&) { Detect(PackCalls.DetectTreasure); }},
-    {"Object Detection", [](const std::string&) { Detect(PackCalls.DetectObjects); }},
+    {"Treasure Detection", [](const std::string&) { Detect(Effect::DetectTreasure); }},
+    {"Object Detection", [](const std::string&) { Detect(Effect::DetectObjects); }},
     {"Detect Invisible",
      [](const std::string&) {
        ScrollFx.SpellRange = 12;
        ScrollFx.DetectInvisibleOnly = true;
-       PackCalls.DetectMonsters();
+       Run(Effect::DetectMonsters);
        UseUpAndClose();
        ScrollFx.DetectInvisibleOnly = false;
      }},
@@ -232,20 +241,20 @@ const ScrollKind kScrolls[] = {
     {"Summon Monster",
      [](const std::string&) {
        UseUpAndClose();
-       PackCalls.SummonMonsters();
+       Run(Effect::SummonMonsters);
        PlaySound("EventLow");
      }},
     {"Teleport",
      [](const std::string&) {
        UseUpAndClose();
-       PackCalls.TeleportPlayer(20);
+       Run(Effect::TeleportPlayer, 20);
      }},
     {"Teleport Level", [](const std::string&) { TeleportLevel(); }},
     {"Monster Confusion",
      [](const std::string&) {
        PlaySound("Confusion");
        Close();
-       PackCalls.ConfuseMonsters();
+       Run(Effect::ConfuseMonsters);
        UseUp();
      }},
     {"Fyl's Eye",
@@ -259,28 +268,28 @@ const ScrollKind kScrolls[] = {
     {"Sleep Monster",
      [](const std::string&) {
        UseUpAndClose();
-       PackCalls.SleepMonsters();
+       Run(Effect::SleepMonsters);
      }},
     {"Trap Detection",
      [](const std::string&) {
        UseUpAndClose();
-       PackCalls.LocateTraps();
+       Run(Effect::LocateTraps);
      }},
     {"Door/Stair Location",
      [](const std::string&) {
        UseUpAndClose();
        PlaySound("EventHigh");
-       PackCalls.ShowStairsOnMap();
+       Run(Effect::ShowStairsOnMap);
      }},
     {"Aggravate Monster",
      [](const std::string&) {
        UseUpAndClose();
-       PackCalls.HasteMonsterBeam();
+       Run(Effect::HasteMonsterBeam);
      }},
     {"Trap Creation",
      [](const std::string&) {
        UseUpAndClose();
-       PackCalls.CreateTraps();
+       Run(Effect::CreateTraps);
      }},
     {"Trap/Door Destruction",
      [](const std::string& kind) { Aimed(">This is a Trap/Door Destruction Scroll - Aim and Fire - Dir ?", kind); }},
@@ -288,17 +297,17 @@ const ScrollKind kScrolls[] = {
     {"Darkness",
      [](const std::string&) {
        UseUpAndClose();
-       PackCalls.DarkenRoom();
+       Run(Effect::DarkenRoom);
      }},
     {"Create Food",
      [](const std::string&) {
        UseUpAndClose();
-       PackCalls.CreateFood();
+       Run(Effect::CreateFood);
      }},
     {"Summon Undead",
      [](const std::string&) {
        UseUpAndClose();
-       PackCalls.SummonUndead();
+       Run(Effect::SummonUndead);
      }},
     {"Dispel Undead", [](const std::string&) { UseUpAndClose(); }},
     {"Curse Weapon", [](const std::string&) { UseUpAndClose(); }},

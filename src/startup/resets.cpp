@@ -100,6 +100,8 @@ void ResetAll() {
   }
   InstallTimerHandlers();
   Calls = CommandCalls{};
+  Effects = GameEffects();
+  MonstersTurn = LevelObjects;
   FeatureCalls = FeatureServices{};
   DispatchFaultObserver = nullptr;
 }

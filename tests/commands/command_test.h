@@ -15,6 +15,7 @@
 #include "core/timers.h"
 #include "dungeon/level.h"
 #include "kit/call_log.h"
+#include "magic/effects.h"
 #include "kit/scripted_random.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
@@ -33,12 +34,12 @@ inline std::string& ShopHere() {
   return name;
 }
 
-// Every routine the commands call in another subsystem, replaced by a
-// recorder that does what the command relies on (the command routines end
+// Every routine the commands call in another subsystem, and the effects
+// they set off, replaced by a recorder that does what the command relies on (the command routines end
 // their own mode).
 inline void RecordCalls() {
   Recorded().clear();
-  Calls.LevelObjects = [] { Record("LevelObjects"); };
+  MonstersTurn = [] { Record("LevelObjects"); };
   Calls.PlayerAttack = [] { Record("PlayerAttack " + std::to_string(World.CurMonstPoint)); };
   Calls.PickUpObject = [](int16_t i) { Record("PickUpObject " + std::to_string(i)); };
   Calls.GetInDirection = [](const std::string& d) {
@@ -64,9 +65,9 @@ inline void RecordCalls() {
     Record("DigTunnel " + std::to_string(x) + "," + std::to_string(y));
     Cmd.TunnelMode = false;
   };
-  Calls.DropVomit = [] { Record("DropVomit"); };
-  Calls.RandomTeleport = [](int16_t range, const std::string& cause) {
-    Record("RandomTeleport " + std::to_string(range) + " " + cause);
+  Effects[Effect::DropVomit] = [](const EffectArgs&) { Record("DropVomit"); };
+  Effects[Effect::RandomTeleport] = [](const EffectArgs& a) {
+    Record("RandomTeleport " + std::to_string(a.Distance) + " " + std::string(SourceName(a.Source)));
   };
   Calls.CastSpell = [] {
     Record("CastSpell " + Cmd.Direction);
@@ -84,10 +85,6 @@ inline void RecordCalls() {
   Calls.ShowInventoryScreen = [] { Record("ShowInventoryScreen"); };
   Calls.ShowSpellsScreen = [] { Record("ShowSpellsScreen"); };
   Calls.ShowShopScreen = [] { Record("ShowShopScreen"); };
-  Calls.ProcessWield = [] {
-    Record("ProcessWield " + std::to_string(SelectedInvRow));
-    Cmd.WieldMode = false;
-  };
   Calls.ProcessQuaff = [] {
     Record("ProcessQuaff " + std::to_string(SelectedInvRow));
     Cmd.QuaffMode = false;
@@ -98,8 +95,6 @@ inline void RecordCalls() {
   };
   Calls.ProcessEat = [] { Record("ProcessEat " + std::to_string(SelectedInvRow)); };
   Calls.DropObject = [] { Record("DropObject " + std::to_string(SelectedInvRow)); };
-  Calls.IdentifyItem = [] { Record("IdentifyItem " + std::to_string(SelectedInvRow)); };
-  Calls.UncurseItem = [] { Record("UncurseItem " + std::to_string(SelectedInvRow)); };
   Calls.FastSwap = [] { Record("FastSwap"); };
   Calls.TakeOffItem = [](char slot) {
     Record(std::string("TakeOffItem ") + slot);

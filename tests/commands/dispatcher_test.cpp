@@ -325,7 +325,7 @@ TEST_F(DispatcherTest, AnExceptionInAHandlerIsCaughtAtTheTickAndTheKeysAreFreed)
 TEST_F(DispatcherTest, NoKeyIsTakenInTheMiddleOfAStep) {
   // The end of a slowness gives the monsters an extra turn at once, which
   // switches Timer1 on during the step's animation.
-  Calls.LevelObjects = [] { MainTimers().Timer1.SetEnabled(true); };
+  MonstersTurn = [] { MainTimers().Timer1.SetEnabled(true); };
   Player.SlowedTurns = 1;
   Press("DIK_RIGHT");
   ASSERT_TRUE(Cmd.StepAnimating);
@@ -377,7 +377,7 @@ TEST_F(DispatcherTest, ADeathInsideTheStepEndsTheActionAndTheGameEndsWhenItHasUn
 }
 
 TEST_F(DispatcherTest, ADeathInTheMonstersTurnEndsTheUpkeepThere) {
-  Calls.LevelObjects = [] {
+  MonstersTurn = [] {
     Record("LevelObjects");
     KillPlayer();
   };

@@ -26,6 +26,11 @@ class PackKeysTest : public CommandTest {
   void SetUp() override {
     CommandTest::SetUp();
     RecordPackCalls();
+    // One monsters' turn for the dispatcher and the pack: noted in both logs.
+    MonstersTurn = [] {
+      Record("LevelObjects");
+      RecordPack("LevelObjects");
+    };
     RecordLabels();
     ItemIcons.Keys = ShippedIconKeys();
     MainTimers().Timer1.SetInterval(kTimer1Play);
@@ -223,7 +228,8 @@ TEST_F(PackKeysTest, IdentifyThenEscKeepsTheScrollAndLeavesNoModeBehind) {
   Press("DIK_Q");
   Press("DIK_DOWN");
   Press("DIK_SPACE");
-  EXPECT_EQ(PackRecord(), std::vector<std::string>{"LevelObjects"}) << "only the quaff ran";
+  EXPECT_EQ(PackRecord(), (std::vector<std::string>{"LevelObjects", "LevelObjects"}))
+      << "only the turn Esc ended and the quaff's ran: nothing was identified";
   ASSERT_EQ(CurInv.Count(), 1);
   EXPECT_EQ(CurInv.Row(1)->Text, "Scroll");
   EXPECT_EQ(Inventory[1].Name, "Scroll");

@@ -259,7 +259,7 @@ TEST_F(RunningTest, AMonstersSpellStopsTheRunAtItsNextSquare) {
        "#::::::::#",
        "##########"},
       1, 1);
-  Calls.LevelObjects = [] {
+  MonstersTurn = [] {
     Record("LevelObjects");
     if (CountOf("LevelObjects") == 2) MagicFx.MonsterSpellCast = true;
   };
@@ -275,7 +275,7 @@ TEST_F(RunningTest, ADeathDuringTheRunEndsItAndTheNextGameTakesKeys) {
        "#::::::::#",
        "##########"},
       1, 1);
-  Calls.LevelObjects = [] {
+  MonstersTurn = [] {
     Record("LevelObjects");
     if (CountOf("LevelObjects") == 3) KillPlayer();
   };
@@ -303,7 +303,7 @@ TEST_F(RunningTest, ADeathDuringTheRunEndsItAndTheNextGameTakesKeys) {
        "#::::::::#",
        "##########"},
       1, 1);
-  Calls.LevelObjects = [] { Record("LevelObjects"); };
+  MonstersTurn = [] { Record("LevelObjects"); };
   const int dispatched = Dispatch.Count;
   Press("DIK_F11");
   EXPECT_EQ(Dispatch.Count, dispatched + 1);

@@ -304,7 +304,7 @@ TEST(HeadlessPlayer, WalksTheVillageAndSeesWhatIsBroken) {
 TEST(HeadlessPlayer, PlaysOnThroughADeath) {
   GameDriver game;
   game.StartNewGame(6);
-  Calls.LevelObjects = [] {
+  MonstersTurn = [] {
     World.PlayerDeadFlag = true;
     PlayerDead();
   };

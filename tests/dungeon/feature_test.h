@@ -1,6 +1,6 @@
 // Fixture for traps, chests, tunnelling, level effects and loot: the shipped
 // game data and sprite sheet, an open floor round the player, and the other
-// subsystems' routines replaced by recorders.
+// subsystems' routines and the effects replaced by recorders.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "dungeon/feature_calls.h"
 #include "dungeon/level.h"
 #include "kit/call_log.h"
+#include "magic/effects.h"
 #include "kit/scripted_random.h"
 #include "monsters/cells.h"
 #include "platform/sound.h"
@@ -60,16 +61,17 @@ inline void RecordFeatureCalls() {
   };
   f.CorrodeArmor = [] { Record("CorrodeArmor"); };
   f.PackAttack = [](const std::string& e) { Record("PackAttack " + e); };
-  f.SummonMonsters = [] {
+  Effects[Effect::SummonMonsters] = [](const EffectArgs&) {
     Record("SummonMonsters");
     // Summoning tests squares of its own through the shared cells.
     Cmd.TargetX = 3;
     Cmd.TargetY = 3;
     Cmd.TargetObject = 0;
   };
-  f.SummonUndead = [] { Record("SummonUndead"); };
-  f.RandomTeleport = [](int16_t range, const std::string& cause) {
-    Record("RandomTeleport " + std::to_string(range) + " " + cause + (Cmd.TrapAttacking ? " attacking" : ""));
+  Effects[Effect::SummonUndead] = [](const EffectArgs&) { Record("SummonUndead"); };
+  Effects[Effect::RandomTeleport] = [](const EffectArgs& a) {
+    Record("RandomTeleport " + std::to_string(a.Distance) + " " + std::string(SourceName(a.Source)) +
+           (Cmd.TrapAttacking ? " attacking" : ""));
   };
   f.BuildLevel = [] {
     Record("BuildLevel " + std::to_string(World.CurrentDepth) + (Cmd.RecentreFall ? " fall" : ""));

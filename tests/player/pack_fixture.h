@@ -13,8 +13,11 @@
 
 #include "core/gamedata.h"
 #include "core/state.h"
+#include "dungeon/feature_calls.h"
 #include "dungeon/level.h"
 #include "dungeon/objects.h"
+#include "magic/effects.h"
+#include "monsters/turn.h"
 #include "player/cells.h"
 #include "player/pack.h"
 #include "player/pack_commands.h"
@@ -31,12 +34,13 @@ inline std::vector<std::string>& PackRecord() {
 
 inline void RecordPack(const std::string& what) { PackRecord().push_back(what); }
 
-// The pack's outside routines as recorders. The monsters' turn, the level
-// builder and the effects only note that they ran; wielding and identifying
-// end their modes as the real ones do.
+// The pack's outside routines and the effects of potions and scrolls as
+// recorders. The monsters' turn, the level builder and the effects only
+// note that they ran; wielding and identifying end their modes as the real
+// ones do.
 inline void RecordPackCalls() {
   PackRecord().clear();
-  PackCalls.LevelObjects = [] { RecordPack("LevelObjects"); };
+  MonstersTurn = [] { RecordPack("LevelObjects"); };
   PackCalls.ProcessWield = [] {
     RecordPack("ProcessWield");
     Cmd.WieldMode = false;
@@ -46,24 +50,26 @@ inline void RecordPackCalls() {
     Cmd.IdentifyMode = false;
   };
   PackCalls.UncurseItem = [] { RecordPack("UncurseItem"); };
-  PackCalls.DropVomit = [] { RecordPack("DropVomit"); };
-  PackCalls.BuildLevel = [] { RecordPack("BuildLevel " + std::to_string(World.CurrentDepth)); };
+  FeatureCalls.BuildLevel = [] { RecordPack("BuildLevel " + std::to_string(World.CurrentDepth)); };
   PackCalls.BeamMeDown = [] { RecordPack("BeamMeDown"); };
-  PackCalls.TeleportPlayer = [](int16_t d) { RecordPack("TeleportPlayer " + std::to_string(d)); };
-  PackCalls.LightArea = [] { RecordPack("LightArea"); };
-  PackCalls.DarkenRoom = [] { RecordPack("DarkenRoom"); };
-  PackCalls.DetectMonsters = [] { RecordPack("DetectMonsters"); };
-  PackCalls.DetectTreasure = [] { RecordPack("DetectTreasure"); };
-  PackCalls.DetectObjects = [] { RecordPack("DetectObjects"); };
-  PackCalls.LocateTraps = [] { RecordPack("LocateTraps"); };
-  PackCalls.ShowStairsOnMap = [] { RecordPack("ShowStairsOnMap"); };
-  PackCalls.ConfuseMonsters = [] { RecordPack("ConfuseMonsters"); };
-  PackCalls.SleepMonsters = [] { RecordPack("SleepMonsters"); };
-  PackCalls.HasteMonsterBeam = [] { RecordPack("HasteMonsterBeam"); };
-  PackCalls.SummonMonsters = [] { RecordPack("SummonMonsters"); };
-  PackCalls.SummonUndead = [] { RecordPack("SummonUndead"); };
-  PackCalls.CreateTraps = [] { RecordPack("CreateTraps"); };
-  PackCalls.CreateFood = [] { RecordPack("CreateFood"); };
+  Effects[Effect::DropVomit] = [](const EffectArgs&) { RecordPack("DropVomit"); };
+  Effects[Effect::TeleportPlayer] = [](const EffectArgs& a) {
+    RecordPack("TeleportPlayer " + std::to_string(a.Distance));
+  };
+  Effects[Effect::LightArea] = [](const EffectArgs&) { RecordPack("LightArea"); };
+  Effects[Effect::DarkenRoom] = [](const EffectArgs&) { RecordPack("DarkenRoom"); };
+  Effects[Effect::DetectMonsters] = [](const EffectArgs&) { RecordPack("DetectMonsters"); };
+  Effects[Effect::DetectTreasure] = [](const EffectArgs&) { RecordPack("DetectTreasure"); };
+  Effects[Effect::DetectObjects] = [](const EffectArgs&) { RecordPack("DetectObjects"); };
+  Effects[Effect::LocateTraps] = [](const EffectArgs&) { RecordPack("LocateTraps"); };
+  Effects[Effect::ShowStairsOnMap] = [](const EffectArgs&) { RecordPack("ShowStairsOnMap"); };
+  Effects[Effect::ConfuseMonsters] = [](const EffectArgs&) { RecordPack("ConfuseMonsters"); };
+  Effects[Effect::SleepMonsters] = [](const EffectArgs&) { RecordPack("SleepMonsters"); };
+  Effects[Effect::HasteMonsterBeam] = [](const EffectArgs&) { RecordPack("HasteMonsterBeam"); };
+  Effects[Effect::SummonMonsters] = [](const EffectArgs&) { RecordPack("SummonMonsters"); };
+  Effects[Effect::SummonUndead] = [](const EffectArgs&) { RecordPack("SummonUndead"); };
+  Effects[Effect::CreateTraps] = [](const EffectArgs&) { RecordPack("CreateTraps"); };
+  Effects[Effect::CreateFood] = [](const EffectArgs&) { RecordPack("CreateFood"); };
 }
 
 inline bool PackRecorded(const std::string& what) {

@@ -40,7 +40,7 @@ class ReadTest : public PackTest {
  protected:
   void SetUp() override {
     PackTest::SetUp();
-    PackCalls.DetectMonsters = [] {
+    Effects[Effect::DetectMonsters] = [](const EffectArgs&) {
       RecordPack(ScrollFx.DetectInvisibleOnly ? "DetectMonsters invisible only" : "DetectMonsters");
     };
   }
@@ -136,7 +136,7 @@ TEST_F(ReadTest, EveryScrollKindDoesItsOwnThing) {
     View = ViewState{};
     PlaceAndCentre(60, 40);
     RecordPackCalls();
-    PackCalls.DetectMonsters = [] {
+    Effects[Effect::DetectMonsters] = [](const EffectArgs&) {
       RecordPack(ScrollFx.DetectInvisibleOnly ? "DetectMonsters invisible only" : "DetectMonsters");
     };
     const int slot = ReadyScroll(c.kind);
@@ -192,7 +192,7 @@ TEST_F(ReadTest, TeleportLevelGoesOneUpOrDownButNeverLeavesTheDungeon) {
     RecordPackCalls();
     World.CurrentDepth = c.depth;
     View.WholeMapKnown = true;
-    PackCalls.BuildLevel = [] {
+    FeatureCalls.BuildLevel = [] {
       NoteBuild();
       // A level whose one paved square is (50, 30).
       Level.LevelMap.Fill(FixtureCell(NamedTiles.Floor, "Floor", true));
@@ -219,7 +219,7 @@ TEST_F(ReadTest, TeleportLevelGoesOneUpOrDownButNeverLeavesTheDungeon) {
 }
 
 TEST_F(ReadTest, ARandomArrivalWithoutAPavedSquareStaysWhereTheBuilderPutThePlayer) {
-  PackCalls.BuildLevel = [] {
+  FeatureCalls.BuildLevel = [] {
     Level.LevelMap.Fill(FixtureCell(NamedTiles.Floor, "Floor", true));
     Player.PlayerX = 33;
     Player.PlayerY = 44;
@@ -231,7 +231,7 @@ TEST_F(ReadTest, ARandomArrivalWithoutAPavedSquareStaysWhereTheBuilderPutThePlay
 
   // A paved square with a monster on it is no arrival either.
   EmptyPack();
-  PackCalls.BuildLevel = [] {
+  FeatureCalls.BuildLevel = [] {
     Level = LevelState{};
     Level.LevelMap.Fill(FixtureCell(NamedTiles.Floor, "Floor", true));
     Level.LevelMap(50, 30).TileID = NamedTiles.SlabFloor;
@@ -250,7 +250,7 @@ TEST_F(ReadTest, ARandomArrivalWithoutAPavedSquareStaysWhereTheBuilderPutThePlay
 }
 
 TEST_F(ReadTest, WordOfRecallGoesToTheVillageOrBackDown) {
-  PackCalls.BuildLevel = NoteBuild;
+  FeatureCalls.BuildLevel = NoteBuild;
   World.CurrentDepth = 7;
   View.WholeMapKnown = true;
   ReadyScroll("Word-of-Recall");
@@ -270,7 +270,7 @@ TEST_F(ReadTest, WordOfRecallGoesToTheVillageOrBackDown) {
   EmptyPack();
   RecordPackCalls();
   Messages = MessageState{};
-  PackCalls.BuildLevel = [] {
+  FeatureCalls.BuildLevel = [] {
     NoteBuild();
     Level.LevelMap(80, 50).TileID = NamedTiles.SlabFloor;
   };
@@ -289,7 +289,7 @@ TEST_F(ReadTest, WordOfRecallGoesToTheVillageOrBackDown) {
 
 TEST_F(ReadTest, WordOfRecallInAFreshVillageBuildsTheVillageAgain) {
   Display.MediaFolder = std::string(VEXHOLM_SOURCE_DIR) + "/media";
-  PackCalls.BuildLevel = BuildLevel;
+  FeatureCalls.BuildLevel = BuildLevel;
   PackCalls.BeamMeDown = [] {};
   World.CurrentDepth = 0;
   Player.DeepestDepth = 0;
