@@ -17,20 +17,35 @@ namespace {
 
 // In the order of Effect.
 constexpr std::string_view kEffectNames[] = {
-    "RandomTeleport",   "PullPlayerToMonster", "DropVomit",        "TeleportMonster",   "CastMagicMissile",
-    "ConfuseMonsterBolt", "CastStinkingCloud", "LightBeam",        "HealMonsterBeam",   "HasteMonsterBeam",
-    "SlowMonsterBeam",  "SleepMonsterBolt",    "TeleportAwayBeam", "CloneMonster",      "PolymorphMonster",
-    "FireLightningBolt", "FireFrostBolt",      "TrapDoorDestruction", "DoorCreation",   "StoneToMud",
-    "DisarmingBeam",    "DetectMonsters",      "DetectTreasure",   "DetectObjects",     "DetectEvil",
-    "FindHiddenTrapsDoors", "LocateTraps",     "ShowChestsOnMap",  "ShowObjectsOnMap",  "ShowStairsOnMap",
-    "LightArea",        "DarkenRoom",          "Starlight",        "TeleportPlayer",    "SummonMonsters",
-    "SummonUndead",     "CreateTraps",         "CreateFood",       "ConfuseMonsters",   "SlowMonsters",
-    "HasteMonsters",    "SleepMonsters",       "CureLightWounds",  "CurePoison",        "PromptRemoveCurse",
+    // Built elsewhere.
+    "RandomTeleport", "PullPlayerToMonster", "DropVomit", "TeleportMonster",
+    // Bolts, balls and beams.
+    "CastMagicMissile", "ConfuseMonsterBolt", "CastStinkingCloud", "LightBeam", "HealMonsterBeam",
+    "HasteMonsterBeam", "SlowMonsterBeam", "SleepMonsterBolt", "TeleportAwayBeam", "CloneMonster",
+    "PolymorphMonster", "FireLightningBolt", "FireFrostBolt",
+    // Beams on the map.
+    "TrapDoorDestruction", "DoorCreation", "StoneToMud", "DisarmingBeam",
+    // Detection and maps.
+    "DetectMonsters", "DetectTreasure", "DetectObjects", "DetectEvil", "FindHiddenTrapsDoors", "LocateTraps",
+    "ShowChestsOnMap", "ShowObjectsOnMap", "ShowStairsOnMap",
+    // Light and darkness.
+    "LightArea", "DarkenRoom", "Starlight",
+    // Teleportation of the player.
+    "TeleportPlayer",
+    // Summoning and creation.
+    "SummonMonsters", "SummonUndead", "CreateTraps", "CreateFood",
+    // All monsters in view, and cures.
+    "ConfuseMonsters", "SlowMonsters", "HasteMonsters", "SleepMonsters", "CureLightWounds", "CurePoison",
+    "PromptRemoveCurse",
 };
 static_assert(std::size(kEffectNames) == kEffectCount, "one name per row");
 
-constexpr std::string_view kSourceNames[] = {"Spell", "Wand",          "Staff", "Scroll",    "Potion",     "Trap",
-                                             "MonsterSpell", "MonsterAttack", "Item", "Tombstone", "Drunkenness"};
+// In the order of EffectSource.
+constexpr std::string_view kSourceNames[] = {
+    "Spell", "Wand", "Staff", "Scroll", "Potion", "Trap", "MonsterSpell", "MonsterAttack", "Item", "Tombstone",
+    "Drunkenness",
+};
+static_assert(std::size(kSourceNames) == static_cast<size_t>(EffectSource::Drunkenness) + 1, "one name per source");
 
 // The least bodies: what each effect not built yet does today. Most do
 // nothing; a teleport's portal collapses, a summons in the village is

@@ -2,7 +2,6 @@
 #include "core/state.h"
 #include "core/timers.h"
 #include "core/windows.h"
-#include "dungeon/builder.h"
 #include "dungeon/level.h"
 #include "monsters/turn.h"
 #include "platform/display.h"

@@ -70,8 +70,8 @@ TEST_F(EffectTest, ARowRunsByNameWithItsArgumentsAndAnUnknownNameRunsNothing) {
   EffectArgs a = PlayerEffect(EffectSource::Scroll);
   a.Distance = 14;
   EXPECT_TRUE(RunEffect("TeleportPlayer", a));
-  EXPECT_EQ(Recorded(), (std::vector<std::string>{
-                            "TeleportPlayer Scroll caster 0 from 60,40 dir upleft dice 0d0 damage 0 distance 14 code "}));
+  const std::string seen = "TeleportPlayer Scroll caster 0 from 60,40 dir upleft dice 0d0 damage 0 distance 14 code ";
+  EXPECT_EQ(Recorded(), std::vector<std::string>{seen});
 
   Recorded().clear();
   EXPECT_FALSE(RunEffect("Teleport Self", a)) << "a spell's name is no row's";

@@ -13,6 +13,7 @@
 #include "dungeon/builder.h"
 #include "kit/scripted_random.h"
 #include "level_fixture.h"
+#include "magic/effects.h"
 #include "magic/scroll_effects.h"
 #include "player/cells.h"
 #include "player/inventory_window.h"
@@ -154,6 +155,23 @@ TEST_F(ReadTest, EveryScrollKindDoesItsOwnThing) {
     EXPECT_EQ(MessagesShown(), c.messages);
     c.check();
   }
+}
+
+TEST_F(ReadTest, AScrollSetsOffItsEffectAsThePlayersScrollInTheLastDirection) {
+  const auto note = [](const EffectArgs& a) {
+    RecordPack(std::string(SourceName(a.Source)) + " caster " + std::to_string(a.Caster) + " from " +
+               std::to_string(a.FromX) + "," + std::to_string(a.FromY) + " " + a.Direction + " distance " +
+               std::to_string(a.Distance));
+  };
+  Effects[Effect::TeleportPlayer] = note;
+  Effects[Effect::HasteMonsterBeam] = note;
+  Cmd.Direction = "downright";
+  ReadyScroll("Teleport");
+  ProcessRead();
+  ReadyScroll("Aggravate Monster");
+  ProcessRead();
+  EXPECT_EQ(PackRecord(), (std::vector<std::string>{"Scroll caster 0 from 60,40 downright distance 20",
+                                                    "Scroll caster 0 from 60,40 downright distance 0"}));
 }
 
 TEST_F(ReadTest, AnUnidentifiedScrollOfLightLeavesTheOthersOfItsKindUnnamed) {
