@@ -191,7 +191,21 @@ void KeyboardEvent(const Event& e) {
   NoteKey(e);
   if (!Input.Acquired) return;
   DirectXEvent_DXCallback(0);
-  if (e.type == EventType::KeyDown && !Input.DIKey.empty()) Input.KeyTapped = true;
+  if (e.type == EventType::KeyDown && !Input.DIKey.empty()) {
+    Input.KeyTapped = true;
+    Input.TappedKey = Input.DIKey;
+    Input.TappedShift = Input.ShiftHeld;
+  }
+}
+
+bool TakePendingKey() {
+  const bool tapped = Input.KeyTapped;
+  Input.KeyTapped = false;
+  if (!Input.NoKeyPending) return true;
+  if (!tapped) return false;
+  Input.DIKey = Input.TappedKey;
+  Input.ShiftHeld = Input.TappedShift;
+  return true;
 }
 
 void SwallowPendingKey() {
