@@ -198,6 +198,13 @@ void KeyboardEvent(const Event& e) {
   }
 }
 
+// A key that changed while the game paused: the pending key follows the
+// keys held, but nothing was tapped.
+static void NoteKeyInPause(const Event& e) {
+  NoteKey(e);
+  if (Input.Acquired) DirectXEvent_DXCallback(0);
+}
+
 bool TakePendingKey() {
   const bool tapped = Input.KeyTapped;
   Input.KeyTapped = false;
@@ -231,6 +238,10 @@ void InitDirectInput() {
              "bind the keyboard to)");
   }
   Handlers().OnKey = KeyboardEvent;
+  Handlers().OnKeyInPause = NoteKeyInPause;
+  // Only a key still held when a pause ends acts: what was tapped before or
+  // during it is let go.
+  Handlers().OnPauseEnd = [] { Input.KeyTapped = false; };
   Input.Acquired = false;
 }
 
