@@ -197,7 +197,8 @@ uint64_t NextTimerDue(uint64_t fallback) {
 void PumpOnce() {
   PresentIfDirty();
   // Idle at most a quarter second when no timer runs, so a quit is seen.
-  Sys().WaitUntil(NextTimerDue(Sys().Ticks() + 250));
+  // Events held back by a pause are waiting already.
+  if (g_pump.HeldBack.empty()) Sys().WaitUntil(NextTimerDue(Sys().Ticks() + 250));
   DoEvents();
 }
 
@@ -250,7 +251,7 @@ bool RunModalFor(uint32_t ms, const std::function<bool()>& closed) {
     uint64_t now = Sys().Ticks();
     if (now >= until) return false;
     PresentIfDirty();
-    Sys().WaitUntil(std::min(until, NextTimerDue(until)));
+    if (g_pump.HeldBack.empty()) Sys().WaitUntil(std::min(until, NextTimerDue(until)));
     DoEvents();
   }
 }

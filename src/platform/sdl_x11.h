@@ -12,15 +12,12 @@ namespace vx {
 void EndProgramWhenXServerGoes();
 
 // From now on, an event sent to a window that is no longer there is not an
-// error; every other X error still ends the program as Xlib does. Called
-// before SDL starts its video, so SDL hands errors on to it.
-//
-// Why: while SDL waits for input it has another connection post an event to
-// the game's window whenever input arrives, to end the wait. The server may
-// take that post from the second connection after the window was destroyed
-// on the first one (the click on Exit itself arrives that way); the error it
-// then reports comes only when SDL closes that connection at the very end,
-// and Xlib's own handler would turn a clean exit into status 1.
+// error; any other X error still ends the program as Xlib does. Called before
+// SDL starts its video, so SDL hands errors on to it. (Input that arrives
+// while SDL waits makes it post a wake-up to the game's window from a second
+// connection; the server may take that post after the window was destroyed
+// on the first, e.g. right after the click on Exit, and the error then comes
+// when SDL closes that connection at the very end: status 1 for a clean exit.)
 void TolerateEventsToGoneWindows();
 
 // True when a window manager runs on the X display (it is what makes a

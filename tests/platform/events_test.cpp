@@ -207,6 +207,17 @@ TEST_F(EventsTest, WaitRunsNoHandlerAndKeepsEventsQueued) {
   EXPECT_EQ(ticks, 1);
 }
 
+TEST_F(EventsTest, AClickHeldBackByAPauseIsServedWithoutWaitingForATick) {
+  int clicks = 0;
+  Handlers().OnMouse = [&](const Event&) { ++clicks; };
+  sys->Mouse(EventType::MouseDown, 5, 5, sys->now + 50);
+  Wait(100);
+  const uint64_t after = sys->now;
+  PumpOnce();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(sys->now, after) << "the pump slept with the click waiting";
+}
+
 TEST_F(EventsTest, ARequestToEndFromOutsideEndsWaitsAndModalScreensOnce) {
   struct Case {
     const char* what;
