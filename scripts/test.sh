@@ -4,7 +4,7 @@
 # release build and the sanitizer build (address, undefined behaviour).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/deps.sh --with-fuzz
+./scripts/deps.sh test --with-fuzz
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 jobs="$(nproc)"
 
@@ -22,10 +22,12 @@ fi
 echo "== release build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$jobs"
-(cd build && ctest --output-on-failure -j"$jobs")
+(cd build && ctest --output-on-failure -j"$jobs" -LE xexit)
+echo "== thirty starts of the game under Xvfb, each ended with Exit (alone: it times a real X server)"
+(cd build && ctest --output-on-failure -L xexit)
 
 echo "== sanitizer build"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXHOLM_SANITIZE=ON -DVEXHOLM_BENCH=OFF
 cmake --build build-asan -j"$jobs"
-(cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j"$jobs")
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j"$jobs" -LE xexit)
 

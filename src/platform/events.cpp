@@ -1,6 +1,7 @@
 #include "platform/events.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 
 namespace vx {
@@ -17,8 +18,37 @@ struct PumpState {
   bool DisplayLost = false;
   int ActionDepth = 0;
   std::vector<std::function<void()>> Unwound;
+  // Taken from the queue at the end of a pause to reach the keys behind
+  // them; handed out again before anything newer.
+  std::deque<Event> HeldBack;
 };
 PumpState g_pump;
+
+bool NextEvent(Event& e) {
+  if (g_pump.HeldBack.empty()) return Sys().PollEvent(e);
+  e = std::move(g_pump.HeldBack.front());
+  g_pump.HeldBack.pop_front();
+  return true;
+}
+
+void KeyInPause(const Event& e) {
+  if (Handlers().OnKeyInPause) Handlers().OnKeyInPause(e);
+}
+
+// The keys that went down or up during a pause change only the key state;
+// everything else stays queued, in order.
+void EndPause() {
+  Event e;
+  std::deque<Event> rest;
+  while (NextEvent(e)) {
+    if (e.type == EventType::KeyDown || e.type == EventType::KeyUp)
+      KeyInPause(e);
+    else
+      rest.push_back(std::move(e));
+  }
+  g_pump.HeldBack = std::move(rest);
+  if (Handlers().OnPauseEnd) Handlers().OnPauseEnd();
+}
 }  // namespace
 
 std::function<void()> PresentHook;
@@ -142,7 +172,7 @@ static void FireDueTimers() {
 
 void DoEvents() {
   Event e;
-  while (Sys().PollEvent(e)) DispatchEvent(e);
+  while (NextEvent(e)) DispatchEvent(e);
   FireDueTimers();
   RunUnwound();
   PresentIfDirty();
@@ -154,6 +184,7 @@ void Wait(uint32_t ms) {
   // A request to end from outside is not kept waiting for the next round of
   // events: it ends the program from inside the wait.
   if (Handlers().OnQuit && Sys().TakeQuitRequest()) Handlers().OnQuit();
+  EndPause();
 }
 
 uint64_t NextTimerDue(uint64_t fallback) {
@@ -166,7 +197,8 @@ uint64_t NextTimerDue(uint64_t fallback) {
 void PumpOnce() {
   PresentIfDirty();
   // Idle at most a quarter second when no timer runs, so a quit is seen.
-  Sys().WaitUntil(NextTimerDue(Sys().Ticks() + 250));
+  // Events held back by a pause are waiting already.
+  if (g_pump.HeldBack.empty()) Sys().WaitUntil(NextTimerDue(Sys().Ticks() + 250));
   DoEvents();
 }
 
@@ -174,7 +206,7 @@ bool DisplayLost() { return g_pump.DisplayLost; }
 
 void TakeQuietEvents(void (*onKey)(const Event&)) {
   Event e;
-  while (Sys().PollEvent(e)) {
+  while (NextEvent(e)) {
     switch (e.type) {
       case EventType::KeyDown:
       case EventType::KeyUp:
@@ -195,10 +227,11 @@ void PauseFor(uint32_t ms) {
   PresentIfDirty();
   const uint64_t until = Sys().Ticks() + ms;
   for (;;) {
-    TakeQuietEvents([](const Event& e) {
-      if (Handlers().OnKey) Handlers().OnKey(e);
-    });
-    if (Sys().Ticks() >= until) return;
+    TakeQuietEvents(KeyInPause);
+    if (Sys().Ticks() >= until) {
+      EndPause();
+      return;
+    }
     Sys().WaitUntil(until);
   }
 }
@@ -218,7 +251,7 @@ bool RunModalFor(uint32_t ms, const std::function<bool()>& closed) {
     uint64_t now = Sys().Ticks();
     if (now >= until) return false;
     PresentIfDirty();
-    Sys().WaitUntil(std::min(until, NextTimerDue(until)));
+    if (g_pump.HeldBack.empty()) Sys().WaitUntil(std::min(until, NextTimerDue(until)));
     DoEvents();
   }
 }

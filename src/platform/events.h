@@ -51,6 +51,10 @@ struct EventHandlers {
   std::function<void(const Event&)> OnMouse;      // routed to the windows
   std::function<void(const Event&)> OnTextInput;  // the focused text box
   std::function<void()> OnQuit;                   // the main window's Unload
+  // A key that went down or up while the game paused: the key state follows
+  // it, but it was not pressed for the game. Then the end of the pause.
+  std::function<void(const Event&)> OnKeyInPause;
+  std::function<void()> OnPauseEnd;
 };
 EventHandlers& Handlers();
 
@@ -60,7 +64,8 @@ void DoEvents();
 void DispatchEvent(const Event& e);
 // Blocks for `ms`, showing what was drawn first; runs no handler, except
 // that a request to end from outside (a signal) ends the wait and runs the
-// quit handler.
+// quit handler. The keys that went down or up meanwhile only change the key
+// state: a key still held acts afterwards, a tap does not.
 void Wait(uint32_t ms);
 // Sleeps until the next event or the next due tick, then runs them; returns
 // after one round. The main loop calls it until the program ends.
@@ -98,7 +103,8 @@ bool RunModalFor(uint32_t ms, const std::function<bool()>& closed = {});
 // typing are dropped.
 void TakeQuietEvents(void (*onKey)(const Event&));
 // A story screen's pause: blocks for `ms` running no timer, but keeps the
-// key state current and lets a close of the window end the program.
+// key state current and lets a close of the window end the program. As
+// with Wait, only a key still held at its end acts.
 void PauseFor(uint32_t ms);
 // Asks for the program's one orderly end, as closing the window does.
 void RequestQuit();

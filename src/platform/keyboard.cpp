@@ -191,7 +191,28 @@ void KeyboardEvent(const Event& e) {
   NoteKey(e);
   if (!Input.Acquired) return;
   DirectXEvent_DXCallback(0);
-  if (e.type == EventType::KeyDown && !Input.DIKey.empty()) Input.KeyTapped = true;
+  if (e.type == EventType::KeyDown && !Input.DIKey.empty()) {
+    Input.KeyTapped = true;
+    Input.TappedKey = Input.DIKey;
+    Input.TappedShift = Input.ShiftHeld;
+  }
+}
+
+// A key that changed while the game paused: the pending key follows the
+// keys held, but nothing was tapped.
+static void NoteKeyInPause(const Event& e) {
+  NoteKey(e);
+  if (Input.Acquired) DirectXEvent_DXCallback(0);
+}
+
+bool TakePendingKey() {
+  const bool tapped = Input.KeyTapped;
+  Input.KeyTapped = false;
+  if (!Input.NoKeyPending) return true;
+  if (!tapped) return false;
+  Input.DIKey = Input.TappedKey;
+  Input.ShiftHeld = Input.TappedShift;
+  return true;
 }
 
 void SwallowPendingKey() {
@@ -217,6 +238,10 @@ void InitDirectInput() {
              "bind the keyboard to)");
   }
   Handlers().OnKey = KeyboardEvent;
+  Handlers().OnKeyInPause = NoteKeyInPause;
+  // Only a key still held when a pause ends acts: what was tapped before or
+  // during it is let go.
+  Handlers().OnPauseEnd = [] { Input.KeyTapped = false; };
   Input.Acquired = false;
 }
 

@@ -19,6 +19,11 @@ struct InputState {
   // A key went down since Timer1 last handed one over. A tap shorter than a
   // tick is released before the tick comes; it still counts once.
   bool KeyTapped = false;
+  // The pending key and Shift as they were when that tap went down: a
+  // combination let go before the tick (the modifier first, as tools send it)
+  // acts as it was while held, not as the key left alone for a moment.
+  std::string TappedKey;
+  bool TappedShift = false;
   bool ShiftHeld = false;
   bool Acquired = false;
 };
@@ -40,6 +45,10 @@ void AcquireKeyboard();
 void UnacquireKeyboard();
 // The callback: turns the keys that are down into the pending key.
 void DirectXEvent_DXCallback(int32_t eventid);
+// True when Timer1 is to hand a key over now (the tap is then taken); leaves
+// its name in DIKey and its Shift in ShiftHeld: the keys held now, else the
+// key tapped since the last hand-over as it was while down.
+bool TakePendingKey();
 // The key that is down (or was tapped) is not to act: the next command waits
 // for a new key.
 void SwallowPendingKey();

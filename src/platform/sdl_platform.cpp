@@ -123,6 +123,7 @@ class SdlPlatform final : public Platform {
 
   bool OpenDisplay(std::string& error) override {
     if (window_) return true;
+    TolerateEventsToGoneWindows();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       error = SDL_GetError();
       return false;

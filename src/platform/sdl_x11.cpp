@@ -7,6 +7,7 @@
 #if defined(VEXHOLM_X11)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #endif
 
 namespace vx {
@@ -30,6 +31,13 @@ bool OnX11() {
 
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
+XErrorHandler g_handler_before = nullptr;
+
+int OnXError(Display* d, XErrorEvent* e) {
+  if (e->error_code == BadWindow && e->request_code == X_SendEvent) return 0;  // nobody left to receive it
+  return g_handler_before ? g_handler_before(d, e) : 0;
+}
+
 // The window a property names, or 0.
 ::Window WindowProperty(Display* d, ::Window w, Atom property) {
   Atom type = 0;
@@ -50,6 +58,17 @@ int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 void EndProgramWhenXServerGoes() {
 #if defined(VEXHOLM_X11)
   if (OnX11()) XSetIOErrorHandler(OnXServerGone);
+#endif
+}
+
+void TolerateEventsToGoneWindows() {
+#if defined(VEXHOLM_X11)
+  // Once per process: a second platform (tests) must not chain to itself.
+  static const bool installed = [] {
+    g_handler_before = XSetErrorHandler(OnXError);
+    return true;
+  }();
+  (void)installed;
 #endif
 }
 

@@ -1,6 +1,7 @@
 // What the X Window System needs beyond SDL: the end of the program when the
-// X server goes away, and full screen on a server without a window manager.
-// Both do nothing under any other video driver.
+// X server goes away, full screen on a server without a window manager, and
+// a quiet end when SDL's last wake-up finds the window gone. All do nothing
+// under any other video driver.
 #pragma once
 
 namespace vx {
@@ -9,6 +10,15 @@ namespace vx {
 // program at once with a message on standard error and status 1. (Xlib's own
 // handler calls exit(), whose clean-up would talk to the dead server.)
 void EndProgramWhenXServerGoes();
+
+// From now on, an event sent to a window that is no longer there is not an
+// error; any other X error still ends the program as Xlib does. Called before
+// SDL starts its video, so SDL hands errors on to it. (Input that arrives
+// while SDL waits makes it post a wake-up to the game's window from a second
+// connection; the server may take that post after the window was destroyed
+// on the first, e.g. right after the click on Exit, and the error then comes
+// when SDL closes that connection at the very end: status 1 for a clean exit.)
+void TolerateEventsToGoneWindows();
 
 // True when a window manager runs on the X display (it is what makes a
 // full-screen window cover the screen), or when the driver is not X11.

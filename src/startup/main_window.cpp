@@ -152,11 +152,7 @@ void Timer1Tick() {
   }
   // A key held through a step stays pending until the step's animation is
   // over: nothing may start in the middle of a step.
-  const bool keyWaiting = !Input.NoKeyPending || Input.KeyTapped;
-  if (keyWaiting && !otherAction && !Cmd.StepAnimating && KeyDispatcher) {
-    Input.KeyTapped = false;
-    DispatchPendingKey();
-  }
+  if (!otherAction && !Cmd.StepAnimating && KeyDispatcher && TakePendingKey()) DispatchPendingKey();
 }
 
 void Timer3Tick() {

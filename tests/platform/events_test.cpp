@@ -180,20 +180,42 @@ TEST_F(EventsTest, TheNextDueTickIgnoresATimerInsideItsHandler) {
 }
 
 TEST_F(EventsTest, WaitRunsNoHandlerAndKeepsEventsQueued) {
-  int keys = 0, ticks = 0;
+  int keys = 0, pausedKeys = 0, pauseEnds = 0, clicks = 0, ticks = 0, keysDuringSleep = -1;
   Handlers().OnKey = [&](const Event&) { ++keys; };
+  Handlers().OnKeyInPause = [&](const Event&) { ++pausedKeys; };
+  Handlers().OnPauseEnd = [&] { ++pauseEnds; };
+  Handlers().OnMouse = [&](const Event&) { ++clicks; };
   Timer t("probe", [&] { ++ticks; });
   t.SetInterval(10);
   t.SetEnabled(true);
+  sys->onSleep = [&](uint32_t) { keysDuringSleep = keys + pausedKeys + clicks + ticks; };
   sys->Key(30, true);
+  sys->Mouse(EventType::MouseDown, 5, 5);
+  sys->Key(30, false, sys->now + 50);  // let go during the wait
   Wait(100);
-  EXPECT_EQ(keys, 0);
-  EXPECT_EQ(ticks, 0);
-  EXPECT_EQ(sys->Pending(), 1u);
+  EXPECT_EQ(keysDuringSleep, 0) << "a handler ran inside the wait";
   EXPECT_EQ(sys->sleeps, std::vector<uint32_t>{100});
+  // At its end the keys only update the key state; the click waits its turn.
+  EXPECT_EQ(pausedKeys, 2);
+  EXPECT_EQ(pauseEnds, 1);
+  EXPECT_EQ(keys, 0);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(ticks, 0);
   DoEvents();
-  EXPECT_EQ(keys, 1);
+  EXPECT_EQ(keys, 0) << "a key of the wait reached the game as pressed";
+  EXPECT_EQ(clicks, 1);
   EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(EventsTest, AClickHeldBackByAPauseIsServedWithoutWaitingForATick) {
+  int clicks = 0;
+  Handlers().OnMouse = [&](const Event&) { ++clicks; };
+  sys->Mouse(EventType::MouseDown, 5, 5, sys->now + 50);
+  Wait(100);
+  const uint64_t after = sys->now;
+  PumpOnce();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(sys->now, after) << "the pump slept with the click waiting";
 }
 
 TEST_F(EventsTest, ARequestToEndFromOutsideEndsWaitsAndModalScreensOnce) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/test_x_server.h"
+#include "platform/surface.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -164,6 +165,76 @@ TEST_F(ProgramEndsTest, FullScreenFillsAnXScreenWithoutWindowManagerKeepingTheAs
   }
   EXPECT_TRUE(shown.Near(splash) || shown.Near(menu))
       << "drawn from " << shown.left << "," << shown.top << " to " << shown.right << "," << shown.bottom;
+}
+
+// Start the game on an X server without a window manager, wait for the
+// start menu, click Exit, read the status; again and again, as one run in
+// ten once ended with an X error and status 1. A few runs in the normal
+// test run; `ctest -L xexit` makes it thirty.
+TEST_F(ProgramEndsTest, ExitOnTheStartMenuEndsWithStatusZeroEveryTime) {
+  if (FindTool("Xvfb").empty() || FindTool("xdotool").empty() || FindTool("import").empty())
+    GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import";
+  const char* wanted = std::getenv("VEXHOLM_XEXIT_RUNS");
+  const int runs = wanted ? std::max(1, std::atoi(wanted)) : 3;
+  // The Exit button's two looks where the start menu shows it on a screen of
+  // exactly 1024x768: the menu at (1,1), the button at (352,577) in it.
+  const vx::Rect button{353, 578, 353 + 290, 578 + 60};
+  vx::Surface up, down;
+  std::string error;
+  ASSERT_TRUE(vx::LoadBmp(VEXHOLM_SOURCE_DIR "/media/ui/exit_up.bmp", up, error)) << error;
+  ASSERT_TRUE(vx::LoadBmp(VEXHOLM_SOURCE_DIR "/media/ui/exit_down.bmp", down, error)) << error;
+  auto shows = [&](const vx::Surface& shot, const vx::Surface& look) {
+    if (shot.Empty() || look.w != button.Width() || look.h != button.Height()) return false;
+    for (int y = 0; y < look.h; ++y)
+      for (int x = 0; x < look.w; ++x)
+        if ((shot.At(button.Left + x, button.Top + y) & 0xFFFFFF) != (look.At(x, y) & 0xFFFFFF)) return false;
+    return true;
+  };
+  // Each lane has an X server of its own and starts the game there again
+  // and again; the lanes run side by side.
+  const int lanes = std::min(runs, 5);
+  std::vector<std::string> results(static_cast<size_t>(runs));
+  auto lane = [&](int l) {
+    const fs::path laneDir = dir / ("lane" + std::to_string(l));
+    fs::create_directories(laneDir);
+    TestXServer x(laneDir, "1024x768x24");
+    for (int r = l; r < runs; r += lanes) {
+      std::string& result = results[static_cast<size_t>(r)];
+      if (!x.Up()) {
+        result = "no X server";
+        continue;
+      }
+      const fs::path err = dir / ("run" + std::to_string(r) + ".err");
+      Child game(Game(),
+                 Environment({"DISPLAY=" + x.Display(), "SDL_AUDIODRIVER=dummy"}, {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"}),
+                 VEXHOLM_BUILD_DIR, err);
+      bool menu = false;
+      for (int i = 0; i < 120 && !menu && game.Running(); ++i) {  // up to a minute on a busy machine
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const vx::Surface shot = x.Screenshot(1024, 768);
+        menu = shows(shot, up) || shows(shot, down);
+      }
+      if (!menu) {
+        result = "the start menu never showed: " + ReadFile(err);
+        continue;
+      }
+      Output("DISPLAY=" + x.Display() + " timeout 20 xdotool mousemove " +
+             std::to_string((button.Left + button.Right) / 2) + " " + std::to_string((button.Top + button.Bottom) / 2) +
+             " sleep 0.2 click 1 2>&1");
+      const std::optional<int> status = game.End(20000);
+      if (!status)
+        result = "still running 20 s after the click";
+      else if (!WIFEXITED(*status))
+        result = "ended by signal " + std::to_string(WTERMSIG(*status));
+      else
+        result = "status " + std::to_string(WEXITSTATUS(*status)) +
+                 (WEXITSTATUS(*status) == 0 ? "" : ": " + ReadFile(err));
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int l = 0; l < lanes; ++l) threads.emplace_back(lane, l);
+  for (auto& t : threads) t.join();
+  for (int r = 0; r < runs; ++r) EXPECT_EQ(results[static_cast<size_t>(r)], "status 0") << "run " << r + 1;
 }
 
 TEST_F(ProgramEndsTest, TerminationSignalsEndTheProgramCleanlyAtAnyMoment) {

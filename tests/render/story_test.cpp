@@ -4,6 +4,7 @@
 
 #include "core/state.h"
 #include "game_test.h"
+#include "kit/keyboard_fixture.h"
 #include "kit/shipped_gamedata.h"
 #include "platform/display.h"
 #include "platform/events.h"
@@ -107,6 +108,72 @@ TEST_F(StoryTest, VictoryTellsItsLinesThenEndsTheProgramThroughTheShutdown) {
   EXPECT_EQ(sys->now - t0, 53000u);
   EXPECT_EQ(quits, 1);
   EXPECT_TRUE(Drew("Find out in...    Vexholm II"));
+}
+
+// The story screens and the pauses inside actions with the real keyboard and
+// Timer1: a key pressed meanwhile is not processed; only a key still held
+// when the screen or pause ends acts, at the next tick.
+class StoryKeysTest : public KeyboardTest {
+ protected:
+  void SetUp() override {
+    KeyboardTest::SetUp();
+    UseShippedGameData();
+    Display.Created = true;
+    Display.PrimarySurface = Surface(1024, 768, 0);
+    Display.BackBuffer = Surface(1024, 768, 0);
+    Display.SpriteSheet = Surface(512, 512, 0);
+    ZandrekWin()["PlayerName"].Caption = "Mirabel";
+  }
+};
+
+TEST_F(StoryKeysTest, OnlyAKeyStillHeldWhenAScreenOrPauseEndsActs) {
+  constexpr int D = 32, I = 23, Esc = 1, Up = 200;
+  struct Case {
+    const char* what;
+    void (*screen)();
+    int key;
+    uint64_t downAt, upAt;  // after the start; upAt 0: still held at the end
+  };
+  const Case cases[] = {
+      {"briefing, D tapped", MissionBriefing, D, 1500, 1600},
+      {"briefing, I tapped in the last wait", MissionBriefing, I, 35000, 35080},
+      {"briefing, Esc held to the end", MissionBriefing, Esc, 39000, 0},
+      {"victory, an arrow tapped", VictoryScreen, Up, 12000, 12050},
+      {"victory, D held to the end", VictoryScreen, D, 50000, 0},
+      {"a trap's pause, D tapped", [] { Wait(1000); }, D, 200, 300},
+      {"a trap's pause, D held to the end", [] { Wait(1000); }, D, 200, 0},
+      {"the wait after a death, Esc tapped", [] { PauseFor(4000); }, Esc, 1000, 1100},
+      {"the wait after a death, Esc held", [] { PauseFor(4000); }, Esc, 1000, 0},
+  };
+  Handlers().OnQuit = [] {};  // the victory's end is not followed here
+  static std::vector<std::string>* record = nullptr;
+  std::vector<std::string> handed;
+  record = &handed;
+  KeyDispatcher = [] { record->push_back(Input.DIKey); };
+  AcquireKeyboard();
+  StartTimer1();
+  for (const Case& c : cases) {
+    handed.clear();
+    RunCells.BriefingShown = false;
+    const uint64_t t0 = sys->now;
+    sys->Key(c.key, true, t0 + c.downAt);
+    if (c.upAt) sys->Key(c.key, false, t0 + c.upAt);
+    {
+      // Inside the action that led to it, as in play.
+      ActionScope action;
+      c.screen();
+    }
+    RunUntil(sys->now + 3 * kTimer1Play);
+    if (c.upAt) {
+      EXPECT_TRUE(handed.empty()) << c.what << ": " << handed.front() << " acted afterwards";
+    } else {
+      ASSERT_FALSE(handed.empty()) << c.what << ": the held key did not act";
+      EXPECT_EQ(handed.front(), KeyName(c.key)) << c.what;
+      sys->Key(c.key, false);
+      DoEvents();
+    }
+  }
+  record = nullptr;
 }
 
 }  // namespace

@@ -42,6 +42,69 @@ TEST_F(KeyboardTest, ATapShorterThanATickIsHandedOverOnce) {
   seen = nullptr;
 }
 
+// Keys held together hand over the lowest scan code; a combination let go
+// before the tick (as tools send it, the modifier first) acts as it was
+// while it was down, not as the key left alone for a moment.
+TEST_F(KeyboardTest, AModifierCombinationActsAsTheLowestCodeWhileItWasDown) {
+  constexpr int LCtrl = 29, RCtrl = 157, LShift = 42, RShift = 54, LAlt = 56, RAlt = 184;
+  constexpr int C = 46, D = 32, T = 20, X = 45, Space = 57, Pad8 = 72;
+  struct Step {
+    int code;
+    bool down;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;  // all before a tick; keys left down stay held
+    const char* handedOver;   // the first key handed over; nullptr: none
+    bool shift;
+  };
+  const Case cases[] = {
+      {"Ctrl+C, Ctrl let go first", {{LCtrl, true}, {C, true}, {LCtrl, false}, {C, false}}, "DIK_LCTRL", false},
+      {"Ctrl+C, C let go first", {{LCtrl, true}, {C, true}, {C, false}, {LCtrl, false}}, "DIK_LCTRL", false},
+      {"Ctrl+C held", {{LCtrl, true}, {C, true}}, "DIK_LCTRL", false},
+      {"Ctrl+C, still holding C alone", {{LCtrl, true}, {C, true}, {LCtrl, false}}, "DIK_C", false},
+      {"right Ctrl+C: C has the lower code", {{RCtrl, true}, {C, true}, {RCtrl, false}, {C, false}}, "DIK_C", false},
+      {"Shift+D, Shift let go first", {{LShift, true}, {D, true}, {LShift, false}, {D, false}}, "DIK_D", true},
+      {"right Shift+T, Shift let go first", {{RShift, true}, {T, true}, {RShift, false}, {T, false}}, "DIK_T", true},
+      {"Shift+D held", {{LShift, true}, {D, true}}, "DIK_D", true},
+      {"Shift+keypad 8 is no key", {{LShift, true}, {Pad8, true}, {LShift, false}, {Pad8, false}}, nullptr, false},
+      {"Ctrl+Shift+D is no key", {{LCtrl, true}, {LShift, true}, {D, true}}, "", true},
+      {"left Alt+X: X has the lower code", {{LAlt, true}, {X, true}, {LAlt, false}, {X, false}}, "DIK_X", false},
+      {"right Alt+X", {{RAlt, true}, {X, true}, {RAlt, false}, {X, false}}, "DIK_X", false},
+      {"left Alt+Space: Alt has the lower code", {{LAlt, true}, {Space, true}, {LAlt, false}, {Space, false}},
+       "DIK_LMENU  Left ALT", false},
+  };
+  AcquireKeyboard();
+  StartTimer1();
+  struct Seen {
+    std::string key;
+    bool shift;
+  };
+  std::vector<Seen> seen;
+  static std::vector<Seen>* record = nullptr;
+  record = &seen;
+  KeyDispatcher = [] { record->push_back({Input.DIKey, Input.ShiftHeld}); };
+  for (const Case& c : cases) {
+    seen.clear();
+    for (const Step& s : c.steps) sys->Key(s.code, s.down);
+    DoEvents();
+    RunUntil(sys->now + 3 * kTimer1Play);
+    if (!c.handedOver) {
+      EXPECT_TRUE(seen.empty()) << c.what << ": handed over " << seen.front().key;
+    } else if (seen.empty()) {
+      ADD_FAILURE() << c.what << ": nothing handed over";
+    } else {
+      EXPECT_EQ(seen.front().key, c.handedOver) << c.what;
+      EXPECT_EQ(seen.front().shift, c.shift) << c.what;
+    }
+    for (const Step& s : c.steps)
+      if (s.down) sys->Key(s.code, false);
+    DoEvents();
+    SwallowPendingKey();
+  }
+  record = nullptr;
+}
+
 TEST_F(KeyboardTest, NoDispatchWhileAKeyIsBeingProcessed) {
   AcquireKeyboard();
   StartTimer1();
