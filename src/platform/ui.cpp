@@ -296,7 +296,14 @@ void RouteWindowKey(const Event& e) {
 void RouteTextInput(const Event& e) {
   Control* box = FocusedBox();
   if (!box || e.text.empty()) return;
-  std::string t = box->Text + e.text;
+  std::string typed;
+  for (size_t i = 0; i < e.text.size();) {
+    const size_t start = i;
+    const char32_t c = NextCodePoint(e.text, i);
+    if (!box->Accepts || box->Accepts(c)) typed.append(e.text, start, i - start);
+  }
+  if (typed.empty()) return;
+  std::string t = box->Text + typed;
   // Typing past the limit is refused whole, never cut inside a character.
   if (box->MaxLength > 0 && CodePoints(t) > static_cast<size_t>(box->MaxLength)) return;
   SetText(*box, t);

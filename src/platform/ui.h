@@ -72,7 +72,9 @@ struct Control {
 
   // Text boxes. The caret blinks on the screen's own timer.
   std::string Text;
-  int MaxLength = 0;  // 0: no limit
+  int MaxLength = 0;  // 0: no limit, else the most characters (not bytes)
+  // The typed characters the box takes; others are dropped (null: all).
+  bool (*Accepts)(char32_t) = nullptr;
   bool CaretShown = false;
   std::function<void()> OnChange;
 
@@ -147,7 +149,8 @@ bool PressDefaultButton();
 // Keys as the windows see them: Enter presses the default button, Backspace
 // edits the focused text box.
 void RouteWindowKey(const Event& e);
-// Typed text goes to the focused text box of the top-most visible window.
+// Typed text goes to the focused text box of the top-most visible window,
+// less the characters the box does not take.
 void RouteTextInput(const Event& e);
 // Sets a text box's text within its limit and tells its change handler.
 void SetText(Control& box, const std::string& text);

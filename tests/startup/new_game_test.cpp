@@ -33,15 +33,18 @@ class NewGameTest : public GameTest {
     ClickControl(*sys, w, w[control]);
     DoEvents();
   }
+  void StartGame(const std::string& name) {
+    Click(kStartMenuWindow, "NewGame");
+    ASSERT_TRUE(Screens.CreatingPlayer);
+    sys->Type(name);
+    DoEvents();
+    Click(kNewPlayerWindow, "RollButton");
+    Click(kNewPlayerWindow, "StartGame");
+  }
 };
 
 TEST_F(NewGameTest, FromTheStartMenuIntoTheVillage) {
-  Click(kStartMenuWindow, "NewGame");
-  ASSERT_TRUE(Screens.CreatingPlayer);
-  sys->Type("Mirabel");
-  DoEvents();
-  Click(kNewPlayerWindow, "RollButton");
-  Click(kNewPlayerWindow, "StartGame");
+  StartGame("Zo\u00EB \u00DCnderhill");
 
   EXPECT_TRUE(Screens.GameRunning);
   EXPECT_FALSE(Screens.CreatingPlayer);
@@ -62,8 +65,8 @@ TEST_F(NewGameTest, FromTheStartMenuIntoTheVillage) {
 
   Window& panel = ZandrekWin();
   struct Label { const char* name; const char* caption; } labels[] = {
-      {"PlayerName", "Mirabel"}, {"PlayerLevel", "1"}, {"PlayerTitle", "Novice"}, {"Gold", "20"},
-      {"CurHP", "12"},           {"MaxHP", "12/"},     {"CurMana", "3"},          {"MaxMana", "3/"},
+      {"PlayerName", "Zo\u00EB \u00DCnderhill"}, {"PlayerLevel", "1"}, {"PlayerTitle", "Novice"}, {"Gold", "20"},
+      {"CurHP", "12"},           {"MaxHP", "/12"},     {"CurMana", "3"},          {"MaxMana", "/3"},
       {"AC", "9"},               {"Exp", "0"}};
   for (const Label& l : labels) EXPECT_EQ(panel[l.name].Caption, l.caption) << l.name;
   EXPECT_FALSE(panel.Picture.Empty()) << "the dashboard is the main window's picture";
