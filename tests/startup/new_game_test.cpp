@@ -77,5 +77,27 @@ TEST_F(NewGameTest, FromTheStartMenuIntoTheVillage) {
   EXPECT_NE(sys->lastPresented.At(173 + 12 * 32 + 16, 119 + 9 * 32 + 16), 0u);
 }
 
+TEST_F(NewGameTest, TheMessageWindowIsBeigeFromTheFirstFrameOfPlay) {
+  // The frames presented while the game comes up, from the first that shows
+  // the main window with nothing over it.
+  std::vector<Surface> frames;
+  PresentHook = [this, &frames] {
+    PresentScreen();
+    if (Screens.GameRunning && ZandrekWin().Visible && !AnyTopMostShown()) frames.push_back(sys->lastPresented);
+  };
+  StartGame("Mirabel");
+  DoEvents();
+  PresentHook = PresentScreen;
+  ASSERT_FALSE(frames.empty());
+  ASSERT_EQ(MessageLines[2].Text, ">Press F1 for Help");
+  // The scripted text paints only its background, so the whole window reads beige.
+  for (size_t f = 0; f < frames.size(); ++f) {
+    int other = 0;
+    for (int y = MessageAreaRect.Top; y < MessageAreaRect.Bottom; ++y)
+      for (int x = MessageAreaRect.Left; x < MessageAreaRect.Right; ++x) other += frames[f].At(x, y) != Beige.ToPixel();
+    EXPECT_EQ(other, 0) << "frame " << f + 1 << " of " << frames.size();
+  }
+}
+
 }  // namespace
 }  // namespace vx
