@@ -111,7 +111,9 @@ struct Window {
   bool Loaded = false;
   std::function<void(int x, int y)> OnMouseMove;  // over the background
   std::function<void()> OnEnter;                  // Enter with no default button
-  Control* Focus = nullptr;                       // the text box that takes typing
+  // The control with the keyboard focus: a text box takes the typing, a
+  // button shows the focus mark.
+  Control* Focus = nullptr;
 
   Control& Add(std::string name, ControlKind kind, int left, int top, int width, int height);
   Control* Find(const std::string& name);
