@@ -26,9 +26,11 @@ struct FamilyEntry {
 // "System" was a raster font whose 10-point cell fits the message lines, 12 px
 // apart: an outline face at 13 px is 15 px tall with its descent, so the next
 // line's background would cut off the descenders. At one pixel a point the
-// whole cell is 12 px.
+// whole cell is 12 px. "Courier" was a raster font too, 9 px wide at 12
+// points: the mono face at 15 px has that width and a 17 px line, so the
+// help's 31 lines fit their box and clear the keypad picture beside them.
 constexpr FamilyEntry kFamilies[] = {
-    {"Arial", Face::Sans},          {"Courier New", Face::Mono},           {"Courier", Face::Mono},
+    {"Arial", Face::Sans},          {"Courier New", Face::Mono},           {"Courier", Face::Mono, 1.25},
     {"System", Face::System, 1.0},  {"MS Sans Serif", Face::Sans},         {"Microsoft Sans Serif", Face::Sans},
     {"Times New Roman", Face::Serif},
 };

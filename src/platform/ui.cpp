@@ -296,7 +296,14 @@ void RouteWindowKey(const Event& e) {
 void RouteTextInput(const Event& e) {
   Control* box = FocusedBox();
   if (!box || e.text.empty()) return;
-  std::string t = box->Text + e.text;
+  std::string typed;
+  for (size_t i = 0; i < e.text.size();) {
+    const size_t start = i;
+    const char32_t c = NextCodePoint(e.text, i);
+    if (!box->Accepts || box->Accepts(c)) typed.append(e.text, start, i - start);
+  }
+  if (typed.empty()) return;
+  std::string t = box->Text + typed;
   // Typing past the limit is refused whole, never cut inside a character.
   if (box->MaxLength > 0 && CodePoints(t) > static_cast<size_t>(box->MaxLength)) return;
   SetText(*box, t);
@@ -384,6 +391,44 @@ static void DrawListView(Surface& screen, Rect r, Rect clip, const Control& c) {
   }
 }
 
+// A caption button as the desktop draws one: its face raised by a light edge
+// at the top and left and a shadow at the bottom and right; the default
+// button framed in black; the focused one with a dotted mark round the caption.
+static void DrawButton(Surface& screen, Rect r, Rect clip, const Control& c, bool focused) {
+  auto fill = [&](Rect part, Color colour) {
+    part = Intersect(part, clip);
+    if (!IsEmpty(part)) Fill(screen, part, colour.ToPixel());
+  };
+  auto frame = [&](Rect e, Color light, Color dark) {
+    fill({e.Left, e.Top, e.Right, e.Top + 1}, light);
+    fill({e.Left, e.Top, e.Left + 1, e.Bottom}, light);
+    fill({e.Left, e.Bottom - 1, e.Right, e.Bottom}, dark);
+    fill({e.Right - 1, e.Top, e.Right, e.Bottom}, dark);
+  };
+  fill(r, c.BackColor);
+  const Color black{0, 0, 0}, white{255, 255, 255}, shadow{128, 128, 128};
+  Rect e = r;
+  if (c.IsDefault) {
+    frame(e, black, black);
+    e = {e.Left + 1, e.Top + 1, e.Right - 1, e.Bottom - 1};
+  }
+  frame(e, white, black);
+  frame({e.Left + 1, e.Top + 1, e.Right - 1, e.Bottom - 1}, c.BackColor, shadow);
+  int tw = 0, th = 0;
+  Sys().MeasureText(c.Caption, c.Font, tw, th);
+  Sys().DrawText(screen, r.Left + (c.Width - tw) / 2, r.Top + (c.Height - th) / 2, c.Caption, c.Font, c.ForeColor,
+                 nullptr, &clip);
+  if (!focused) return;
+  const Rect mark{e.Left + 3, e.Top + 3, e.Right - 3, e.Bottom - 3};
+  const Pixel dot = black.ToPixel();
+  const Rect inside = Intersect(clip, screen.Bounds());
+  auto plot = [&](int x, int y) {
+    if (inside.Contains(x, y) && (x + y) % 2 == 0) screen.At(x, y) = dot;
+  };
+  for (int x = mark.Left; x < mark.Right; ++x) plot(x, mark.Top), plot(x, mark.Bottom - 1);
+  for (int y = mark.Top; y < mark.Bottom; ++y) plot(mark.Left, y), plot(mark.Right - 1, y);
+}
+
 static void DrawControl(Surface& screen, const Window& w, const Control& c) {
   if (!c.Visible) return;
   Rect r{w.Place.Left + c.Left, w.Place.Top + c.Top, w.Place.Left + c.Left + c.Width, w.Place.Top + c.Top + c.Height};
@@ -397,14 +442,9 @@ static void DrawControl(Surface& screen, const Window& w, const Control& c) {
         BlitClipped(screen, {r.Left, r.Top, r.Left + c.Picture.w, r.Top + c.Picture.h}, c.Picture, c.Picture.Bounds(),
                     {clip});
       break;
-    case ControlKind::Button: {
-      Fill(screen, clip, c.BackColor.ToPixel());
-      int tw = 0, th = 0;
-      Sys().MeasureText(c.Caption, c.Font, tw, th);
-      Sys().DrawText(screen, r.Left + (c.Width - tw) / 2, r.Top + (c.Height - th) / 2, c.Caption, c.Font, c.ForeColor,
-                     nullptr, &clip);
+    case ControlKind::Button:
+      DrawButton(screen, r, clip, c, w.Focus == &c);
       break;
-    }
     case ControlKind::TextBox: {
       Fill(screen, clip, c.BackColor.ToPixel());
       std::string shown = c.Text + (c.CaretShown && w.Focus == &c ? "|" : "");

@@ -72,7 +72,9 @@ struct Control {
 
   // Text boxes. The caret blinks on the screen's own timer.
   std::string Text;
-  int MaxLength = 0;  // 0: no limit
+  int MaxLength = 0;  // 0: no limit, else the most characters (not bytes)
+  // The typed characters the box takes; others are dropped (null: all).
+  bool (*Accepts)(char32_t) = nullptr;
   bool CaretShown = false;
   std::function<void()> OnChange;
 
@@ -109,7 +111,9 @@ struct Window {
   bool Loaded = false;
   std::function<void(int x, int y)> OnMouseMove;  // over the background
   std::function<void()> OnEnter;                  // Enter with no default button
-  Control* Focus = nullptr;                       // the text box that takes typing
+  // The control with the keyboard focus: a text box takes the typing, a
+  // button shows the focus mark.
+  Control* Focus = nullptr;
 
   Control& Add(std::string name, ControlKind kind, int left, int top, int width, int height);
   Control* Find(const std::string& name);
@@ -147,7 +151,8 @@ bool PressDefaultButton();
 // Keys as the windows see them: Enter presses the default button, Backspace
 // edits the focused text box.
 void RouteWindowKey(const Event& e);
-// Typed text goes to the focused text box of the top-most visible window.
+// Typed text goes to the focused text box of the top-most visible window,
+// less the characters the box does not take.
 void RouteTextInput(const Event& e);
 // Sets a text box's text within its limit and tells its change handler.
 void SetText(Control& box, const std::string& text);

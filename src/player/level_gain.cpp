@@ -52,12 +52,12 @@ void GainLevel() {
 
 void RaiseMaxHP() {
   Store16(Player.MaxHitPoints, static_cast<long long>(Player.MaxHitPoints) + RiseForLevel(Player.ExpLevel));
-  ShowLabels({{"MaxHP", std::to_string(Player.MaxHitPoints) + "/", {}}});
+  ShowLabels({{"MaxHP", MaxPointsCaption(Player.MaxHitPoints), {}}});
 }
 
 void RaiseMaxMana() {
   Store16(Player.MaxManaPoints, static_cast<long long>(Player.MaxManaPoints) + RiseForLevel(Player.ExpLevel));
-  ShowLabels({{"MaxMana", std::to_string(Player.MaxManaPoints) + "/", {}}});
+  ShowLabels({{"MaxMana", MaxPointsCaption(Player.MaxManaPoints), {}}});
 }
 
 void CheckNewSpells() {

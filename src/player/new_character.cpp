@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "core/state.h"
 #include "core/vb.h"
+#include "platform/utf8.h"
 #include "player/armour_class.h"
 #include "player/cells.h"
 #include "player/item_names.h"
@@ -100,7 +101,7 @@ StatRoll RolledStats() {
 void InitNewPlayer() { InitNewPlayer(std::string(Player.CharName), RolledStats()); }
 
 void InitNewPlayer(std::string_view Name, const StatRoll& roll) {
-  const std::string name = Left(Name, kMaxCharNameLength);
+  const std::string name(Name.substr(0, PrefixBytes(Name, kMaxCharNameLength)));
   // A character made after a death inherits nothing: no curse, buff, potion
   // timer, learning state or worn item of the one before.
   ResetPlayer();
@@ -170,9 +171,9 @@ std::vector<LabelText> PlayerStatusLabels() {
       {"Con", Decimal(Player.MaxCON), white},
       {"Cha", Decimal(Player.MaxCHA), white},
       {"CurHP", Decimal(Player.HitPoints), {}},
-      {"MaxHP", Decimal(Player.MaxHitPoints) + "/", {}},
+      {"MaxHP", MaxPointsCaption(Player.MaxHitPoints), {}},
       {"CurMana", Decimal(Player.ManaPoints), {}},
-      {"MaxMana", Decimal(Player.MaxManaPoints) + "/", {}},
+      {"MaxMana", MaxPointsCaption(Player.MaxManaPoints), {}},
       {"AC", Decimal(Player.ArmourClass), {}},
       {"Gold", Decimal(Player.GoldPieces), {}},
   };

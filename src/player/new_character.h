@@ -29,13 +29,13 @@ StatRoll RolledStats();
 // the worn "Dagger (Bodkin)" (slot 1) and "Beginner's Magik" (slot 2, the only
 // row of the pack list).
 void InitNewPlayer();
-// The same from a name (cut to 13 characters) and a roll, which it also
+// The same from a name (cut to 13 characters, never inside one) and a roll, which it also
 // leaves in CharName and RolledSTR .. RolledCHA.
 void InitNewPlayer(std::string_view Name, const StatRoll& roll);
 
 // The main window's status labels for the player as it stands: name, level,
 // title, experience, the six permanent statistics (in white), hit points and
-// mana (the maxima followed by "/"), armour class and gold.
+// mana (the maxima as "/37"), armour class and gold.
 std::vector<LabelText> PlayerStatusLabels();
 
 }  // namespace vx

@@ -8,6 +8,7 @@
 #include "monsters/turn.h"
 #include "platform/display.h"
 #include "platform/events.h"
+#include "platform/cp1252.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
 #include "player/new_character.h"
@@ -112,7 +113,9 @@ Window& CreateNewPlayerWindow() {
   w["Title"].Alignment = Align::Center;
   Caption(w, "NameCaption", 300, 230, 120, "Name :", 15.75);
   Control& box = w.Add("NewPlayerName", ControlKind::TextBox, 420, 228, 300, 30);
-  box.MaxLength = 13;
+  box.MaxLength = kMaxCharNameLength;
+  // The saved game keeps the name in a single-byte code page.
+  box.Accepts = IsPrintableWindows1252;
   box.Font = {"Courier New", 15.75, true};
   box.ForeColor = {0, 0, 0};
   box.BackColor = {255, 255, 255};

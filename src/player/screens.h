@@ -43,6 +43,10 @@ struct LabelText {
   bool ColourOnly = false;
 };
 
+// The MaxHP and MaxMana labels: "/" and the maximum ("/37"), left-aligned
+// beside the right-aligned current value, so the pair reads "12/37".
+inline std::string MaxPointsCaption(int maximum) { return std::string(1, '/').append(std::to_string(maximum)); }
+
 // Per run: where the player code shows what changed. They draw on the real
 // windows; tests may put recorders in their place.
 void DrawIconOnSilhouette(const std::string& IconKey, int x, int y);

@@ -47,7 +47,8 @@ void OpenQuitDialog() {
   Sys().MovePointer(512, 384);
   Sys().ConfinePointer({380, 250, 692, 425});
   Sys().ShowPointer(true);
-  // NO is the default button: Enter and Space answer it.
+  // NO is the default button and has the focus: Enter and Space answer it.
+  SetFocus(dialog, &dialog["CancelButton"]);
   PlaceTopMost(dialog, 380, 250, 312, 175);
 }
 

@@ -104,6 +104,9 @@ void Init() {
 
   // 13: the clipper.
   Display.ScreenClipper = {PlayFieldRect, MessageAreaRect};
+  // The message window is beige before its first line, as after a wipe:
+  // the lines' own background alone would leave black between them.
+  WipeBMText();
   ZandrekWin();
   PresentHook = PresentScreen;
   MarkScreenDirty();

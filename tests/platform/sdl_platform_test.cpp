@@ -252,6 +252,7 @@ TEST(SdlFontsTest, PointsBecomePixelsAt96Dpi) {
   // The old raster face keeps its own scale through the resolved file.
   EXPECT_EQ(FontPixels(10, ResolveFont("system", false).pixelsPerPoint), 10);
   EXPECT_EQ(FontPixels(10, ResolveFont("Arial", true).pixelsPerPoint), 13);
+  EXPECT_EQ(FontPixels(12, ResolveFont("Courier", true).pixelsPerPoint), 15);
 }
 
 struct Changed {

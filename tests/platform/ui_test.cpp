@@ -188,5 +188,50 @@ TEST_F(UiTest, ListViewDrawsItsRowsIconsSelectionAndGhostedRows) {
   EXPECT_EQ(screen.At(100 + 250, 100 + 34 + 4), RGBPixel(0, 0, 0)) << "an unselected row's background";
 }
 
+TEST_F(UiTest, ButtonsShowARaisedFaceTheDefaultAFrameAndTheFocusAMark) {
+  Window& w = Screen();
+  const Color dialog{212, 208, 200}, grey{192, 192, 192};
+  w.BackColor = dialog;
+  Control& plain = AddButton(w, "Plain", 10, 10, 81, 33, "YES", grey, false);
+  Control& chosen = AddButton(w, "Chosen", 110, 10, 81, 33, "NO", dialog, true);
+  SetFocus(w, &chosen);
+  Surface screen(1024, 768, 0);
+  DrawWindow(screen, w);
+  const Pixel black = 0, white = RGBPixel(255, 255, 255), shadow = RGBPixel(128, 128, 128);
+  // Edges counted from the button's outside; the default's frame comes first.
+  struct Case {
+    const Control* button;
+    int frame;  // 1 for the default button's black frame
+    Pixel face;
+    bool marked;
+  } cases[] = {{&plain, 0, grey.ToPixel(), false}, {&chosen, 1, dialog.ToPixel(), true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button->Name);
+    const int left = 100 + c.button->Left, top = 100 + c.button->Top;
+    const int right = left + c.button->Width - 1, bottom = top + c.button->Height - 1, midX = left + 40, midY = top + 16;
+    const int f = c.frame;
+    if (f) {
+      EXPECT_EQ(screen.At(left, midY), black);
+      EXPECT_EQ(screen.At(midX, top), black);
+    }
+    EXPECT_EQ(screen.At(left + f, midY), white) << "lit from the top left";
+    EXPECT_EQ(screen.At(midX, top + f), white);
+    EXPECT_EQ(screen.At(right - f, midY), black) << "shadowed at the bottom right";
+    EXPECT_EQ(screen.At(midX, bottom - f), black);
+    EXPECT_EQ(screen.At(right - f - 1, midY), shadow);
+    EXPECT_EQ(screen.At(midX, bottom - f - 1), shadow);
+    EXPECT_EQ(screen.At(left + f + 2, top + f + 2), c.face);
+    // The focus mark: a dotted line round the caption, inside the edges.
+    int dots = 0;
+    for (int x = left + f + 3; x <= right - f - 3; ++x) dots += screen.At(x, top + f + 3) == black;
+    if (c.marked) {
+      EXPECT_GT(dots, 25);
+      EXPECT_LT(dots, 45) << "dotted, not solid";
+    } else {
+      EXPECT_EQ(dots, 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vx

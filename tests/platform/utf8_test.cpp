@@ -31,5 +31,26 @@ TEST(Utf8Test, TextIsCountedCutAndShortenedByWholeCodePoints) {
   }
 }
 
+TEST(Utf8Test, CodePointsAreReadOneAtATimeAndBrokenBytesReadAsReplacements) {
+  struct Case {
+    const char* text;
+    std::u32string read;
+  } cases[] = {
+      {"a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x99\x82", U"a\u00E9\u20AC\U0001F642"},
+      {"\xA9x", U"\uFFFDx"},                  // a lone continuation byte
+      {"\xC3x", U"\uFFFDx"},                  // a lead byte without its continuation
+      {"\xE2\x82", U"\uFFFD\uFFFD"},          // cut short at the end
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},          // an overlong "/"
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
+      {"\xF8\x88\x80\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+  };
+  for (const Case& c : cases) {
+    const std::string_view text = c.text;
+    std::u32string read;
+    for (size_t i = 0; i < text.size();) read += NextCodePoint(text, i);
+    EXPECT_EQ(read, c.read) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace vx

@@ -122,8 +122,8 @@ TEST_F(LevelGainTest, ALevelGainRaisesTheMaximaAndShowsTheNewLevel) {
   EXPECT_EQ(Player.ManaRegenCount, 0);
   EXPECT_EQ(shown["PlayerLevel"].Caption, "2");
   EXPECT_EQ(shown["PlayerTitle"].Caption, "Apprentice");
-  EXPECT_EQ(shown["MaxHP"].Caption, "14/");
-  EXPECT_EQ(shown["MaxMana"].Caption, "5/");
+  EXPECT_EQ(shown["MaxHP"].Caption, "/14");
+  EXPECT_EQ(shown["MaxMana"].Caption, "/5");
   EXPECT_EQ(MessagesShown(), (std::vector<std::string>{">Welcome to Level 2", ">You may learn a new spell !"}));
   EXPECT_EQ(Player.SpellsToLearn, 1);
   ASSERT_FALSE(sys->sleeps.empty());

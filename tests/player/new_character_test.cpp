@@ -91,7 +91,7 @@ TEST_F(NewCharacterTest, ANewCharacterHasEveryStartValue) {
   struct Label { const char* name; const char* caption; };
   for (Label l : {Label{"PlayerName", "Mirabel"}, {"PlayerLevel", "1"}, {"PlayerTitle", "Novice"}, {"Exp", "0"},
                   {"Str", "10"}, {"Int", "15"}, {"Wis", "12"}, {"Dex", "11"}, {"Con", "13"}, {"Cha", "9"},
-                  {"CurHP", "12"}, {"MaxHP", "12/"}, {"CurMana", "3"}, {"MaxMana", "3/"}, {"AC", "9"},
+                  {"CurHP", "12"}, {"MaxHP", "/12"}, {"CurMana", "3"}, {"MaxMana", "/3"}, {"AC", "9"},
                   {"Gold", "20"}}) {
     ASSERT_TRUE(shown.count(l.name)) << l.name;
     EXPECT_EQ(shown[l.name].Caption, l.caption) << l.name;
@@ -229,10 +229,20 @@ TEST_F(NewCharacterTest, ACharacterAfterADeathInheritsNoCurseBuffOrWornItem) {
   EXPECT_EQ(CurInv.Count(), 1);
 }
 
-TEST_F(NewCharacterTest, ANameLongerThanThirteenCharactersIsCut) {
-  Make("Bartholomew the Bold");
-  EXPECT_EQ(Player.CharName, "Bartholomew t");
-  EXPECT_EQ(shown["PlayerName"].Caption, "Bartholomew t");
+TEST_F(NewCharacterTest, ANameIsCutAfterThirteenCharactersNeverInsideOne) {
+  struct Case { const char* given; const char* kept; } cases[] = {
+      {"Bartholomew the Bold", "Bartholomew t"},
+      {"Zo\u00EB \u00DCnderhill", "Zo\u00EB \u00DCnderhill"},          // 13 characters in 15 bytes
+      {"Abcdefghijkl\u00E9", "Abcdefghijkl\u00E9"},                     // the 13th takes two bytes
+      {"Abcdefghijkl\u00E9z", "Abcdefghijkl\u00E9"},
+      {"\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC",
+       "\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC"},  // three bytes each
+  };
+  for (const Case& c : cases) {
+    Make(c.given);
+    EXPECT_EQ(Player.CharName, c.kept) << c.given;
+    EXPECT_EQ(shown["PlayerName"].Caption, c.kept) << c.given;
+  }
 }
 
 TEST_F(NewCharacterTest, TheRollDrawsEachStatisticInOrderWithinItsRange) {

@@ -7,6 +7,7 @@
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/sound.h"
+#include "platform/utf8.h"
 #include "player/player.h"
 
 namespace vx {
@@ -31,8 +32,13 @@ class NewPlayerTest : public GameTest {
     ClickControl(*sys, *w, (*w)[control]);
     DoEvents();
   }
+  // One key a character, as the keyboard sends them.
   void Type(const std::string& text) {
-    for (char ch : text) sys->Type(std::string(1, ch));
+    for (size_t i = 0; i < text.size();) {
+      const size_t n = PrefixBytes(std::string_view(text).substr(i), 1);
+      sys->Type(text.substr(i, n));
+      i += n;
+    }
     DoEvents();
   }
   void Backspace() {
@@ -80,6 +86,36 @@ TEST_F(NewPlayerTest, TheFourteenthCharacterIsRefused) {
   Type("Abcdefghijklmn");
   EXPECT_EQ(Box().Text, "Abcdefghijklm");
   EXPECT_EQ(Player.CharName, "Abcdefghijklm");
+}
+
+TEST_F(NewPlayerTest, TheBoxCountsCharactersAndTakesOnlyWhatTheSavedGamesCodePageHolds) {
+  struct Case {
+    const char* typed;
+    const char* kept;
+    bool oneEvent;  // all at once, as an input method hands over a word
+  } cases[] = {
+      {"Zo\u00EB \u00DCnderhill!", "Zo\u00EB \u00DCnderhill", false},  // the 14th character is refused
+      {"Abcdefghijklm\u00E9", "Abcdefghijklm", false},
+      {"Abcdefghijkl\u00E9", "Abcdefghijkl\u00E9", false},
+      // Beyond Latin-1, the code page holds a few letters and signs.
+      {"\u20AC\u0152\u0160\u017D\u0153\u0161\u017E\u0178\u0192\u2122\u2026\u00FF\u00BF",
+       "\u20AC\u0152\u0160\u017D\u0153\u0161\u017E\u0178\u0192\u2122\u2026\u00FF\u00BF", false},
+      {"\u0100\u4E2D\U0001F642\u011Ex", "x", false},                  // letters it lacks
+      {"a\tb\x7f" "c\u0085d\u00A0e\u00ADf", "abcdef", false},          // controls, no-break space, soft hyphen
+      {"a\u0100b\u4E2Dc", "abc", true},
+      {"a\xC3" "b\xE2\x82" "c", "abc", true},                           // broken sequences
+  };
+  for (const Case& c : cases) {
+    SetText(Box(), "");
+    if (c.oneEvent) {
+      sys->Type(c.typed);
+      DoEvents();
+    } else {
+      Type(c.typed);
+    }
+    EXPECT_EQ(Box().Text, c.kept) << c.typed;
+    EXPECT_EQ(Player.CharName, c.kept) << c.typed;
+  }
 }
 
 TEST_F(NewPlayerTest, RollWithoutANameOnlyFocusesTheNameBox) {

@@ -2,12 +2,11 @@
 // mini-map) written into the build folder under "snapshots", for a person
 // to look at. Text is drawn with the real fonts: the scripted platform
 // hands text to the SDL one, which needs no window for it.
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 
 #include "core/random.h"
 #include "dungeon/builder.h"
+#include "kit/sdl_text.h"
 #include "monsters/turn.h"
 #include "platform/events.h"
 #include "platform/ui.h"
@@ -19,31 +18,13 @@
 namespace vx {
 namespace {
 
-class TextBySdl : public ScriptedPlatform {
- public:
-  void DrawText(Surface& dst, int x, int y, const std::string& text, const FontSpec& font, Color fg, const Color* bg,
-                const Rect* clip) override {
-    ScriptedPlatform::DrawText(dst, x, y, text, font, fg, nullptr, clip);  // keep the log, draw nothing
-    sdl_->DrawText(dst, x, y, text, font, fg, bg, clip);
-  }
-  void MeasureText(const std::string& text, const FontSpec& font, int& w, int& h) override {
-    sdl_->MeasureText(text, font, w, h);
-  }
-
- private:
-  std::unique_ptr<Platform> sdl_ = MakeSdlPlatform();
-};
-
 const std::filesystem::path kSnapshotDir = std::filesystem::path(VEXHOLM_BUILD_DIR) / "snapshots";
 
 class SnapshotTest : public RenderTest {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     RenderTest::SetUp();
-    auto t = std::make_unique<TextBySdl>();
-    sys = t.get();
-    SetPlatform(std::move(t));
+    sys = &InstallTextBySdl();
     PresentHook = PresentScreen;
     Display.MediaFolder = std::string(VEXHOLM_SOURCE_DIR) + "/media";
     Display.PrimarySurface = Surface(1024, 768, 0);
@@ -58,7 +39,7 @@ class SnapshotTest : public RenderTest {
         {"PlayerName", "Aldwyn"}, {"PlayerTitle", "Apprentice"}, {"PlayerLevel", "3"}, {"Exp", "245"},
         {"Str", "16"},           {"Int", "17"},                 {"Wis", "12"},        {"Dex", "14"},
         {"Con", "13"},           {"Cha", "10"},                 {"AC", "12"},         {"Gold", "120"},
-        {"CurHP", "18"},         {"MaxHP", "24"},               {"CurMana", "9"},     {"MaxMana", "11"}};
+        {"CurHP", "18"},         {"MaxHP", "/24"},              {"CurMana", "9"},     {"MaxMana", "/11"}};
     for (auto [name, text] : captions) main[name].Caption = text;
     ShowWindow(main);
     std::filesystem::create_directories(kSnapshotDir);

@@ -33,15 +33,18 @@ class NewGameTest : public GameTest {
     ClickControl(*sys, w, w[control]);
     DoEvents();
   }
+  void StartGame(const std::string& name) {
+    Click(kStartMenuWindow, "NewGame");
+    ASSERT_TRUE(Screens.CreatingPlayer);
+    sys->Type(name);
+    DoEvents();
+    Click(kNewPlayerWindow, "RollButton");
+    Click(kNewPlayerWindow, "StartGame");
+  }
 };
 
 TEST_F(NewGameTest, FromTheStartMenuIntoTheVillage) {
-  Click(kStartMenuWindow, "NewGame");
-  ASSERT_TRUE(Screens.CreatingPlayer);
-  sys->Type("Mirabel");
-  DoEvents();
-  Click(kNewPlayerWindow, "RollButton");
-  Click(kNewPlayerWindow, "StartGame");
+  StartGame("Zo\u00EB \u00DCnderhill");
 
   EXPECT_TRUE(Screens.GameRunning);
   EXPECT_FALSE(Screens.CreatingPlayer);
@@ -62,8 +65,8 @@ TEST_F(NewGameTest, FromTheStartMenuIntoTheVillage) {
 
   Window& panel = ZandrekWin();
   struct Label { const char* name; const char* caption; } labels[] = {
-      {"PlayerName", "Mirabel"}, {"PlayerLevel", "1"}, {"PlayerTitle", "Novice"}, {"Gold", "20"},
-      {"CurHP", "12"},           {"MaxHP", "12/"},     {"CurMana", "3"},          {"MaxMana", "3/"},
+      {"PlayerName", "Zo\u00EB \u00DCnderhill"}, {"PlayerLevel", "1"}, {"PlayerTitle", "Novice"}, {"Gold", "20"},
+      {"CurHP", "12"},           {"MaxHP", "/12"},     {"CurMana", "3"},          {"MaxMana", "/3"},
       {"AC", "9"},               {"Exp", "0"}};
   for (const Label& l : labels) EXPECT_EQ(panel[l.name].Caption, l.caption) << l.name;
   EXPECT_FALSE(panel.Picture.Empty()) << "the dashboard is the main window's picture";
@@ -72,6 +75,28 @@ TEST_F(NewGameTest, FromTheStartMenuIntoTheVillage) {
   // The screen shows the play field with the player's sprite in the middle.
   DoEvents();
   EXPECT_NE(sys->lastPresented.At(173 + 12 * 32 + 16, 119 + 9 * 32 + 16), 0u);
+}
+
+TEST_F(NewGameTest, TheMessageWindowIsBeigeFromTheFirstFrameOfPlay) {
+  // The frames presented while the game comes up, from the first that shows
+  // the main window with nothing over it.
+  std::vector<Surface> frames;
+  PresentHook = [this, &frames] {
+    PresentScreen();
+    if (Screens.GameRunning && ZandrekWin().Visible && !AnyTopMostShown()) frames.push_back(sys->lastPresented);
+  };
+  StartGame("Mirabel");
+  DoEvents();
+  PresentHook = PresentScreen;
+  ASSERT_FALSE(frames.empty());
+  ASSERT_EQ(MessageLines[2].Text, ">Press F1 for Help");
+  // The scripted text paints only its background, so the whole window reads beige.
+  for (size_t f = 0; f < frames.size(); ++f) {
+    int other = 0;
+    for (int y = MessageAreaRect.Top; y < MessageAreaRect.Bottom; ++y)
+      for (int x = MessageAreaRect.Left; x < MessageAreaRect.Right; ++x) other += frames[f].At(x, y) != Beige.ToPixel();
+    EXPECT_EQ(other, 0) << "frame " << f + 1 << " of " << frames.size();
+  }
 }
 
 }  // namespace
