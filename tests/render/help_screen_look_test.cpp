@@ -3,7 +3,7 @@
 #include <set>
 #include <sstream>
 
-#include "commands/info_screens.h"
+#include "render/info_screens.h"
 #include "core/windows.h"
 #include "game_test.h"
 #include "kit/sdl_text.h"

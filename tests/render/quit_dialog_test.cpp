@@ -1,4 +1,4 @@
-#include "commands/quit_dialog.h"
+#include "render/quit_dialog.h"
 
 #include "core/windows.h"
 #include "game_test.h"
