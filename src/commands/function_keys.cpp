@@ -77,7 +77,7 @@ bool CloseOpenScreens() {
     closed = true;
   }
   if (Screens.SpellsOpen) {
-    Cmd.CastMode = false;
+    Cmd.Pending.Clear(PendingCommand::Cast);
     Screens.SpellsOpen = false;
     KeepSpellRows();
     CloseScreenWindow(kSpellsWindow);
@@ -110,7 +110,7 @@ void InTrouble() {
 // neither, and the run keeps waiting.
 void CloseScreensOrQuit() {
   CloseOpenScreens();
-  if (Cmd.Running) return FinishWithoutTurn();
+  if (Cmd.Running()) return FinishWithoutTurn();
   if (ClockSeconds() - Screens.LastScreenClose > 1.0) OpenQuitDialog();
   FinishWithTurn();
 }
@@ -120,10 +120,10 @@ void RunCommand() {
     ShowMessage(">You are in no state to run !", "Red");
     return FinishWithTurn();
   }
-  if (!Cmd.DirectionReady) return FinishWithoutTurn();
-  Cmd.Running = true;
+  if (!Cmd.DirectionReady()) return FinishWithoutTurn();
+  Cmd.Pending.Set(PendingCommand::Run);
   ShowMessage(">Run - which dir ?", "Brown");
-  Cmd.DirectionReady = false;
+  Cmd.Pending.Set(PendingCommand::Direction);
   FinishWithoutTurn();
 }
 
@@ -168,7 +168,7 @@ void SelectListRow() {
   } else if (Screens.SpellsOpen && ListRowCount(ScreenControl(kSpellsWindow, "SpellsList")) > 0) {
     KeepSpellRows();
     Calls.ChosenSpell();
-    Cmd.LearnMode = false;
+    Cmd.Pending.Clear(PendingCommand::Learn);
   } else if (Screens.ShopOpen) {
     Control* list = ScreenControl(kShopWindow, "ShopList");
     if (ListRowCount(list) > 0) {

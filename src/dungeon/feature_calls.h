@@ -11,8 +11,8 @@
 #include "dungeon/loot.h"
 #include "magic/scroll_effects.h"
 #include "monsters/melee.h"
-#include "monsters/stat_changes.h"
 #include "player/pack_harm.h"
+#include "player/stat_changes.h"
 
 namespace vx {
 

@@ -25,6 +25,8 @@
 
 namespace vx {
 
+TrapCellState TrapCells;
+
 namespace {
 
 bool Dead() { return World.PlayerDeadFlag; }
@@ -32,7 +34,7 @@ bool Dead() { return World.PlayerDeadFlag; }
 // A trap's to-hit roll with power p: the trap, not a monster, attacks.
 bool TrapHits(long long p) {
   World.CurMonstPoint = 0;
-  Cmd.TrapAttacking = true;
+  TrapCells.TrapAttacking = true;
   FeatureCalls.MonsterHitRoll(p);
   return Combat.HitFlag;
 }
@@ -75,9 +77,9 @@ bool FallbackLanding(int16_t& x, int16_t& y) {
 }
 
 void EndFall() {
-  Cmd.TrapAttacking = false;
-  Cmd.RecentreFall = false;
-  Cmd.FloorTrap = false;
+  TrapCells.TrapAttacking = false;
+  Arrival.RecentreFall = false;
+  TrapCells.FloorTrap = false;
 }
 
 void Trapdoor() {
@@ -90,7 +92,7 @@ void Trapdoor() {
   ShowMessage(">You fell through a trap door!", "Brown");
   Wait(1000);
   PlaySound("FallingDownLevel");
-  Cmd.RecentreFall = true;
+  Arrival.RecentreFall = true;
   Store16(World.CurrentDepth, World.CurrentDepth + 1);
   FeatureCalls.BuildLevel();
 
@@ -111,8 +113,9 @@ void Trapdoor() {
     x = Player.PlayerX;
     y = Player.PlayerY;
   }
-  Player.PlayerX = Player.PrevPlayerX = x;
-  Player.PlayerY = Player.PrevPlayerY = y;
+  Player.PrevPlayerX = x;
+  Player.PrevPlayerY = y;
+  PlacePlayer(x, y);
   ResetDisplayFlags();
   Redraw();
   ShowLabels({{"Depth", std::to_string(World.CurrentDepth), {}}});
@@ -184,9 +187,9 @@ void TrapEffect(const std::string& trap, ViewCell cell) {
     Combat.HarmSource = trap;
   } else if (trap == "Teleport Trap") {
     Gen.FreeSquareAnswer = "No";
-    Cmd.TrapAttacking = true;
+    TrapCells.TrapAttacking = true;
     FeatureCalls.RandomTeleport(50, "Trap");
-    Cmd.TrapAttacking = false;
+    TrapCells.TrapAttacking = false;
   } else if (trap == "Fire Trap") {
     PlaySound("Fire");
     ShowMessage(">A ball of fire explodes in your face!", "Red");
@@ -276,9 +279,9 @@ std::string FloorTrapName(long long kind) {
 }
 
 void TriggerTrap(int16_t x, int16_t y) {
-  Cmd.TrapAttacking = false;
+  TrapCells.TrapAttacking = false;
   // Summoning and teleporting write the shared target cells: keep our own.
-  const bool floor = Cmd.FloorTrap;
+  const bool floor = TrapCells.FloorTrap;
   const int16_t chest = Cmd.TargetObject;
   std::string trap;
   ViewCell cell;
@@ -298,15 +301,15 @@ void TriggerTrap(int16_t x, int16_t y) {
   if (!floor && IsObjectIndex(chest)) ObjectAt(chest).TrapState = "Disarmed";
   if (floor) {
     Level.LevelMap(x, y).TrapKind = 0;
-    Cmd.FloorTrap = false;
+    TrapCells.FloorTrap = false;
   }
-  Cmd.TrapAttacking = false;
+  TrapCells.TrapAttacking = false;
 }
 
 void OpenTargetChest() {
   const int16_t chest = Cmd.TargetObject;
   if (!IsObjectIndex(chest)) {
-    Cmd.OpenMode = false;
+    Cmd.Pending.Clear(PendingCommand::Open);
     return;
   }
   if (!ObjectAt(chest).TrapName.empty()) {
@@ -315,13 +318,13 @@ void OpenTargetChest() {
     const std::string state = ObjectAt(chest).TrapState;
     if (state == "Primed" && sense < Player.Perception) {
       ShowMessage(">You sense a trap.", "Yellow");
-      Cmd.OpenMode = false;
+      Cmd.Pending.Clear(PendingCommand::Open);
       return;
     }
     if (state != "Disarmed") {
-      Cmd.FloorTrap = false;
+      TrapCells.FloorTrap = false;
       TriggerTrap(ObjectAt(chest).LevelX, ObjectAt(chest).LevelY);
-      Cmd.OpenMode = false;
+      Cmd.Pending.Clear(PendingCommand::Open);
       return;
     }
   }
@@ -348,7 +351,7 @@ void OpenTargetChest() {
   }
   GenerateLootCount();
   Redraw();
-  Cmd.OpenMode = false;
+  Cmd.Pending.Clear(PendingCommand::Open);
 }
 
 void DisarmTrap() {
@@ -366,7 +369,7 @@ void DisarmTrap() {
       Wait(1000);
       if (RandomInt(120) > p.Disarm) {
         ShowMessage(">You have set off the trap!", "Yellow");
-        Cmd.FloorTrap = false;
+        TrapCells.FloorTrap = false;
         TriggerTrap(ObjectAt(chest).LevelX, ObjectAt(chest).LevelY);
       } else {
         ShowMessage(">You have disarmed the trap.", "Yellow");
@@ -378,7 +381,7 @@ void DisarmTrap() {
     Wait(1000);
     if (RandomInt(120) > p.Disarm) {
       ShowMessage(">You have set off the trap!", "Yellow");
-      Cmd.FloorTrap = true;
+      TrapCells.FloorTrap = true;
       TriggerTrap(tx, ty);
     } else {
       ShowMessage(">You have disarmed the trap.", "Yellow");
@@ -387,7 +390,7 @@ void DisarmTrap() {
   } else {
     ShowMessage(">There is nothing to disarm here.", "Brown");
   }
-  Cmd.DisarmMode = false;
+  Cmd.Pending.Clear(PendingCommand::Disarm);
 }
 
 void MarkChestTrapDisarmed() {

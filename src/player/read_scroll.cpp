@@ -58,8 +58,9 @@ void RandomArrival() {
     Gen.FreeSquareY = y;
     CheckSquareFree();
     if (Gen.FreeSquareAnswer != "Yes") continue;
-    Player.PlayerX = Player.PrevPlayerX = x;
-    Player.PlayerY = Player.PrevPlayerY = y;
+    Player.PrevPlayerX = x;
+    Player.PrevPlayerY = y;
+    PlacePlayer(x, y);
     return;
   }
 }
@@ -69,17 +70,17 @@ void WordOfRecall() {
   World.CurrentDepth = up ? int16_t{0} : Player.DeepestDepth;
   ShowDepth();
   ShowMessage(up ? ">You feel yourself drawn upwards." : ">You feel yourself drawn downwards.", "Brown");
-  Cmd.ReadMode = false;
+  Cmd.Pending.Clear(PendingCommand::Read);
   Screens.InventoryOpen = false;
   Close();
-  Cmd.RecentreTeleport = true;
-  if (up) Cmd.RecallArrival = true;
+  Arrival.RecentreTeleport = true;
+  if (up) Arrival.RecallArrival = true;
   ResetDisplayFlags();
   PackCalls.BuildLevel();
   if (!up) RandomArrival();
   PlaySound("Teleport");
   MakePlayfield();
-  Cmd.RecentreTeleport = false;
+  Arrival.RecentreTeleport = false;
   PackCalls.BeamMeDown();
   UseUp();
   Wait(1000);
@@ -95,13 +96,13 @@ void TeleportLevel() {
   // Built with the player on its arrival square, where a random arrival that
   // finds no square leaves them.
   PackCalls.BuildLevel();
-  Cmd.RecentreFall = true;
+  Arrival.RecentreFall = true;
   RandomArrival();
   MakePlayfield();
   BlitPrimSurf();
   PlaySound("Teleport");
   ShowDepth();
-  Cmd.RecentreFall = false;
+  Arrival.RecentreFall = false;
   UseUp();
 }
 
@@ -166,7 +167,7 @@ void Detect(void (*detection)()) {
 
 void Aimed(const char* prompt, const std::string& kind) {
   UseUpAndClose();
-  Cmd.ScrollAimMode = true;
+  Cmd.Pending.Set(PendingCommand::ScrollAim);
   ShowMessage(prompt, "Brown");
   PlaySound("EventHigh");
   ScrollFx.PendingScrollName = kind;
@@ -182,7 +183,7 @@ const ScrollKind kScrolls[] = {
     {"Identify",
      [](const std::string&) {
        SetPackPrompt("*IDENTIFY* - Which Item ?");
-       Cmd.IdentifyMode = true;
+       Cmd.Pending.Set(PendingCommand::Identify);
        Wait(1000);
      }},
     {"Light",
@@ -226,7 +227,7 @@ const ScrollKind kScrolls[] = {
     {"Remove Curse",
      [](const std::string&) {
        SetPackPrompt("*REMOVE CURSE* - Which Item ?");
-       Cmd.RemoveCurseMode = true;
+       Cmd.Pending.Set(PendingCommand::RemoveCurse);
        Wait(1000);
      }},
     {"Summon Monster",
@@ -321,7 +322,7 @@ void Read(const ListRow& row) {
   if (CurInvType != "Scroll") {
     SetPackPrompt("You cannot read that !");
     Wait(1000);
-    Cmd.ReadMode = false;
+    Cmd.Pending.Clear(PendingCommand::Read);
     Close();
     return;
   }
@@ -337,13 +338,13 @@ void Read(const ListRow& row) {
 }  // namespace
 
 void ProcessRead() {
-  Cmd.ScrollAimMode = false;
-  Cmd.IdentifyMode = false;
-  Cmd.RecallArrival = false;
+  Cmd.Pending.Clear(PendingCommand::ScrollAim);
+  Cmd.Pending.Clear(PendingCommand::Identify);
+  Arrival.RecallArrival = false;
   IDItemRefNum = 0;
   PlayerItemKey.clear();
   if (const ListRow* row = CurInv.Row(SelectedInvRow)) Read(*row);
-  Cmd.ReadMode = false;
+  Cmd.Pending.Clear(PendingCommand::Read);
 }
 
 }  // namespace vx

@@ -18,6 +18,16 @@ struct WalkState {
 };
 extern WalkState Walk;
 
+// The step under way and the run's redraws: the step's Timer4 ticks, a view
+// that scrolled under the step, and whether a run is still going. Wiped
+// with the game.
+struct StepState {
+  bool StepAnimating = false, ViewScrolled = false, DeferredStep = false;
+  int16_t StepTick = 0;
+  bool RunStopped = true;
+};
+extern StepState Steps;
+
 // The unit move (dx, dy) of a direction word, x to the right and y down;
 // false for a word that is no direction.
 bool DirectionDelta(const std::string& Direction, int& dx, int& dy);

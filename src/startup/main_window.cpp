@@ -34,7 +34,12 @@ void Hide(const char* name) {
 void CloseFirstScreen() {
   if (Screens.InventoryOpen) {
     Screens.InventoryOpen = false;
-    Cmd.DropMode = Cmd.QuaffMode = Cmd.ReadMode = Cmd.WieldMode = Cmd.TakeOffMode = Cmd.EatMode = false;
+    Cmd.Pending.Clear(PendingCommand::Drop);
+    Cmd.Pending.Clear(PendingCommand::Quaff);
+    Cmd.Pending.Clear(PendingCommand::Read);
+    Cmd.Pending.Clear(PendingCommand::Wield);
+    Cmd.Pending.Clear(PendingCommand::TakeOff);
+    Cmd.Pending.Clear(PendingCommand::Eat);
     Hide(kInventoryWindow);
     MainTimers().Timer1.SetInterval(kTimer1Play);
   } else if (Screens.HelpOpen) {
@@ -45,7 +50,7 @@ void CloseFirstScreen() {
     Hide(kAboutWindow);
   } else if (Screens.SpellsOpen) {
     Screens.SpellsOpen = false;
-    Cmd.CastMode = false;
+    Cmd.Pending.Clear(PendingCommand::Cast);
     Hide(kSpellsWindow);
     MainTimers().Timer1.SetInterval(kTimer1Play);
   } else if (Screens.ShopOpen) {
@@ -178,18 +183,18 @@ void Timer1Tick() {
   // A key held through a step stays pending until the step's animation is
   // over: nothing may start in the middle of a step.
   const bool keyWaiting = !Input.NoKeyPending || Input.KeyTapped;
-  if (keyWaiting && !otherAction && !Cmd.StepAnimating && KeyDispatcher) {
+  if (keyWaiting && !otherAction && !Steps.StepAnimating && KeyDispatcher) {
     Input.KeyTapped = false;
     DispatchPendingKey();
   }
 }
 
 void Timer3Tick() {
-  if (!Cmd.RunStopped) RunStep();
+  if (!Steps.RunStopped) RunStep();
 }
 
 void Timer4Tick() {
-  if (Cmd.StepAnimating && !Cmd.ViewScrolled) AnimateStep();
+  if (Steps.StepAnimating && !Steps.ViewScrolled) AnimateStep();
 }
 
 void InstallTimerHandlers() {

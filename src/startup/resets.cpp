@@ -2,6 +2,7 @@
 
 #include "commands/calls.h"
 #include "commands/dispatcher.h"
+#include "commands/running.h"
 #include "core/gamedata.h"
 #include "core/random.h"
 #include "core/state.h"
@@ -10,9 +11,10 @@
 #include "dungeon/feature_calls.h"
 #include "dungeon/level.h"
 #include "dungeon/loot.h"
+#include "dungeon/traps.h"
+#include "dungeon/tunnel.h"
 #include "magic/effects.h"
 #include "magic/flags.h"
-#include "dungeon/tunnel.h"
 #include "magic/spell_services.h"
 #include "monsters/cells.h"
 #include "magic/scroll_effects.h"
@@ -58,6 +60,10 @@ void ResetGame() {
   Equip = EquipState{};
   PackCells = PackCellState{};
   Cmd = CommandState{};
+  Steps = StepState{};
+  RunSteps = RunStepState{};
+  Arrival = ArrivalState{};
+  TrapCells = TrapCellState{};
   World = WorldState{};
   MagicFx = MagicFlags{};
   ScrollFx = ScrollEffectState{};

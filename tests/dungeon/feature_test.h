@@ -11,8 +11,10 @@
 
 #include "core/gamedata.h"
 #include "core/state.h"
+#include "dungeon/builder.h"
 #include "dungeon/feature_calls.h"
 #include "dungeon/level.h"
+#include "dungeon/traps.h"
 #include "kit/call_log.h"
 #include "kit/scripted_random.h"
 #include "monsters/cells.h"
@@ -42,7 +44,7 @@ inline void RecordFeatureCalls() {
   auto& f = FeatureCalls;
   f.MonsterHitRoll = [](long long p) {
     // A trap rolls as no monster, and says so.
-    const bool asTrap = World.CurMonstPoint == 0 && Cmd.TrapAttacking;
+    const bool asTrap = World.CurMonstPoint == 0 && TrapCells.TrapAttacking;
     Record("MonsterHitRoll " + std::to_string(p) + (asTrap ? " trap" : ""));
     Combat.HitFlag = !HitAnswers().empty() && HitAnswers().front();
     if (!HitAnswers().empty()) HitAnswers().pop_front();
@@ -69,10 +71,10 @@ inline void RecordFeatureCalls() {
   };
   f.SummonUndead = [] { Record("SummonUndead"); };
   f.RandomTeleport = [](int16_t range, const std::string& cause) {
-    Record("RandomTeleport " + std::to_string(range) + " " + cause + (Cmd.TrapAttacking ? " attacking" : ""));
+    Record("RandomTeleport " + std::to_string(range) + " " + cause + (TrapCells.TrapAttacking ? " attacking" : ""));
   };
   f.BuildLevel = [] {
-    Record("BuildLevel " + std::to_string(World.CurrentDepth) + (Cmd.RecentreFall ? " fall" : ""));
+    Record("BuildLevel " + std::to_string(World.CurrentDepth) + (Arrival.RecentreFall ? " fall" : ""));
     Level = LevelState{};
     if (LayNewLevel()) {
       LayNewLevel()();

@@ -39,11 +39,11 @@ inline void RecordPackCalls() {
   PackCalls.LevelObjects = [] { RecordPack("LevelObjects"); };
   PackCalls.ProcessWield = [] {
     RecordPack("ProcessWield");
-    Cmd.WieldMode = false;
+    Cmd.Pending.Clear(PendingCommand::Wield);
   };
   PackCalls.IdentifyItem = [] {
     RecordPack("IdentifyItem");
-    Cmd.IdentifyMode = false;
+    Cmd.Pending.Clear(PendingCommand::Identify);
   };
   PackCalls.UncurseItem = [] { RecordPack("UncurseItem"); };
   PackCalls.DropVomit = [] { RecordPack("DropVomit"); };
