@@ -8,7 +8,9 @@
 
 namespace vx {
 
-// The step being animated. Wiped at start-up.
+// The walking picture's direction and the moving sprite's corner. Wiped
+// only at start-up: the staircases set the direction before the new level
+// is built.
 struct WalkState {
   // The direction word of the previous tick: a change of word restarts the
   // walking pictures. Running and the staircase keys set it too.

@@ -31,6 +31,7 @@
 #include "render/light.h"
 #include "render/messages.h"
 #include "render/playfield.h"
+#include "render/story.h"
 #include "render/walk.h"
 #include "shops/shops.h"
 #include "startup/main_window.h"
@@ -51,6 +52,10 @@ void ResetRun() {
   PackCalls = GamePackCalls();
   NewPlayerScreen = NewPlayerScreenState{};
   NewPlayerCursorTimer().SetEnabled(false);
+  Gen = GenState{};
+  View = ViewState{};
+  Sight = SightState{};
+  Walk = WalkState{};
 }
 
 void ResetGame() {
@@ -79,13 +84,7 @@ void ResetGame() {
   Tunnel = TunnelState{};
 }
 
-void ResetLevel() {
-  Level = LevelState{};
-  Gen = GenState{};
-  View = ViewState{};
-  Sight = SightState{};
-  Walk = WalkState{};
-}
+void ResetLevel() { Level = LevelState{}; }
 
 void ResetAll() {
   Screens = ScreenFlags{};
@@ -103,6 +102,8 @@ void ResetAll() {
   InstallTimerHandlers();
   Calls = CommandCalls{};
   FeatureCalls = FeatureServices{};
+  RedrawAfterMonsterMove = DeferMonsterRedraw;
+  ShowMissionBriefing = MissionBriefing;
   DispatchFaultObserver = nullptr;
 }
 
