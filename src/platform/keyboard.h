@@ -1,5 +1,5 @@
-// The keyboard as DirectInput gave it to the game: a 256-byte state by scan
-// code, a callback on every change, the pending key name.
+// The keyboard as the game reads it: a 256-byte state by scan code, the
+// pending key made from it on every change, the key names.
 #pragma once
 
 #include <array>
@@ -34,12 +34,13 @@ class FormTimer : public Timer {
 
 // Sets up the keyboard and its change notification. The device is left
 // unacquired: the start menu reads no keys.
-void InitDirectInput();
-// While acquired, every change of the keyboard runs the callback.
+void InitKeyboard();
+// While acquired, every change of the keyboard updates the pending key.
 void AcquireKeyboard();
 void UnacquireKeyboard();
-// The callback: turns the keys that are down into the pending key.
-void DirectXEvent_DXCallback(int32_t eventid);
+// Turns the keys that are down into the pending key: the lowest scan code
+// down, and with Shift only D, T and the keypad's straight directions.
+void UpdatePendingKey();
 // The key that is down (or was tapped) is not to act: the next command waits
 // for a new key.
 void SwallowPendingKey();
