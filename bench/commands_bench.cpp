@@ -117,10 +117,10 @@ void BM_WalkOneTurn(benchmark::State& state) {
     ++turns;
     // A monster that came near can stand in the way: the key is then a blow,
     // which ends its turn by itself.
-    if (Cmd.StepAnimating) {
+    if (Steps.StepAnimating) {
       ++steps;
       // The animation's end: the step is over and the monsters take the turn.
-      Cmd.StepAnimating = false;
+      Steps.StepAnimating = false;
       LevelObjects();
     }
     benchmark::DoNotOptimize(Display.PrimarySurface.px.data());
@@ -151,8 +151,8 @@ void BM_WalkOneTurnAnimated(benchmark::State& state) {
   for (auto _ : state) {
     Rewind(state, *walk);
     StepRight();
-    for (int tick = 0; tick < 4 && Cmd.StepAnimating; ++tick) AnimateStep();
-    if (Cmd.StepAnimating) {
+    for (int tick = 0; tick < 4 && Steps.StepAnimating; ++tick) AnimateStep();
+    if (Steps.StepAnimating) {
       state.SkipWithError("the step did not end");
       break;
     }

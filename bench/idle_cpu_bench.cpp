@@ -152,7 +152,7 @@ BENCHMARK_CAPTURE(IdleProgram, start_menu_x11, true)->Iterations(1)->UseManualTi
   std::string err;
   if (!Sys().OpenDisplay(err) || !Sys().OpenAudio(err)) _exit(2);
   ZandrekWin();
-  InitDirectInput();
+  InitKeyboard();
   Screens.GameRunning = true;
   AcquireKeyboard();  // no key down: nothing pending
   Timer& t1 = MainTimers().Timer1;

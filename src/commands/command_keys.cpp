@@ -39,19 +39,19 @@ constexpr int16_t kDeepestDepth = 25;
 
 // A command that needs a direction asks for it, unless another command
 // already waits for one.
-void AskDirection(const char* prompt, bool CommandState::*mode) {
-  if (!Cmd.DirectionReady) return FinishWithoutTurn();
+void AskDirection(const char* prompt, PendingCommand mode) {
+  if (!Cmd.DirectionReady()) return FinishWithoutTurn();
   ShowMessage(prompt, "Brown");
-  Cmd.*mode = true;
-  Cmd.DirectionReady = false;
+  Cmd.Pending.Set(mode);
+  Cmd.Pending.Set(PendingCommand::Direction);
   FinishWithoutTurn();
 }
 
 // The pack screen for a choice: its flag and mode, then the screen. T keeps
 // Timer1's interval; every other key slows it while the pack is open.
-void OpenInventory(bool CommandState::*mode, bool slowKeys = true) {
+void OpenInventory(PendingCommand mode, bool slowKeys = true) {
   Screens.InventoryOpen = true;
-  if (mode) Cmd.*mode = true;
+  Cmd.Pending.Set(mode);
   if (slowKeys) MainTimers().Timer1.SetInterval(kTimer1Pack);
   OpenScreenAt({172, 119, 925, 754}, Calls.ShowInventoryScreen);
 }
@@ -113,7 +113,7 @@ void ShowNewLevel() {
 // wait for the player's first action.
 void GoDownStairs() {
   World.PreviousDepth = World.CurrentDepth;
-  Cmd.WentDown = true;
+  Arrival.WentDown = true;
   Store16(World.CurrentDepth, World.CurrentDepth + 1);
   ShowMessage(">You go through a maze of staircases.", "Brown");
   ShowStaircases();
@@ -130,7 +130,7 @@ void GoDownStairs() {
 void GoUpStairsNow() {
   World.PreviousDepth = World.CurrentDepth;
   Store16(World.CurrentDepth, World.CurrentDepth - 1);
-  Cmd.WentUp = true;
+  Arrival.WentUp = true;
   PlaySound("UpStairs");
   ShowStaircases();
   Wait(1000);
@@ -149,7 +149,7 @@ void AimCommand() {
   if (Screens.InventoryOpen) return FinishWithTurn();
   if (EquipWeapon.Type != "Wand" && EquipWeapon.Type != "Staff") return Refuse(">You have nothing to aim with !");
   if (EquipWeapon.Charges == 0) return Refuse(">There are no charges left !");
-  AskDirection(">Aim and Fire - Dir ?", &CommandState::AimMode);
+  AskDirection(">Aim and Fire - Dir ?", PendingCommand::Aim);
 }
 
 // B opens the shop the player stands in. The shops are in the village: the
@@ -183,13 +183,13 @@ void BuyCommand() {
 
 void CloseCommand() {
   if (Screens.InventoryOpen) return FinishWithTurn();
-  AskDirection(">Close - Direction ? ", &CommandState::CloseMode);
+  AskDirection(">Close - Direction ? ", PendingCommand::Close);
 }
 
 // Shift+D disarms; D descends from a down staircase (even with the pack
 // open), else chooses an item to drop.
 void DisarmDownOrDrop() {
-  if (Input.ShiftHeld) return AskDirection(">Disarm - Direction ?", &CommandState::DisarmMode);
+  if (Input.ShiftHeld) return AskDirection(">Disarm - Direction ?", PendingCommand::Disarm);
   if (World.CurrentDepth < kDeepestDepth && StandsOn(GetTileIndex("StairsDown"))) return GoDownStairs();
   if (Screens.InventoryOpen) return FinishWithoutTurn();
   OpenPackScreen(PackMode::Drop);
@@ -197,13 +197,13 @@ void DisarmDownOrDrop() {
 }
 
 void EatCommand() {
-  if (!Screens.InventoryOpen && !Cmd.EatMode) OpenPackScreen(PackMode::Eat);
+  if (!Screens.InventoryOpen && !Cmd.EatMode()) OpenPackScreen(PackMode::Eat);
   FinishWithoutTurn();
 }
 
 void GetCommand() {
   if (Screens.InventoryOpen) return FinishWithTurn();
-  AskDirection(">Get - Direction ? ", &CommandState::GetMode);
+  AskDirection(">Get - Direction ? ", PendingCommand::Get);
 }
 
 void ViewPack() {
@@ -213,7 +213,7 @@ void ViewPack() {
 
 void JamCommand() {
   if (Screens.InventoryOpen) return FinishWithTurn();
-  AskDirection(">Jam a door - Direction ? ", &CommandState::JamMode);
+  AskDirection(">Jam a door - Direction ? ", PendingCommand::Jam);
 }
 
 // Not guarded by the picture itself: K again shows it again.
@@ -238,13 +238,13 @@ void CastCommand() {
   SpellScreen.BookRow = SpellScreen.SavedBookRow;
   SelectRow(ScreenControl(kSpellsWindow, kSpellsListView), SpellScreen.SpellRow);
   SelectRow(ScreenControl(kSpellsWindow, kSpellBooksListView), SpellScreen.BookRow);
-  Cmd.CastMode = true;
+  Cmd.Pending.Set(PendingCommand::Cast);
   Screens.SpellsOpen = true;
   OpenScreenAt({150, 150, 1000, 640}, Calls.ShowSpellsScreen);
   FinishWithoutTurn();
 }
 
-void OpenCommand() { AskDirection(">Open - Direction ? ", &CommandState::OpenMode); }
+void OpenCommand() { AskDirection(">Open - Direction ? ", PendingCommand::Open); }
 
 void PeerIntoGem() {
   if (!FindInvByName("Ancient Ruby Amulet of the Overseer")) {
@@ -307,14 +307,14 @@ void OpenShopToSell() {
 
 // Shift+T tunnels; T chooses a worn item to take off.
 void TunnelOrTakeOff() {
-  if (Input.ShiftHeld) return AskDirection(">Tunnel - which dir ?", &CommandState::TunnelMode);
-  if (Cmd.TunnelMode) return FinishWithTurn();
+  if (Input.ShiftHeld) return AskDirection(">Tunnel - which dir ?", PendingCommand::Tunnel);
+  if (Cmd.TunnelMode()) return FinishWithTurn();
   if (CurInv.Count() >= kPackSlots) {
     ShowMessage(">You must drop something first !", "Brown");
     return FinishWithTurn();
   }
   ShowMessage(">Take off which item ?", "Brown");
-  OpenInventory(&CommandState::TakeOffMode, false);
+  OpenInventory(PendingCommand::TakeOff, false);
   FinishWithoutTurn();
 }
 

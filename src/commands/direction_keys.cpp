@@ -37,18 +37,18 @@ constexpr DirectionKeyInfo kDirectionKeys[] = {
 // The commands that wait for a direction, in the order a key serves them;
 // only the first that waits is served.
 struct WaitingCommand {
-  bool CommandState::*Mode;
+  PendingCommand Mode;
   DirectionAction Action;
 };
 constexpr WaitingCommand kWaitingCommands[] = {
-    {&CommandState::CastMode, DirectionAction::CastSpell},
-    {&CommandState::AimMode, DirectionAction::ZapWandStaff},
-    {&CommandState::ScrollAimMode, DirectionAction::FireAimedScroll},
-    {&CommandState::GetMode, DirectionAction::GetInDirection},
-    {&CommandState::DisarmMode, DirectionAction::DisarmTrap},
-    {&CommandState::JamMode, DirectionAction::SpikeDoor},
-    {&CommandState::OpenMode, DirectionAction::OpenTarget},
-    {&CommandState::CloseMode, DirectionAction::CloseTarget},
+    {PendingCommand::Cast, DirectionAction::CastSpell},
+    {PendingCommand::Aim, DirectionAction::ZapWandStaff},
+    {PendingCommand::ScrollAim, DirectionAction::FireAimedScroll},
+    {PendingCommand::Get, DirectionAction::GetInDirection},
+    {PendingCommand::Disarm, DirectionAction::DisarmTrap},
+    {PendingCommand::Jam, DirectionAction::SpikeDoor},
+    {PendingCommand::Open, DirectionAction::OpenTarget},
+    {PendingCommand::Close, DirectionAction::CloseTarget},
 };
 
 bool IsUpOrDown(std::string_view d) { return d == "up" || d == "down"; }
@@ -72,26 +72,24 @@ void MoveIntoSquare(int dx, int dy) {
   Store16(Walk.SpriteY, (View.PFPlayerY - 1) * kTileSize);
   p.PrevPlayerX = p.PlayerX;
   p.PrevPlayerY = p.PlayerY;
-  Store16(p.PlayerX, p.PlayerX + dx);
-  Store16(p.PlayerY, p.PlayerY + dy);
+  PlacePlayer(p.PlayerX + dx, p.PlayerY + dy);
   Store16(View.PFPlayerX, View.PFPlayerX + dx);
   Store16(View.PFPlayerY, View.PFPlayerY + dy);
   MakePlayfield();
-  if (Cmd.ViewScrolled) {
+  if (Steps.ViewScrolled) {
     BlitPrimSurf();
-    Cmd.ViewScrolled = false;
-    Store16(p.PlayerX, p.PlayerX - dx);
-    Store16(p.PlayerY, p.PlayerY - dy);
+    Steps.ViewScrolled = false;
+    PlacePlayer(p.PlayerX - dx, p.PlayerY - dy);
     Store16(View.PFPlayerX, View.PFPlayerX - dx);
     Store16(View.PFPlayerY, View.PFPlayerY - dy);
     Store16(p.PrevPlayerX, p.PlayerX - dx);
     Store16(p.PrevPlayerY, p.PlayerY - dy);
     Store16(Walk.SpriteX, (View.PFPlayerX - 1) * kTileSize);
     Store16(Walk.SpriteY, (View.PFPlayerY - 1) * kTileSize);
-    Cmd.DeferredStep = true;
+    Steps.DeferredStep = true;
   }
-  Cmd.StepAnimating = true;
-  Cmd.StepTick = 0;
+  Steps.StepAnimating = true;
+  Steps.StepTick = 0;
   auto& t = MainTimers();
   t.Timer4.SetInterval(kTimer4Step);
   t.Timer4.SetEnabled(true);
@@ -122,7 +120,7 @@ void Step(const DirectionKeyInfo& key) {
   if (Dead()) return FinishWithoutTurn();
   if (!passable) {
     // Walking into a wall, a closed door or a monster takes a turn.
-    if (Cmd.TunnelMode) {
+    if (Cmd.TunnelMode()) {
       int x = 0, y = 0;
       TargetSquare(x, y);
       Calls.DigTunnel(Clamp16(x), Clamp16(y));
@@ -197,7 +195,7 @@ const DirectionKeyInfo* DirectionOfKey(std::string_view key) {
 DirectionAction ChooseDirectionAction(std::string_view Direction, bool afterJam) {
   if (!afterJam) {
     if (IsUpOrDown(Direction) && UpDownScreen()) return DirectionAction::ScreenUpDown;
-    if ((IsUpOrDown(Direction) || IsLeftOrRight(Direction)) && Cmd.Running) return DirectionAction::StartRun;
+    if ((IsUpOrDown(Direction) || IsLeftOrRight(Direction)) && Cmd.Running()) return DirectionAction::StartRun;
     if (IsLeftOrRight(Direction) && LeftRightScreen()) return DirectionAction::ScreenLeftRight;
   }
   bool past = !afterJam;
@@ -206,7 +204,7 @@ DirectionAction ChooseDirectionAction(std::string_view Direction, bool afterJam)
       past = w.Action == DirectionAction::SpikeDoor;
       continue;
     }
-    if (Cmd.*(w.Mode)) return w.Action;
+    if (Cmd.Pending.Has(w.Mode)) return w.Action;
   }
   return DirectionAction::Step;
 }
@@ -215,7 +213,7 @@ void DirectionKey() {
   const DirectionKeyInfo* key = DirectionOfKey(Input.DIKey);
   if (!key) return FinishWithoutTurn();
   Cmd.Direction = key->Direction;
-  Cmd.DirectionReady = true;
+  Cmd.Pending.Clear(PendingCommand::Direction);
   Serve(ChooseDirectionAction(key->Direction), *key);
 }
 

@@ -6,11 +6,13 @@
 #include "commands/calls.h"
 #include "commands/keys.h"
 #include "core/state.h"
+#include "dungeon/builder.h"
 #include "platform/keyboard.h"
 #include "player/player.h"
 #include "player/floor_objects.h"
 #include "player/regeneration.h"
 #include "player/worn_effects.h"
+#include "render/walk.h"
 #include "shops/shops.h"
 
 namespace vx {
@@ -73,7 +75,7 @@ constexpr KeyRow kKeyTable[] = {
 // The keys are not taken while a story screen, the start menu, character
 // creation, a dialog, the saved-games screen, a run or a death holds them.
 bool KeysHeld() {
-  return Input.DIKey.empty() || !Cmd.RunStopped || Screens.FadeInRunning || ScreenHoldsKeys() ||
+  return Input.DIKey.empty() || !Steps.RunStopped || Screens.FadeInRunning || ScreenHoldsKeys() ||
          Screens.BriefingRunning || Screens.VictoryRunning || Screens.AtStartMenu || Screens.CreatingPlayer ||
          Screens.SavingGame || Screens.LoadingGame || World.PlayerDeadFlag;
 }
@@ -90,7 +92,7 @@ void ApplyAfflictions() {
 // ran the monsters' turn itself; every other take-off ends the turn.
 bool TookOff(const KeyRow* row) {
   const char slot = row->TakeOffSlot;
-  if (!Cmd.TakeOffMode || !slot || (slot == 'D' && Input.ShiftHeld)) return false;
+  if (!Cmd.TakeOffMode() || !slot || (slot == 'D' && Input.ShiftHeld)) return false;
   if (!Calls.TakeOffItem(slot)) return false;
   if (slot == 'D')
     FinishWithoutTurn();
@@ -122,15 +124,15 @@ const KeyRow* FindKeyRow(std::string_view name, std::span<const KeyRow> table) {
 }
 
 bool KeyGuarded(uint16_t guard) {
-  return ((guard & StepAnimating) && Cmd.StepAnimating) || ((guard & ShopConfirm) && Shops.ShopConfirmPending);
+  return ((guard & StepAnimating) && Steps.StepAnimating) || ((guard & ShopConfirm) && Shops.ShopConfirmPending);
 }
 
 void ProcessKey() { ProcessKeyWith(kKeyTable); }
 
 void ProcessKeyWith(std::span<const KeyRow> table) {
   if (KeysHeld()) return;
-  Cmd.WentDown = false;
-  Cmd.WentUp = false;
+  Arrival.WentDown = false;
+  Arrival.WentUp = false;
   Cmd.ProcessingKey = true;
   Dispatch.Count = Dispatch.Count < INT32_MAX ? Dispatch.Count + 1 : Dispatch.Count;
   Dispatch.Handler = "";

@@ -14,6 +14,7 @@
 #include "render/light.h"
 #include "render/messages.h"
 #include "render/playfield.h"
+#include "render/walk.h"
 
 namespace vx {
 
@@ -48,7 +49,7 @@ bool Dead() { return World.PlayerDeadFlag; }
 // animation holds them (the animation's end gives them their turn).
 bool MonstersMayAct() {
   return !(Screens.ShopOpen || Screens.AboutOpen || Screens.KeyboardOpen || Screens.SpellsOpen || Screens.ExitOpen ||
-           Cmd.StepAnimating || Screens.HelpOpen || Screens.LoadingGame || Screens.SavingGame);
+           Steps.StepAnimating || Screens.HelpOpen || Screens.LoadingGame || Screens.SavingGame);
 }
 
 // The steps of the upkeep in their order. A death (the extra monsters' turn
@@ -74,7 +75,7 @@ void Upkeep() {
     if (Dead()) return;
   }
   if (CountDown(p.AfraidTurns)) ShowMessage(">You feel bolder.", "Brown");
-  if (!Cmd.QuaffMode && !Cmd.TakeOffMode && p.BlindTurns > 0) {
+  if (!Cmd.QuaffMode() && !Cmd.TakeOffMode() && p.BlindTurns > 0) {
     if (CountDown(p.BlindTurns)) {
       ShowMessage(">Your sight finally returns.", "Brown");
       RestoreSeenMap();

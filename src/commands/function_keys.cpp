@@ -34,7 +34,7 @@ void InTrouble() {
 // neither, and the run keeps waiting.
 void CloseScreensOrQuit() {
   EscClosesScreens();
-  if (Cmd.Running) return FinishWithoutTurn();
+  if (Cmd.Running()) return FinishWithoutTurn();
   if (ClockSeconds() - Screens.LastScreenClose > 1.0) OpenQuitDialog();
   FinishWithTurn();
 }
@@ -44,10 +44,10 @@ void RunCommand() {
     ShowMessage(">You are in no state to run !", "Red");
     return FinishWithTurn();
   }
-  if (!Cmd.DirectionReady) return FinishWithoutTurn();
-  Cmd.Running = true;
+  if (!Cmd.DirectionReady()) return FinishWithoutTurn();
+  Cmd.Pending.Set(PendingCommand::Run);
   ShowMessage(">Run - which dir ?", "Brown");
-  Cmd.DirectionReady = false;
+  Cmd.Pending.Set(PendingCommand::Direction);
   FinishWithoutTurn();
 }
 

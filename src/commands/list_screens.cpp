@@ -39,13 +39,13 @@ bool SpellsOpen() { return Screens.SpellsOpen; }
 
 void CloseSpells() {
   Screens.SpellsOpen = false;
-  Cmd.CastMode = false;
+  Cmd.Pending.Clear(PendingCommand::Cast);
   HideScreenWindow(kSpellsWindow);
   MainTimers().Timer1.SetInterval(kTimer1Play);
 }
 
 void EscSpells() {
-  Cmd.CastMode = false;
+  Cmd.Pending.Clear(PendingCommand::Cast);
   Screens.SpellsOpen = false;
   KeepSpellRows();
   CloseScreenWindow(kSpellsWindow);
@@ -57,7 +57,7 @@ bool SpaceOnSpell() {
   if (ListRowCount(SpellsList()) == 0) return false;
   KeepSpellRows();
   Calls.ChosenSpell();
-  Cmd.LearnMode = false;
+  Cmd.Pending.Clear(PendingCommand::Learn);
   return true;
 }
 

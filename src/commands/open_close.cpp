@@ -37,7 +37,7 @@ void OpenTargetDoor() {
   } else {
     ShowMessage(">There is no door here.", "Brown");
   }
-  Cmd.OpenMode = false;
+  Cmd.Pending.Clear(PendingCommand::Open);
 }
 
 void CloseTargetDoor() {
@@ -60,7 +60,7 @@ void CloseTargetDoor() {
   } else {
     ShowMessage(">There is no door here.", "Brown");
   }
-  Cmd.CloseMode = false;
+  Cmd.Pending.Clear(PendingCommand::Close);
 }
 
 }  // namespace vx

@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "dungeon/doors.h"
 #include "dungeon/level.h"
+#include "dungeon/traps.h"
 #include "player/player.h"
 #include "render/messages.h"
 #include "render/walk.h"
@@ -57,7 +58,7 @@ bool CheckPassable() {
   // Also under a monster just struck.
   if (Level.LevelMap(x, y).TrapKind != 0) {
     answer = "No";
-    Cmd.FloorTrap = true;
+    TrapCells.FloorTrap = true;
     Calls.TriggerTrap(static_cast<int16_t>(x), static_cast<int16_t>(y));
     if (World.PlayerDeadFlag) return false;
   }

@@ -18,6 +18,8 @@
 
 namespace vx {
 
+RunStepState RunSteps;
+
 namespace {
 
 int16_t TileAt(int x, int y) { return LevelMapGrid::IsOnMap(x, y) ? Level.LevelMap(x, y).TileID : int16_t{0}; }
@@ -50,26 +52,26 @@ std::string CornerAt(int px, int py, const std::string& d) {
 }
 
 void StopRun() {
-  Cmd.Running = false;
-  Cmd.RunStopped = true;
+  Cmd.Pending.Clear(PendingCommand::Run);
+  Steps.RunStopped = true;
   Input.NoKeyPending = true;
   auto& t = MainTimers();
   t.Timer3.SetEnabled(false);
   t.Timer1.SetEnabled(true);
-  Cmd.RunStepCount = 0;
+  RunSteps.RunStepCount = 0;
   MakePlayfield();
   BlitPrimSurf();
   Walk.LastDirection = Cmd.Direction;
-  Cmd.ViewScrolled = false;
+  Steps.ViewScrolled = false;
 }
 
 // A death in the monsters' turn ends the run where it stands; the game's
 // end comes once the actions have unwound.
 void EndRunByDeath() {
-  Cmd.Running = false;
-  Cmd.RunStopped = true;
-  Cmd.RunStepCount = 0;
-  Cmd.ViewScrolled = false;
+  Cmd.Pending.Clear(PendingCommand::Run);
+  Steps.RunStopped = true;
+  RunSteps.RunStepCount = 0;
+  Steps.ViewScrolled = false;
   MainTimers().Timer3.SetEnabled(false);
 }
 
@@ -77,7 +79,7 @@ void EndRunByDeath() {
 
 void StartRun() {
   NextWalkFrame();
-  Cmd.RunStopped = false;
+  Steps.RunStopped = false;
   auto& t = MainTimers();
   t.Timer1.SetEnabled(false);
   t.Timer3.SetInterval(kTimer3Run);
@@ -86,8 +88,8 @@ void StartRun() {
 
 void CheckRunInterrupt() {
   const auto stop = [] {
-    Cmd.Running = false;
-    Cmd.RunStopped = true;
+    Cmd.Pending.Clear(PendingCommand::Run);
+    Steps.RunStopped = true;
   };
   if (MagicFx.MonsterSpellCast) {
     stop();
@@ -98,7 +100,7 @@ void CheckRunInterrupt() {
   const int px = Player.PlayerX, py = Player.PlayerY;
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy) {
-      if ((dx != 0 || dy != 0) && Cmd.RunStepCount > 1 &&
+      if ((dx != 0 || dy != 0) && RunSteps.RunStepCount > 1 &&
           TileIsOneOf(TileAt(px + dx, py + dy),
                       {n.Door, n.OpenDoor, n.BrokenDoor, n.StairsDown, n.StairsUp, n.RockHeap}))
         stop();
@@ -126,14 +128,14 @@ void RunStep() {
       t.Timer3.SetEnabled(false);
       Walk.LastDirection = Cmd.Direction;
       Cmd.Direction = turn;
-      Cmd.RunStepCount = 0;
+      RunSteps.RunStepCount = 0;
       NextWalkFrame();
       t.Timer3.SetEnabled(true);
       return;
     }
   }
 
-  if (Cmd.RunStepCount > 1) {
+  if (RunSteps.RunStepCount > 1) {
     // Openings to the side: a room's floor or a found secret door.
     const int s1x = px - dy, s1y = py - dx, s2x = px + dy, s2y = py + dx;
     for (auto [x, y] : {std::pair{s1x, s1y}, std::pair{s2x, s2y}}) {
@@ -149,14 +151,13 @@ void RunStep() {
   // map's outer ring.
   if (!RunMayEnter(ax, ay)) return StopRun();
   CheckRunInterrupt();
-  if (!Cmd.Running) return StopRun();
+  if (!Cmd.Running()) return StopRun();
 
   auto& t = MainTimers();
   t.Timer3.SetEnabled(false);
   Player.PrevPlayerX = Player.PlayerX;
   Player.PrevPlayerY = Player.PlayerY;
-  Store16(Player.PlayerX, ax);
-  Store16(Player.PlayerY, ay);
+  PlacePlayer(ax, ay);
   Store16(View.PFPlayerX, View.PFPlayerX + dx);
   Store16(View.PFPlayerY, View.PFPlayerY + dy);
   NextWalkFrame();
@@ -166,7 +167,7 @@ void RunStep() {
   if (World.PlayerDeadFlag) return EndRunByDeath();
   Walk.LastDirection = Cmd.Direction;
   t.Timer3.SetEnabled(true);
-  Store16(Cmd.RunStepCount, Cmd.RunStepCount + 1);
+  Store16(RunSteps.RunStepCount, RunSteps.RunStepCount + 1);
 }
 
 }  // namespace vx

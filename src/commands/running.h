@@ -1,7 +1,16 @@
 // Running: one square per Timer3 tick until something stops the run.
 #pragma once
 
+#include <cstdint>
+
 namespace vx {
+
+// The squares the run has gone since it started or last turned a corner.
+// Wiped with the game.
+struct RunStepState {
+  int16_t RunStepCount = 0;
+};
+extern RunStepState RunSteps;
 
 // A straight direction key while the run command waits: the run starts in
 // Cmd.Direction. The keys are not taken until it ends.

@@ -39,23 +39,59 @@ struct RunState {
   bool BriefingShown = false;
 };
 
-// Commands that wait for a second key, and the turn, step and run cells.
-// Wiped with the game.
+// A command that waits for its second key: a direction, or a row of the
+// pack screen. Direction stands for the wait itself: the direction keys
+// serve the first command that waits, and a new command that needs a
+// direction is refused while one is awaited.
+enum class PendingCommand : uint8_t {
+  Open, Close, Get, Tunnel, Cast, Disarm, Jam, Aim, ScrollAim, Run,
+  Drop, Eat, Quaff, Read, Wield, TakeOff, Identify, RemoveCurse, Learn,
+  Direction,
+};
+
+// The commands waiting for their second key. Several wait at once in play
+// (a spell cast or a pack choice made while a door waits for its direction,
+// a dig left waiting after a step), so this is a set; each command ends only
+// its own wait.
+class PendingCommands {
+ public:
+  bool Has(PendingCommand c) const { return (bits_ & Bit(c)) != 0; }
+  void Set(PendingCommand c, bool on = true) { bits_ = on ? bits_ | Bit(c) : bits_ & ~Bit(c); }
+  void Clear(PendingCommand c) { Set(c, false); }
+  bool operator==(const PendingCommands&) const = default;
+
+ private:
+  static constexpr uint32_t Bit(PendingCommand c) { return uint32_t{1} << static_cast<unsigned>(c); }
+  uint32_t bits_ = 0;
+};
+
+// The command under way: what waits for a second key, the key being served,
+// the direction and the target square and object. Wiped with the game.
 struct CommandState {
-  bool DirectionReady = true;
-  bool OpenMode = false, CloseMode = false, GetMode = false, TunnelMode = false, CastMode = false;
-  bool DisarmMode = false, JamMode = false, AimMode = false, ScrollAimMode = false, Running = false;
-  bool DropMode = false, EatMode = false, QuaffMode = false, ReadMode = false, WieldMode = false;
-  bool TakeOffMode = false, IdentifyMode = false, RemoveCurseMode = false, LearnMode = false;
+  PendingCommands Pending;
+  // The mode flags, read where the game asks whether a command waits.
+  bool DirectionReady() const { return !Pending.Has(PendingCommand::Direction); }
+  bool OpenMode() const { return Pending.Has(PendingCommand::Open); }
+  bool CloseMode() const { return Pending.Has(PendingCommand::Close); }
+  bool GetMode() const { return Pending.Has(PendingCommand::Get); }
+  bool TunnelMode() const { return Pending.Has(PendingCommand::Tunnel); }
+  bool CastMode() const { return Pending.Has(PendingCommand::Cast); }
+  bool DisarmMode() const { return Pending.Has(PendingCommand::Disarm); }
+  bool JamMode() const { return Pending.Has(PendingCommand::Jam); }
+  bool AimMode() const { return Pending.Has(PendingCommand::Aim); }
+  bool ScrollAimMode() const { return Pending.Has(PendingCommand::ScrollAim); }
+  bool Running() const { return Pending.Has(PendingCommand::Run); }
+  bool DropMode() const { return Pending.Has(PendingCommand::Drop); }
+  bool EatMode() const { return Pending.Has(PendingCommand::Eat); }
+  bool QuaffMode() const { return Pending.Has(PendingCommand::Quaff); }
+  bool ReadMode() const { return Pending.Has(PendingCommand::Read); }
+  bool WieldMode() const { return Pending.Has(PendingCommand::Wield); }
+  bool TakeOffMode() const { return Pending.Has(PendingCommand::TakeOff); }
+  bool IdentifyMode() const { return Pending.Has(PendingCommand::Identify); }
+  bool RemoveCurseMode() const { return Pending.Has(PendingCommand::RemoveCurse); }
+  bool LearnMode() const { return Pending.Has(PendingCommand::Learn); }
 
   bool ProcessingKey = false;
-  bool WentDown = false, WentUp = false;
-  bool RecentreFall = false, RecentreTeleport = false, RecallArrival = false;
-  bool RunStopped = true;
-  int16_t RunStepCount = 0;
-  bool StepAnimating = false, ViewScrolled = false, DeferredStep = false;
-  int16_t StepTick = 0;
-  bool MonsterDied = false, TrapAttacking = false, FloorTrap = false;
   std::string Direction;
 
   int16_t TargetX = 0, TargetY = 0, TargetObject = 0, TargetObjectTile = 0;

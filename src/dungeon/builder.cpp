@@ -26,6 +26,7 @@
 namespace vx {
 
 GenState Gen;
+ArrivalState Arrival;
 
 
 namespace {

@@ -117,9 +117,18 @@ struct GenState {
 
 extern GenState Gen;
 
+// How the player comes to the level being built or shown: the staircase
+// taken (the monsters wait for the first key after it), a trapdoor's fall, a
+// teleport, a recall. Wiped with the game.
+struct ArrivalState {
+  bool WentDown = false, WentUp = false;
+  bool RecentreFall = false, RecentreTeleport = false, RecallArrival = false;
+};
+extern ArrivalState Arrival;
+
 // Builds the level of World.CurrentDepth (0..25), reading the arrival flags
-// Cmd.WentUp, Cmd.RecentreFall and Cmd.RecallArrival. Unless RecentreFall is
-// set the player ends on the arrival square. Draws nothing on the screen.
+// Arrival.WentUp, Arrival.RecentreFall and Arrival.RecallArrival. Unless
+// RecentreFall is set the player ends on the arrival square. Draws nothing on the screen.
 void BuildLevel();
 
 // A rejected dungeon build is made again; after this many builds of one

@@ -20,7 +20,7 @@ namespace vx {
 void SpikeDoor() {
   if (!FindInvByName("Iron Spike")) {
     ShowMessage(">But you have no spike !", "Brown");
-    Cmd.JamMode = false;
+    Cmd.Pending.Clear(PendingCommand::Jam);
     return;
   }
   MapCell& door = Level.LevelMap(Cmd.TargetX, Cmd.TargetY);
@@ -33,14 +33,14 @@ void SpikeDoor() {
       PlayerItemKey = Inventory[FoundInvSlot].ItemKey;
       RemoveInvItem();
     }
-    Cmd.JamMode = false;
+    Cmd.Pending.Clear(PendingCommand::Jam);
   } else if (door.TileID == NamedTiles.OpenDoor) {
     ShowMessage(">You cannot spike an open door !", "Brown");
   } else if (door.TileID == NamedTiles.BrokenDoor) {
     ShowMessage(">The door is broken !", "Brown");
   } else {
     ShowMessage(">Nothing to spike here.", "Brown");
-    Cmd.JamMode = false;
+    Cmd.Pending.Clear(PendingCommand::Jam);
   }
 }
 

@@ -10,8 +10,8 @@
 #include "dungeon/builder.h"
 #include "dungeon/loot.h"
 #include "monsters/melee.h"
-#include "monsters/stat_changes.h"
 #include "player/pack_harm.h"
+#include "player/stat_changes.h"
 
 namespace vx {
 

@@ -174,7 +174,8 @@ struct LevelObject {
 };
 
 // The level being played. Rooms[0], MonsterList[0] (the head) and
-// LevelObjectList[0] are never a room, a monster or an object.
+// LevelObjectList[0] are never a room, a monster or an object. Wiped with
+// the level (ResetLevel); the builder fills it anew for every level.
 struct LevelState {
   LevelMapGrid LevelMap;
   std::vector<Room> Rooms = std::vector<Room>(1);

@@ -10,6 +10,7 @@
 #include "dungeon/level.h"
 #include "dungeon/loot.h"
 #include "dungeon/objects.h"
+#include "dungeon/traps.h"
 #include "platform/display.h"
 #include "platform/sound.h"
 #include "player/item_names.h"
@@ -36,21 +37,20 @@ void RandomTeleport(int16_t range, const std::string& cause) {
     if (tries > kTeleportTries) {
       if (cause == "Trap") {
         ShowMessage(">You hit a teleport trap but it failed !", "Red");
-        Cmd.TrapAttacking = false;
+        TrapCells.TrapAttacking = false;
       }
       return;
     }
     ++tries;
     if (answer == "Yes") break;
   }
-  Player.PlayerX = Gen.FreeSquareX;
-  Player.PlayerY = Gen.FreeSquareY;
-  Cmd.RecentreTeleport = true;
+  PlacePlayer(Gen.FreeSquareX, Gen.FreeSquareY);
+  Arrival.RecentreTeleport = true;
   if (cause == "Trap") ShowMessage(">You hit a teleport trap !", "Red");
   PlaySound("Teleport");
   MakePlayfield();
   BlitPrimSurf();
-  Cmd.RecentreTeleport = false;
+  Arrival.RecentreTeleport = false;
   BeamMeDown();
 }
 
@@ -69,13 +69,12 @@ void PullPlayerToMonster() {
       Store16(Gen.FreeSquareY, y);
       CheckSquareFree();
       if (Gen.FreeSquareAnswer != "Yes") continue;
-      Player.PlayerX = Gen.FreeSquareX;
-      Player.PlayerY = Gen.FreeSquareY;
-      Cmd.RecentreTeleport = true;
+      PlacePlayer(Gen.FreeSquareX, Gen.FreeSquareY);
+      Arrival.RecentreTeleport = true;
       ShowMessage(">You feel a tremendous pull tearing at your very being !", "Red");
       PlaySound("Teleport");
       MakePlayfield();
-      Cmd.RecentreTeleport = false;
+      Arrival.RecentreTeleport = false;
       BeamMeDown();
       return;
     }

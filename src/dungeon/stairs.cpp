@@ -24,18 +24,19 @@ void MakeStairs(int x, int y, int16_t tile) {
 }
 
 void PutPlayerOnSite() {
-  if (Cmd.RecentreFall) return;
-  Player.PlayerX = Player.PrevPlayerX = Gen.SiteX;
-  Player.PlayerY = Player.PrevPlayerY = Gen.SiteY;
+  if (Arrival.RecentreFall) return;
+  Player.PrevPlayerX = Gen.SiteX;
+  Player.PrevPlayerY = Gen.SiteY;
+  PlacePlayer(Gen.SiteX, Gen.SiteY);
 }
 
 // Coming up arrives on a down staircase, every other way on an up one; the
 // deepest level has no down staircase whatever flag a caller left set.
 int16_t ArrivalTile() {
-  return Cmd.WentUp && World.CurrentDepth < kDeepest ? NamedTiles.StairsDown : NamedTiles.StairsUp;
+  return Arrival.WentUp && World.CurrentDepth < kDeepest ? NamedTiles.StairsDown : NamedTiles.StairsUp;
 }
 int16_t DepartureTile() {
-  return Cmd.WentUp && Gen.StairsBuilt == 0 ? NamedTiles.StairsUp : NamedTiles.StairsDown;
+  return Arrival.WentUp && Gen.StairsBuilt == 0 ? NamedTiles.StairsUp : NamedTiles.StairsDown;
 }
 
 }  // namespace

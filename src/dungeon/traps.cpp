@@ -26,6 +26,8 @@
 
 namespace vx {
 
+TrapCellState TrapCells;
+
 namespace {
 
 bool Dead() { return World.PlayerDeadFlag; }
@@ -33,7 +35,7 @@ bool Dead() { return World.PlayerDeadFlag; }
 // A trap's to-hit roll with power p: the trap, not a monster, attacks.
 bool TrapHits(long long p) {
   World.CurMonstPoint = 0;
-  Cmd.TrapAttacking = true;
+  TrapCells.TrapAttacking = true;
   FeatureCalls.MonsterHitRoll(p);
   return Combat.HitFlag;
 }
@@ -76,9 +78,9 @@ bool FallbackLanding(int16_t& x, int16_t& y) {
 }
 
 void EndFall() {
-  Cmd.TrapAttacking = false;
-  Cmd.RecentreFall = false;
-  Cmd.FloorTrap = false;
+  TrapCells.TrapAttacking = false;
+  Arrival.RecentreFall = false;
+  TrapCells.FloorTrap = false;
 }
 
 void Trapdoor() {
@@ -91,7 +93,7 @@ void Trapdoor() {
   ShowMessage(">You fell through a trap door!", "Brown");
   Wait(1000);
   PlaySound("FallingDownLevel");
-  Cmd.RecentreFall = true;
+  Arrival.RecentreFall = true;
   Store16(World.CurrentDepth, World.CurrentDepth + 1);
   FeatureCalls.BuildLevel();
 
@@ -112,8 +114,9 @@ void Trapdoor() {
     x = Player.PlayerX;
     y = Player.PlayerY;
   }
-  Player.PlayerX = Player.PrevPlayerX = x;
-  Player.PlayerY = Player.PrevPlayerY = y;
+  Player.PrevPlayerX = x;
+  Player.PrevPlayerY = y;
+  PlacePlayer(x, y);
   ResetDisplayFlags();
   Redraw();
   ShowLabels({{"Depth", std::to_string(World.CurrentDepth), {}}});
@@ -185,11 +188,11 @@ void TrapEffect(const std::string& trap, ViewCell cell) {
     Combat.HarmSource = trap;
   } else if (trap == "Teleport Trap") {
     Gen.FreeSquareAnswer = "No";
-    Cmd.TrapAttacking = true;
+    TrapCells.TrapAttacking = true;
     EffectArgs teleport = PlayerEffect(EffectSource::Trap);
     teleport.Distance = 50;
     RunEffect(Effect::RandomTeleport, teleport);
-    Cmd.TrapAttacking = false;
+    TrapCells.TrapAttacking = false;
   } else if (trap == "Fire Trap") {
     PlaySound("Fire");
     ShowMessage(">A ball of fire explodes in your face!", "Red");
@@ -279,9 +282,9 @@ std::string FloorTrapName(long long kind) {
 }
 
 void TriggerTrap(int16_t x, int16_t y) {
-  Cmd.TrapAttacking = false;
+  TrapCells.TrapAttacking = false;
   // Summoning and teleporting write the shared target cells: keep our own.
-  const bool floor = Cmd.FloorTrap;
+  const bool floor = TrapCells.FloorTrap;
   const int16_t chest = Cmd.TargetObject;
   std::string trap;
   ViewCell cell;
@@ -301,15 +304,15 @@ void TriggerTrap(int16_t x, int16_t y) {
   if (!floor && IsObjectIndex(chest)) ObjectAt(chest).TrapState = "Disarmed";
   if (floor) {
     Level.LevelMap(x, y).TrapKind = 0;
-    Cmd.FloorTrap = false;
+    TrapCells.FloorTrap = false;
   }
-  Cmd.TrapAttacking = false;
+  TrapCells.TrapAttacking = false;
 }
 
 void OpenTargetChest() {
   const int16_t chest = Cmd.TargetObject;
   if (!IsObjectIndex(chest)) {
-    Cmd.OpenMode = false;
+    Cmd.Pending.Clear(PendingCommand::Open);
     return;
   }
   if (!ObjectAt(chest).TrapName.empty()) {
@@ -318,13 +321,13 @@ void OpenTargetChest() {
     const std::string state = ObjectAt(chest).TrapState;
     if (state == "Primed" && sense < Player.Perception) {
       ShowMessage(">You sense a trap.", "Yellow");
-      Cmd.OpenMode = false;
+      Cmd.Pending.Clear(PendingCommand::Open);
       return;
     }
     if (state != "Disarmed") {
-      Cmd.FloorTrap = false;
+      TrapCells.FloorTrap = false;
       TriggerTrap(ObjectAt(chest).LevelX, ObjectAt(chest).LevelY);
-      Cmd.OpenMode = false;
+      Cmd.Pending.Clear(PendingCommand::Open);
       return;
     }
   }
@@ -351,7 +354,7 @@ void OpenTargetChest() {
   }
   GenerateLootCount();
   Redraw();
-  Cmd.OpenMode = false;
+  Cmd.Pending.Clear(PendingCommand::Open);
 }
 
 void DisarmTrap() {
@@ -369,7 +372,7 @@ void DisarmTrap() {
       Wait(1000);
       if (RandomInt(120) > p.Disarm) {
         ShowMessage(">You have set off the trap!", "Yellow");
-        Cmd.FloorTrap = false;
+        TrapCells.FloorTrap = false;
         TriggerTrap(ObjectAt(chest).LevelX, ObjectAt(chest).LevelY);
       } else {
         ShowMessage(">You have disarmed the trap.", "Yellow");
@@ -381,7 +384,7 @@ void DisarmTrap() {
     Wait(1000);
     if (RandomInt(120) > p.Disarm) {
       ShowMessage(">You have set off the trap!", "Yellow");
-      Cmd.FloorTrap = true;
+      TrapCells.FloorTrap = true;
       TriggerTrap(tx, ty);
     } else {
       ShowMessage(">You have disarmed the trap.", "Yellow");
@@ -390,7 +393,7 @@ void DisarmTrap() {
   } else {
     ShowMessage(">There is nothing to disarm here.", "Brown");
   }
-  Cmd.DisarmMode = false;
+  Cmd.Pending.Clear(PendingCommand::Disarm);
 }
 
 void MarkChestTrapDisarmed() {

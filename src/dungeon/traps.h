@@ -7,11 +7,20 @@
 
 namespace vx {
 
+// Which trap goes off and while it strikes: the floor trap of the square
+// (else the chest's), and the blows of a trap under way (the melee then
+// names the trap, not a monster). Wiped with the game.
+struct TrapCellState {
+  bool FloorTrap = false;
+  bool TrapAttacking = false;
+};
+extern TrapCellState TrapCells;
+
 // The name of floor trap kind 1..16 ("Arrow Trap" .. "Falling Rock"), also
 // the cause of death it names; "" for any other kind.
 std::string FloorTrapName(long long kind);
 
-// Sets off the trap of (x, y): the floor trap there while Cmd.FloorTrap is
+// Sets off the trap of (x, y): the floor trap there while TrapCells.FloorTrap is
 // set, else the trap of chest Cmd.TargetObject. The square and the chest are
 // the ones it started with, whatever the effects do to the command cells.
 // It can kill the player, and then stops at once.

@@ -183,7 +183,7 @@ void DigTunnel(int16_t x, int16_t y) {
   }
   if (x < 2 || x > kMapWidth - 1 || y < 2 || y > kMapHeight - 1) {
     ShowMessage(">Powerful magic renders the rock impenetrable here.", "Brown");
-    Cmd.TunnelMode = false;
+    Cmd.Pending.Clear(PendingCommand::Tunnel);
     return;
   }
   int16_t furniture = 0;
@@ -197,13 +197,13 @@ void DigTunnel(int16_t x, int16_t y) {
       furniture = Cmd.TargetObject;
     if (furniture == 0) {
       ShowMessage(">You cannot tunnel through here.", "Brown");
-      Cmd.TunnelMode = false;
+      Cmd.Pending.Clear(PendingCommand::Tunnel);
       return;
     }
   }
   if (EquipWeapon.Name.empty()) {
     ShowMessage(">Dig Tunnel - With what ? Your bare hands ?", "Brown");
-    Cmd.TunnelMode = false;
+    Cmd.Pending.Clear(PendingCommand::Tunnel);
     return;
   }
   Tunnel.DigPower = DigPowerOf(EquipWeapon, Player.STR);
@@ -217,7 +217,7 @@ void DigTunnel(int16_t x, int16_t y) {
   } else {
     DigRock(x, y);
   }
-  Cmd.TunnelMode = false;
+  Cmd.Pending.Clear(PendingCommand::Tunnel);
 }
 
 }  // namespace vx

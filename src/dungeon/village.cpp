@@ -265,8 +265,9 @@ void MakeVillage() {
   SetMonsterDepthCap();
   CountItemKinds();
 
-  Player.PlayerX = Player.PrevPlayerX = kArrivalX;
-  Player.PlayerY = Player.PrevPlayerY = kArrivalY;
+  Player.PrevPlayerX = kArrivalX;
+  Player.PrevPlayerY = kArrivalY;
+  PlacePlayer(kArrivalX, kArrivalY);
 
   LoadVillageMap();
 
@@ -292,7 +293,7 @@ void MakeVillage() {
     for (int row : kPillarRows) AppendPillar(NamedTiles.PillarBase, column, row + 1);
   }
 
-  if (Cmd.RecallArrival) {
+  if (Arrival.RecallArrival) {
     auto arrival = [](int16_t t) { return t == NamedTiles.SlabFloor || t == NamedTiles.Grass; };
     int firstX = 0, firstY = 0;
     for (int y = 1; y <= kMapHeight && firstX == 0; ++y)
@@ -304,17 +305,18 @@ void MakeVillage() {
     if (firstX == 0) FatalBox("VillageMap.xml has no \"SlabFloor\" or \"Grass\" square to arrive on after a recall.");
     bool found = false;
     for (int draws = 0; draws < kMaxRecallDraws && !found; ++draws) {
-      Player.PlayerX = RandomInt(kMapWidth);
-      Player.PlayerY = RandomInt(kMapHeight);
+      // One draw per statement: x first, then y.
+      const int16_t drawnX = RandomInt(kMapWidth);
+      const int16_t drawnY = RandomInt(kMapHeight);
+      PlacePlayer(drawnX, drawnY);
       found = arrival(Level.LevelMap(Player.PlayerX, Player.PlayerY).TileID);
     }
     if (!found) {
-      Player.PlayerX = static_cast<int16_t>(firstX);
-      Player.PlayerY = static_cast<int16_t>(firstY);
+      PlacePlayer(firstX, firstY);
     }
     Player.PrevPlayerX = Player.PlayerX;
     Player.PrevPlayerY = Player.PlayerY;
-    Cmd.RecallArrival = false;
+    Arrival.RecallArrival = false;
   }
 
   PopulateRoom();

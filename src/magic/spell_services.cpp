@@ -11,14 +11,6 @@ namespace vx {
 
 SpellScreenState SpellScreen;
 
-void UpdateSpellsAllowed() { Player.SpellsAllowed = Player.MaxINT < 7 ? int16_t{0} : Player.ExpLevel; }
-
-void DrawManaBar() {
-  if (Player.MaxManaPoints <= 0) return;
-  PaintBar(ZandrekWin()["ManaBar"], {51, 51, 255}, {168, 168, 255},
-           static_cast<double>(Player.ManaPoints) / Player.MaxManaPoints);
-}
-
 void DrawStardust(int16_t Column, int16_t Row) {
   DrawTileAt(NamedTiles.Stardust, Column, Row);
 }

@@ -1,7 +1,6 @@
-// What the player's level gain and learning ask of the spell code: how many
-// spells the level allows, the mana bar, the level-up sparkle and the spell
-// screen's book list. Least bodies until the spell screen and the spells are
-// built.
+// What the player's level gain and learning ask of the spell code: the
+// level-up sparkle and the spell screen's book list. Least bodies until the
+// spell screen and the spells are built.
 #pragma once
 
 #include <cstdint>
@@ -27,10 +26,6 @@ struct SpellScreenState {
 extern SpellScreenState SpellScreen;
 inline ItemList& SpellBooksList = SpellScreen.SpellBooksList;
 
-// SpellsAllowed = ExpLevel, or 0 when MaxINT is below 7.
-void UpdateSpellsAllowed();
-// Repaints ManaBar for ManaPoints out of MaxManaPoints.
-void DrawManaBar();
 // The "Stardust" picture, keyed, on view cell (column, row) of the back buffer
 // (DrawTileAt: nothing outside the view).
 void DrawStardust(int16_t Column, int16_t Row);

@@ -34,11 +34,11 @@ constexpr SpellEffectRow kSpellEffects[] = {
 
 // Spells, wands and scrolls come with the magic; until then each command is
 // used up without an effect.
-void CastSpell() { Cmd.CastMode = false; }
+void CastSpell() { Cmd.Pending.Clear(PendingCommand::Cast); }
 
-void ZapWandStaff() { Cmd.AimMode = false; }
+void ZapWandStaff() { Cmd.Pending.Clear(PendingCommand::Aim); }
 
-void FireAimedScroll() { Cmd.ScrollAimMode = false; }
+void FireAimedScroll() { Cmd.Pending.Clear(PendingCommand::ScrollAim); }
 
 void ShowBookSpells(const std::string&) {}
 

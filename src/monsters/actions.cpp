@@ -95,7 +95,7 @@ void StoreDestination() {
   m.RetreatFromY = m.LevelY;
 }
 
-// Step 2: the player's noise lowers the sleep counter within the detection
+// The player's noise lowers the sleep counter within the detection
 // radius; farther away, in the dungeon, a monster may doze off.
 void SleepStep(int16_t distance) {
   Monster& m = CurMonst();
@@ -123,7 +123,7 @@ void SleepStep(int16_t distance) {
 
 bool NoFuzzyState(const std::string& state) { return state == "Random" || state == "Confused" || state == "Idle"; }
 
-// Step 3: the monster's intelligence decides whether it weighs its chances.
+// The monster's intelligence decides whether it weighs its chances.
 void ModeStep(int16_t distance) {
   Monster& m = CurMonst();
   switch (m.Intel) {

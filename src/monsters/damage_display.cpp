@@ -57,7 +57,7 @@ void ShowPlayerDamage() {
 }
 
 void ShowMonsterDamage() {
-  if (!Cmd.CastMode) {
+  if (!Cmd.CastMode()) {
     const Monster& m = CurMonst();
     Store16(Combat.MonsterNumberX, (m.PlayfieldX - 1) * kTileSize);
     Store16(Combat.MonsterNumberY, (m.PlayfieldY - 1) * kTileSize);
@@ -65,29 +65,6 @@ void ShowMonsterDamage() {
   Combat.DamageText = std::string("-").append(std::to_string(Combat.MonsterDamage));
   DrawDamageNumber("Monster");
   BlitPrimSurf();
-}
-
-void DrawHPBar() {
-  Surface& p = ZandrekWin()["HPBar"].Picture;
-  if (p.Empty()) return;
-  constexpr int kUnits = 5;
-  const Pixel red = Color{255, 51, 51}.ToPixel(), light = Color{255, 168, 168}.ToPixel();
-  const Pixel black = Color{0, 0, 0}.ToPixel(), grey = Color{192, 192, 196}.ToPixel();
-  // Without a maximum there is no share to show: the bar is all lost.
-  const double filled =
-      Player.MaxHitPoints > 0 ? static_cast<double>(p.w) / Player.MaxHitPoints * Player.HitPoints : -1.0;
-  Fill(p, {}, black);
-  // A point on unit row r lands on the pixel row r scales to, as the bar's
-  // grid of 5 units over its pixel rows gives it.
-  for (int x = 0; x < p.w; ++x) {
-    const bool lit = x <= filled;
-    for (int r = 0; r <= kUnits; ++r) {
-      const int y = static_cast<int>(RoundHalfEven(r * static_cast<double>(p.h) / kUnits));
-      if (y >= p.h) continue;
-      p.At(x, y) = r == 1 ? (lit ? light : grey) : (lit ? red : black);
-    }
-  }
-  MarkScreenDirty();
 }
 
 }  // namespace vx

@@ -1,6 +1,5 @@
 // The combat display: the damage number over the player or a monster, drawn
-// from the digit pictures of the tile sheet into the view, and the hit-point
-// bar of the main window.
+// from the digit pictures of the tile sheet into the view.
 #pragma once
 
 #include <string>
@@ -19,9 +18,5 @@ void ShowMonsterDamage();
 // position 8 pixels right (and it stays moved), later ones overdraw the 4th.
 void DrawDamageNumber(const std::string& Who);
 
-// Repaints HPBar for HitPoints out of MaxHitPoints on its grid of 5 units:
-// columns 0 up to the filled width red with a light line on unit row 1, the
-// rest black with a grey line. A maximum of 0 or less draws an empty bar.
-void DrawHPBar();
 
 }  // namespace vx

@@ -9,13 +9,13 @@
 #include "core/vb.h"
 #include "dungeon/level.h"
 #include "dungeon/spores.h"
+#include "dungeon/traps.h"
 #include "magic/effects.h"
 #include "magic/monster_spells.h"
 #include "monsters/cells.h"
 #include "monsters/damage_display.h"
 #include "monsters/player_death.h"
 #include "monsters/services.h"
-#include "monsters/stat_changes.h"
 #include "monsters/turn.h"
 #include "platform/display.h"
 #include "platform/events.h"
@@ -26,6 +26,7 @@
 #include "player/pack_harm.h"
 #include "player/player.h"
 #include "player/screens.h"
+#include "player/stat_changes.h"
 #include "render/light.h"
 #include "render/messages.h"
 #include "render/playfield.h"
@@ -530,7 +531,7 @@ void MonsterHitRoll(long long p) {
   const std::string misses = ">" + Combat.MonsterDisplayName + " misses.";
   if (!MonsterBlowLands(a, b, v, armour)) {
     Combat.HitFlag = false;
-    if (Cmd.TrapAttacking)
+    if (TrapCells.TrapAttacking)
       ShowMessage(">You quickly jump to one side and avoid the trap!", "Red");
     else if (m.DamRoll != 0 && !(m.Weapon == "none" && m.MoveType == "none"))
       ShowMessage(misses, "Red");
@@ -539,7 +540,7 @@ void MonsterHitRoll(long long p) {
   if (Player.Luck > 0 && RandomInt(2) == 1) {
     --Player.Luck;
     Combat.HitFlag = false;
-    if (Cmd.TrapAttacking)
+    if (TrapCells.TrapAttacking)
       ShowMessage(">The trap fails completely ! You are unscathed.", "Red");
     else if (m.DamRoll != 0)
       ShowMessage(misses, "Red");

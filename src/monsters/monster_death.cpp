@@ -14,6 +14,7 @@
 #include "magic/effects.h"
 #include "monsters/cells.h"
 #include "monsters/services.h"
+#include "monsters/turn.h"
 #include "platform/events.h"
 #include "platform/sound.h"
 #include "player/item_names.h"
@@ -70,7 +71,7 @@ void LeaveMap(Monster& m) {
   m.PlayfieldX = m.PlayfieldY = 0;
   m.LevelX = m.LevelY = 0;
   m.State = "Dead";
-  Cmd.MonsterDied = true;
+  MonsterTurn.MonsterDied = true;
 }
 
 int DigitValue(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }

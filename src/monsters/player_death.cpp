@@ -45,7 +45,7 @@ void PlayerDeathSequence() {
   if (World.KillerName == "Preacher Troll") PlaySound("EvilLaugh");
   PauseFor(4000);
 
-  Player.PlayerX = Player.PlayerY = 99;
+  PlacePlayer(99, 99);
   View.PFPlayerX = View.PFPlayerY = 99;
   WipeBMText();
   Messages = MessageState{};

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "core/timers.h"
 #include "core/vb.h"
+#include "dungeon/builder.h"
 #include "dungeon/level.h"
 #include "monsters/actions.h"
 #include "monsters/melee.h"
@@ -113,8 +114,8 @@ void LetMonstersAct(void (*act)()) {
 void LevelObjects() {
   World.CurMonstPoint = 1;
   MonsterTurn.ActionCount = 0;
-  const bool held = Cmd.GetMode || Cmd.CloseMode || Cmd.OpenMode || Cmd.QuaffMode || Cmd.WieldMode || Cmd.DropMode ||
-                    Cmd.WentDown || Cmd.WentUp || Cmd.CastMode || Cmd.TunnelMode || Screens.InventoryOpen ||
+  const bool held = Cmd.GetMode() || Cmd.CloseMode() || Cmd.OpenMode() || Cmd.QuaffMode() || Cmd.WieldMode() || Cmd.DropMode() ||
+                    Arrival.WentDown || Arrival.WentUp || Cmd.CastMode() || Cmd.TunnelMode() || Screens.InventoryOpen ||
                     Screens.ShopOpen || Screens.HelpOpen;
   if (!held) {
     MainTimers().Timer1.SetEnabled(false);
@@ -126,9 +127,9 @@ void LevelObjects() {
     }
     // A player killed by the poison neither heals nor meets the monsters.
     if (!World.PlayerDeadFlag) RegeneratePlayer();
-    if (Cmd.MonsterDied) {
+    if (MonsterTurn.MonsterDied) {
       RemoveDeadMonsters();
-      Cmd.MonsterDied = false;
+      MonsterTurn.MonsterDied = false;
     }
     if (!World.PlayerDeadFlag) LetMonstersAct(ProcessCurState);
   }

@@ -22,6 +22,9 @@ struct MonsterTurnState {
   float TotalRetreat = 0, TotalEvade = 0, TotalAttack = 0;
   // A monster moved or was born since the view was last shown.
   bool MovesUnseen = false;
+  // A monster died since the last turn: its element is unlinked before the
+  // monsters act.
+  bool MonsterDied = false;
 };
 extern MonsterTurnState MonsterTurn;
 

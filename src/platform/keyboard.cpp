@@ -134,7 +134,7 @@ const std::array<const char*, 256>& KeyNames() {
   return names;
 }
 
-// Keeps the 256-byte state current; no callback.
+// Keeps the 256-byte state current; the pending key is left alone.
 void NoteKey(const Event& e) {
   if (e.code < 0 || e.code > 255) return;
   Input.KeyState[static_cast<size_t>(e.code)] = e.type == EventType::KeyDown ? 0x80 : 0;
@@ -163,7 +163,7 @@ std::string KeyName(int iNum) {
   return KeyNames()[static_cast<size_t>(iNum)];
 }
 
-void DirectXEvent_DXCallback(int32_t /*eventid*/) {
+void UpdatePendingKey() {
   const auto& keys = Input.KeyState;
   Input.NoKeyPending = true;
   Input.ShiftHeld = keys[kLeftShift] != 0 || keys[kRightShift] != 0;
@@ -190,7 +190,7 @@ void KeyboardEvent(const Event& e) {
   if (e.type != EventType::KeyDown && e.type != EventType::KeyUp) return;
   NoteKey(e);
   if (!Input.Acquired) return;
-  DirectXEvent_DXCallback(0);
+  UpdatePendingKey();
   if (e.type == EventType::KeyDown && !Input.DIKey.empty()) {
     Input.KeyTapped = true;
     Input.TappedKey = Input.DIKey;
@@ -202,7 +202,7 @@ void KeyboardEvent(const Event& e) {
 // keys held, but nothing was tapped.
 static void NoteKeyInPause(const Event& e) {
   NoteKey(e);
-  if (Input.Acquired) DirectXEvent_DXCallback(0);
+  if (Input.Acquired) UpdatePendingKey();
 }
 
 bool TakePendingKey() {
@@ -225,12 +225,12 @@ void AcquireKeyboard() {
   Input.KeyTapped = false;
   // Read the keys as they are now: a key pending from before the device was
   // let go (released while the game was away) must not go on repeating.
-  DirectXEvent_DXCallback(0);
+  UpdatePendingKey();
 }
 
 void UnacquireKeyboard() { Input.Acquired = false; }
 
-void InitDirectInput() {
+void InitKeyboard() {
   // The notification is bound to the main window; without it there is
   // nothing to deliver keys to.
   if (!FindWindow("ZandrekWin")) {

@@ -1,5 +1,5 @@
-// The keyboard as DirectInput gave it to the game: a 256-byte state by scan
-// code, a callback on every change, the pending key name.
+// The keyboard as the game reads it: a 256-byte state by scan code, the
+// pending key made from it on every change, the key names.
 #pragma once
 
 #include <array>
@@ -39,12 +39,13 @@ class FormTimer : public Timer {
 
 // Sets up the keyboard and its change notification. The device is left
 // unacquired: the start menu reads no keys.
-void InitDirectInput();
-// While acquired, every change of the keyboard runs the callback.
+void InitKeyboard();
+// While acquired, every change of the keyboard updates the pending key.
 void AcquireKeyboard();
 void UnacquireKeyboard();
-// The callback: turns the keys that are down into the pending key.
-void DirectXEvent_DXCallback(int32_t eventid);
+// Turns the keys that are down into the pending key: the lowest scan code
+// down, and with Shift only D, T and the keypad's straight directions.
+void UpdatePendingKey();
 // True when Timer1 is to hand a key over now (the tap is then taken); leaves
 // its name in DIKey and its Shift in ShiftHeld: the keys held now, else the
 // key tapped since the last hand-over as it was while down.

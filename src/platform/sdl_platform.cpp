@@ -85,8 +85,9 @@ void RestoreQuitSignals() {
 
 bool QuitPending() { return g_quit_reported < g_quit_signals.load(); }
 
-// VB's button numbers, which the windows were written against.
-int VbButton(uint8_t sdlButton) {
+// The windows' button numbers: 1 left, 2 right, 4 middle, as bits so that
+// a motion can carry several held buttons.
+int ButtonBit(uint8_t sdlButton) {
   switch (sdlButton) {
     case SDL_BUTTON_LEFT: return 1;
     case SDL_BUTTON_RIGHT: return 2;
@@ -95,7 +96,7 @@ int VbButton(uint8_t sdlButton) {
   }
 }
 
-int VbButtons(uint32_t state) {
+int HeldButtons(uint32_t state) {
   return (state & SDL_BUTTON_LMASK ? 1 : 0) | (state & SDL_BUTTON_RMASK ? 2 : 0) | (state & SDL_BUTTON_MMASK ? 4 : 0);
 }
 
@@ -538,11 +539,11 @@ class SdlPlatform final : public Platform {
         out.type = EventType::MouseMove;
         out.x = e.motion.x;
         out.y = e.motion.y;
-        out.button = VbButtons(e.motion.state);
+        out.button = HeldButtons(e.motion.state);
         return true;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        out.button = VbButton(e.button.button);
+        out.button = ButtonBit(e.button.button);
         if (out.button == 0) return false;
         out.type = e.type == SDL_MOUSEBUTTONDOWN ? EventType::MouseDown : EventType::MouseUp;
         out.x = e.button.x;

@@ -7,6 +7,7 @@
 
 namespace vx {
 
+// The pack routines' argument and answer cells. Wiped with the game.
 struct PackCellState {
   std::string PlayerItemKey;   // the key the by-key look-ups and removals act on
   int16_t SelectedInvRow = 0;  // selected row of CurInv, from 1; 0 when none

@@ -2,7 +2,6 @@
 
 #include "core/random.h"
 #include "core/state.h"
-#include "monsters/stat_changes.h"
 #include "platform/sound.h"
 #include "player/cells.h"
 #include "player/item_names.h"
@@ -10,6 +9,7 @@
 #include "player/pack_commands.h"
 #include "player/player.h"
 #include "player/screens.h"
+#include "player/stat_changes.h"
 #include "render/messages.h"
 
 namespace vx {
@@ -44,7 +44,7 @@ void Eat(const ListRow& row) {
 void ProcessEat() {
   if (const ListRow* row = CurInv.Row(SelectedInvRow)) Eat(*row);
   SetPackPrompt("");
-  Cmd.EatMode = false;
+  Cmd.Pending.Clear(PendingCommand::Eat);
 }
 
 }  // namespace vx

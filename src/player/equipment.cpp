@@ -79,7 +79,7 @@ void DrawAt(char letter, const std::string& iconKey) {
 
 void Refuse(const std::string& text, const std::string& colour) {
   ShowMessage(text, colour);
-  Cmd.WieldMode = false;
+  Cmd.Pending.Clear(PendingCommand::Wield);
 }
 
 }  // namespace
@@ -135,7 +135,7 @@ void ProcessWield() {
   // has said so in red.
   InvIndexNum = GetInvRefNum();
   if (!IsPackSlot(InvIndexNum)) {
-    Cmd.WieldMode = false;
+    Cmd.Pending.Clear(PendingCommand::Wield);
     return;
   }
   InvItem& item = Inventory[InvIndexNum];
@@ -203,7 +203,7 @@ void ProcessWield() {
   RecomputeWornCurses();
 
   Wait(1000);
-  Cmd.WieldMode = false;
+  Cmd.Pending.Clear(PendingCommand::Wield);
 }
 
 void FastSwap() {
@@ -256,7 +256,7 @@ bool TakeOffItem(char letter) {
   const TakeOffRow* r = TakeOffRowOf(letter);
   if (!r) return false;
   EquipSlot& slot = *EquipByLetter(letter);
-  if (slot.Name.empty() || !Cmd.TakeOffMode) return false;
+  if (slot.Name.empty() || !Cmd.TakeOffMode()) return false;
 
   DrawSlab(letter);
   ShowMessage(">You take off the " + slot.Name + ".", "Brown");

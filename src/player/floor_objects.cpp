@@ -143,7 +143,7 @@ void TakeGold(LevelObject& o) {
 
 void RefuseFullPack() {
   ShowMessage(">You have no more space in your pack.", "Red");
-  Cmd.GetMode = false;
+  Cmd.Pending.Clear(PendingCommand::Get);
 }
 
 }  // namespace
@@ -160,7 +160,7 @@ bool CheckMonsterInDirection(const std::string& Direction) {
   for (const Monster& m : Level.MonsterList) {
     if (m.LevelX == x && m.LevelY == y) {
       RefuseMonsterPickup();
-      Cmd.GetMode = false;
+      Cmd.Pending.Clear(PendingCommand::Get);
       return true;
     }
   }
@@ -173,7 +173,7 @@ void CheckTooHeavy(int16_t index) {
   const double load = o->Weight / 1000.0 + Player.CarriedWeight;
   if (load > Player.MaxWeight && !OneOf(o->Type, {"Scroll", "Gem", "Gold", "Ring", "Amulet"})) {
     ShowMessage(">You strain your puny muscles to no avail. It is too heavy for you.", "Red");
-    Cmd.GetMode = false;
+    Cmd.Pending.Clear(PendingCommand::Get);
   }
 }
 
@@ -194,17 +194,17 @@ void GetInDirection(const std::string& Direction) {
   for (size_t i = 0; i < list.size() && found < 0; ++i)
     if (list[i].LevelX == x && list[i].LevelY == y) found = static_cast<int16_t>(i);
   if (found < 0) {
-    if (Cmd.GetMode) {
+    if (Cmd.GetMode()) {
       ShowMessage(">There is nothing here !", "Brown");
-      Cmd.GetMode = false;
+      Cmd.Pending.Clear(PendingCommand::Get);
     }
     return;
   }
   CheckTooHeavy(found);
-  if (!Cmd.GetMode) return;
+  if (!Cmd.GetMode()) return;
   if (!CheckPackSpace(found)) return;
   PickUpObject(found);
-  Cmd.GetMode = false;
+  Cmd.Pending.Clear(PendingCommand::Get);
   if (PickUpRefused) return;
   MakePlayfield();
   BlitPrimSurf();
@@ -283,7 +283,7 @@ void DropObject() {
   for (const LevelObject& o : Level.LevelObjectList) {
     if (o.LevelX == Player.PlayerX && o.LevelY == Player.PlayerY) {
       ShowMessage(">There already is an object here !", "Brown");
-      Cmd.DropMode = false;
+      Cmd.Pending.Clear(PendingCommand::Drop);
       return;
     }
   }

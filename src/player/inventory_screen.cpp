@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "core/gamedata.h"
 #include "core/state.h"
 #include "core/timers.h"
@@ -34,26 +36,26 @@ constexpr int kLeft = 172, kTop = 119, kWidth = 753, kHeight = 635;
 
 struct ModeInfo {
   PackMode Mode;
-  bool CommandState::*Flag;  // nullptr for the plain view
+  std::optional<PendingCommand> Flag;  // none for the plain view
 };
 constexpr ModeInfo kModes[] = {
-    {PackMode::View, nullptr},
-    {PackMode::Drop, &CommandState::DropMode},
-    {PackMode::Eat, &CommandState::EatMode},
-    {PackMode::Quaff, &CommandState::QuaffMode},
-    {PackMode::Read, &CommandState::ReadMode},
-    {PackMode::Wield, &CommandState::WieldMode},
-    {PackMode::TakeOff, &CommandState::TakeOffMode},
+    {PackMode::View, std::nullopt},
+    {PackMode::Drop, PendingCommand::Drop},
+    {PackMode::Eat, PendingCommand::Eat},
+    {PackMode::Quaff, PendingCommand::Quaff},
+    {PackMode::Read, PendingCommand::Read},
+    {PackMode::Wield, PendingCommand::Wield},
+    {PackMode::TakeOff, PendingCommand::TakeOff},
 };
 
-constexpr bool CommandState::*kPackModeFlags[] = {
-    &CommandState::DropMode,  &CommandState::EatMode,     &CommandState::QuaffMode,    &CommandState::ReadMode,
-    &CommandState::WieldMode, &CommandState::TakeOffMode, &CommandState::IdentifyMode, &CommandState::RemoveCurseMode,
+constexpr PendingCommand kPackModeFlags[] = {
+    PendingCommand::Drop,  PendingCommand::Eat,     PendingCommand::Quaff,    PendingCommand::Read,
+    PendingCommand::Wield, PendingCommand::TakeOff, PendingCommand::Identify, PendingCommand::RemoveCurse,
 };
 
 bool AnyPackMode() {
-  for (bool CommandState::*flag : kPackModeFlags)
-    if (Cmd.*flag) return true;
+  for (PendingCommand flag : kPackModeFlags)
+    if (Cmd.Pending.Has(flag)) return true;
   return false;
 }
 
@@ -115,7 +117,7 @@ bool OpenPackScreen(PackMode mode) {
   ShowPrompt(mode);
   Screens.InventoryOpen = true;
   for (const ModeInfo& m : kModes)
-    if (m.Mode == mode && m.Flag) Cmd.*(m.Flag) = true;
+    if (m.Mode == mode && m.Flag) Cmd.Pending.Set(*m.Flag);
   if (mode != PackMode::TakeOff) MainTimers().Timer1.SetInterval(kTimer1Pack);
   Window& w = InventoryWindow();
   if (mode == PackMode::Drop) {
@@ -148,13 +150,13 @@ void CloseInventoryDialog() {
 }
 
 void EndPackModes() {
-  for (bool CommandState::*flag : kPackModeFlags) Cmd.*flag = false;
+  for (PendingCommand flag : kPackModeFlags) Cmd.Pending.Clear(flag);
 }
 
 void ClosePackScreen() {
   // The Remove Curse spell waits for its item with CastMode set; ending the
   // choice ends the cast too, or the next direction key would cast again.
-  if (Cmd.RemoveCurseMode) Cmd.CastMode = false;
+  if (Cmd.RemoveCurseMode()) Cmd.Pending.Clear(PendingCommand::Cast);
   EndPackModes();
   SetPrompt("");
   HideInventory();
@@ -167,38 +169,38 @@ void SelectPackRow() {
   SelectedInvRow = PackScreen.InvRow;
   if (!AnyPackMode()) return ClosePackScreen();
   if (!CurInv.HasRow(PackScreen.InvRow)) return;
-  if (Cmd.WieldMode) {
+  if (Cmd.WieldMode()) {
     PackCalls.ProcessWield();
     CloseAndTakeTurn();
-  } else if (Cmd.QuaffMode) {
+  } else if (Cmd.QuaffMode()) {
     ProcessQuaff();
     CloseAndTakeTurn();
-  } else if (Cmd.DropMode) {
+  } else if (Cmd.DropMode()) {
     DropObject();
-    Cmd.DropMode = false;
+    Cmd.Pending.Clear(PendingCommand::Drop);
     CloseAndTakeTurn();
-  } else if (Cmd.ReadMode) {
+  } else if (Cmd.ReadMode()) {
     ProcessRead();
     RefreshPackScreen();
-  } else if (Cmd.IdentifyMode) {
+  } else if (Cmd.IdentifyMode()) {
     PackCalls.IdentifyItem();
     SetPrompt("");
     RefreshPackScreen();
     Wait(2000);
     ShowMessage(">The Scroll of Identify crumbles to dust...", "Brown");
-    Cmd.IdentifyMode = false;
-  } else if (Cmd.RemoveCurseMode) {
+    Cmd.Pending.Clear(PendingCommand::Identify);
+  } else if (Cmd.RemoveCurseMode()) {
     PackCalls.UncurseItem();
     SetPrompt("");
     RefreshPackScreen();
     Wait(2000);
-    if (!Cmd.CastMode) ShowMessage(">The Scroll of Remove Curse crumbles to dust...", "Brown");
-    Cmd.RemoveCurseMode = false;
+    if (!Cmd.CastMode()) ShowMessage(">The Scroll of Remove Curse crumbles to dust...", "Brown");
+    Cmd.Pending.Clear(PendingCommand::RemoveCurse);
     // The spell's item is chosen: its cast is over.
-    Cmd.CastMode = false;
-  } else if (Cmd.EatMode) {
+    Cmd.Pending.Clear(PendingCommand::Cast);
+  } else if (Cmd.EatMode()) {
     ProcessEat();
-    Cmd.EatMode = false;
+    Cmd.Pending.Clear(PendingCommand::Eat);
     CloseAndTakeTurn();
   }
 }

@@ -8,13 +8,13 @@
 #include "core/vb.h"
 #include "magic/effects.h"
 #include "magic/spell_services.h"
-#include "monsters/damage_display.h"
 #include "platform/display.h"
 #include "platform/events.h"
 #include "player/player.h"
 #include "player/screens.h"
 #include "render/messages.h"
 #include "render/playfield.h"
+#include "render/status_panel.h"
 
 namespace vx {
 
@@ -108,11 +108,13 @@ void LearnNewSpell() {
     ShowMessage(">You have learned all the spells that you can.", "Brown");
     return;
   }
-  Cmd.LearnMode = true;
+  Cmd.Pending.Set(PendingCommand::Learn);
   Screens.SpellsOpen = true;
   MainTimers().Timer1.SetInterval(kTimer1Pack);
   ShowMessage(">Select which spell you wish to learn.", "Brown");
   ShowSpellsWindow();
 }
+
+void UpdateSpellsAllowed() { Player.SpellsAllowed = Player.MaxINT < 7 ? int16_t{0} : Player.ExpLevel; }
 
 }  // namespace vx

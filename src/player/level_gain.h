@@ -19,5 +19,7 @@ void CheckNewSpells();
 bool HasForgottenSpell();
 // Key L: opens the spell screen to learn a spell, or says why not.
 void LearnNewSpell();
+// SpellsAllowed = ExpLevel, or 0 when MaxINT is below 7.
+void UpdateSpellsAllowed();
 
 }  // namespace vx

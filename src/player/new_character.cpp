@@ -139,7 +139,7 @@ void InitNewPlayer(std::string_view Name, const StatRoll& roll) {
   for (SpellInfo& s : SpellTable) s.Learned = s.Forgotten = false;
   SpellTable[1].Learned = true;
   LearnedSpells[1] = kFirstSpell;
-  Cmd.LearnMode = false;
+  Cmd.Pending.Clear(PendingCommand::Learn);
 
   UpdateSkills();
   // The slots are empty here, so this is the bare 9.

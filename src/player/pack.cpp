@@ -223,7 +223,7 @@ void RemoveFromCurInv(std::string_view) {
   const int slot = FirstSlotWithKey();
   if (slot == 0) return;
   FreeUsedUp(Inventory[slot]);
-  CurInv.Remove(Cmd.IdentifyMode || Cmd.RemoveCurseMode ? IDItemRefNum : SelectedInvRow);
+  CurInv.Remove(Cmd.IdentifyMode() || Cmd.RemoveCurseMode() ? IDItemRefNum : SelectedInvRow);
   Pack.PackFull = false;
 }
 

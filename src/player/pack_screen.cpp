@@ -28,7 +28,9 @@ void Open() { OpenPackScreen(PackMode::View); }
 // item stays for the game to come back to.
 void Close() {
   Screens.InventoryOpen = false;
-  Cmd.DropMode = Cmd.QuaffMode = Cmd.ReadMode = Cmd.WieldMode = Cmd.TakeOffMode = Cmd.EatMode = false;
+  for (PendingCommand mode : {PendingCommand::Drop, PendingCommand::Quaff, PendingCommand::Read, PendingCommand::Wield,
+                              PendingCommand::TakeOff, PendingCommand::Eat})
+    Cmd.Pending.Clear(mode);
   HideScreenWindow(kInventoryWindow);
   MainTimers().Timer1.SetInterval(kTimer1Play);
 }

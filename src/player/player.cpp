@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "monsters/damage_display.h"
 #include "player/screens.h"
+#include "render/status_panel.h"
 
 namespace vx {
 
@@ -44,6 +44,11 @@ int32_t NextLevelExp(long long level) {
 }
 
 const std::string& TitleOf(long long level) { return Titles[std::clamp<long long>(level, 1, kMaxExpLevel)]; }
+
+void PlacePlayer(long long x, long long y) {
+  Store16(Player.PlayerX, x);
+  Store16(Player.PlayerY, y);
+}
 
 void ShowHitPoints() {
   ShowLabels({{"CurHP", std::to_string(Player.HitPoints), {}}});

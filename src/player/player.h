@@ -18,7 +18,7 @@ constexpr int kMaxCharNameLength = 13;
 struct PlayerState {
   // Identity and position.
   std::string CharName;
-  int16_t PlayerX = 0, PlayerY = 0;          // map square; placed by the level builder
+  int16_t PlayerX = 0, PlayerY = 0;          // map square; written only by PlacePlayer
   int16_t PrevPlayerX = 0, PrevPlayerY = 0;  // the square before the last step
   int16_t WalkFrame = 0;                     // tile number of the player's picture
   int16_t DeepestDepth = 0;
@@ -98,6 +98,11 @@ extern const Array1<int32_t, kMaxExpLevel> ExpTable;
 int32_t NextLevelExp(long long level);
 // Titles(level) for a level within 1..40, clamped into it otherwise.
 const std::string& TitleOf(long long level);
+
+// Puts the player on map square (x, y): the one writer of PlayerX and
+// PlayerY, for a step, a run, a landing, a teleport, a new level and the
+// death. The view and PrevPlayerX/PrevPlayerY are the caller's.
+void PlacePlayer(long long x, long long y);
 
 // The hit points on the status panel: the CurHP label, then the bar.
 void ShowHitPoints();

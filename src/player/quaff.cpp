@@ -7,7 +7,6 @@
 #include "core/vb.h"
 #include "magic/effects.h"
 #include "magic/spell_services.h"
-#include "monsters/stat_changes.h"
 #include "platform/sound.h"
 #include "player/cells.h"
 #include "player/item_names.h"
@@ -15,8 +14,10 @@
 #include "player/pack_commands.h"
 #include "player/player.h"
 #include "player/screens.h"
+#include "player/stat_changes.h"
 #include "render/light.h"
 #include "render/messages.h"
+#include "render/status_panel.h"
 
 namespace vx {
 
@@ -293,7 +294,7 @@ void ProcessQuaff() {
   else
     Say(">You cannot quaff that !");
   SetPackPrompt("");
-  Cmd.QuaffMode = false;
+  Cmd.Pending.Clear(PendingCommand::Quaff);
   HideInventory();
 }
 

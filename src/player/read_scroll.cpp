@@ -60,8 +60,9 @@ void RandomArrival() {
     Gen.FreeSquareY = y;
     CheckSquareFree();
     if (Gen.FreeSquareAnswer != "Yes") continue;
-    Player.PlayerX = Player.PrevPlayerX = x;
-    Player.PlayerY = Player.PrevPlayerY = y;
+    Player.PrevPlayerX = x;
+    Player.PrevPlayerY = y;
+    PlacePlayer(x, y);
     return;
   }
 }
@@ -71,17 +72,17 @@ void WordOfRecall() {
   World.CurrentDepth = up ? int16_t{0} : Player.DeepestDepth;
   ShowDepth();
   ShowMessage(up ? ">You feel yourself drawn upwards." : ">You feel yourself drawn downwards.", "Brown");
-  Cmd.ReadMode = false;
+  Cmd.Pending.Clear(PendingCommand::Read);
   Screens.InventoryOpen = false;
   Close();
-  Cmd.RecentreTeleport = true;
-  if (up) Cmd.RecallArrival = true;
+  Arrival.RecentreTeleport = true;
+  if (up) Arrival.RecallArrival = true;
   ResetDisplayFlags();
   FeatureCalls.BuildLevel();
   if (!up) RandomArrival();
   PlaySound("Teleport");
   MakePlayfield();
-  Cmd.RecentreTeleport = false;
+  Arrival.RecentreTeleport = false;
   PackCalls.BeamMeDown();
   UseUp();
   Wait(1000);
@@ -97,13 +98,13 @@ void TeleportLevel() {
   // Built with the player on its arrival square, where a random arrival that
   // finds no square leaves them.
   FeatureCalls.BuildLevel();
-  Cmd.RecentreFall = true;
+  Arrival.RecentreFall = true;
   RandomArrival();
   MakePlayfield();
   BlitPrimSurf();
   PlaySound("Teleport");
   ShowDepth();
-  Cmd.RecentreFall = false;
+  Arrival.RecentreFall = false;
   UseUp();
 }
 
@@ -175,7 +176,7 @@ void Detect(Effect detection) {
 
 void Aimed(const char* prompt, const std::string& kind) {
   UseUpAndClose();
-  Cmd.ScrollAimMode = true;
+  Cmd.Pending.Set(PendingCommand::ScrollAim);
   ShowMessage(prompt, "Brown");
   PlaySound("EventHigh");
   ScrollFx.PendingScrollName = kind;
@@ -191,7 +192,7 @@ const ScrollKind kScrolls[] = {
     {"Identify",
      [](const std::string&) {
        SetPackPrompt("*IDENTIFY* - Which Item ?");
-       Cmd.IdentifyMode = true;
+       Cmd.Pending.Set(PendingCommand::Identify);
        Wait(1000);
      }},
     {"Light",
@@ -235,7 +236,7 @@ const ScrollKind kScrolls[] = {
     {"Remove Curse",
      [](const std::string&) {
        SetPackPrompt("*REMOVE CURSE* - Which Item ?");
-       Cmd.RemoveCurseMode = true;
+       Cmd.Pending.Set(PendingCommand::RemoveCurse);
        Wait(1000);
      }},
     {"Summon Monster",
@@ -330,7 +331,7 @@ void Read(const ListRow& row) {
   if (CurInvType != "Scroll") {
     SetPackPrompt("You cannot read that !");
     Wait(1000);
-    Cmd.ReadMode = false;
+    Cmd.Pending.Clear(PendingCommand::Read);
     Close();
     return;
   }
@@ -346,13 +347,13 @@ void Read(const ListRow& row) {
 }  // namespace
 
 void ProcessRead() {
-  Cmd.ScrollAimMode = false;
-  Cmd.IdentifyMode = false;
-  Cmd.RecallArrival = false;
+  Cmd.Pending.Clear(PendingCommand::ScrollAim);
+  Cmd.Pending.Clear(PendingCommand::Identify);
+  Arrival.RecallArrival = false;
   IDItemRefNum = 0;
   PlayerItemKey.clear();
   if (const ListRow* row = CurInv.Row(SelectedInvRow)) Read(*row);
-  Cmd.ReadMode = false;
+  Cmd.Pending.Clear(PendingCommand::Read);
 }
 
 }  // namespace vx

@@ -8,6 +8,7 @@
 #include "magic/spell_services.h"
 #include "player/player.h"
 #include "player/screens.h"
+#include "render/status_panel.h"
 
 namespace vx {
 

@@ -1,11 +1,11 @@
 #include "player/worn_effects.h"
 
 #include "core/vb.h"
-#include "monsters/stat_changes.h"
 #include "player/cells.h"
 #include "player/pack.h"
 #include "player/player.h"
 #include "player/skills.h"
+#include "player/stat_changes.h"
 
 namespace vx {
 

@@ -21,7 +21,7 @@ struct LightTables {
 extern LightTables Light;
 
 // The seen map as blindness found it, and the room the player stands in.
-// Wiped at start-up; the held copy is dropped when a new level is shown.
+// Wiped only at start-up; the held copy is dropped when a new level is shown.
 struct SightState {
   std::array<int16_t, kMapWidth * kMapHeight> SeenMapCopy{};
   // True from SaveSeenMap until RestoreSeenMap gives the copy back: a second

@@ -1,6 +1,7 @@
 #include "render/messages.h"
 
 #include "core/state.h"
+#include "dungeon/builder.h"
 #include "platform/display.h"
 
 namespace vx {
@@ -36,7 +37,7 @@ void DrawLine(int n) {
 void ShowMessage(const std::string& Text, const std::string& ColourName) {
   // Copies first: a caller may pass one of the window's own lines.
   const std::string text = Text, colour = ColourName;
-  if (Cmd.WentDown || Cmd.WentUp) {
+  if (Arrival.WentDown || Arrival.WentUp) {
     WipeBMText();
     MessageLines[1] = {text, colour};
     for (int n = 2; n <= 5; ++n) MessageLines[n] = {};

@@ -15,8 +15,8 @@ struct MessageLine {
   std::string Colour;  // a colour name for ColorByName
 };
 
-// Line 1 is the top. Wiped at start-up and when the player dies; a staircase
-// clears the window.
+// Line 1 is the top. Wiped with the game (the death sequence wipes it too);
+// a staircase clears the window.
 struct MessageState {
   Array1<MessageLine, 5> MessageLines;
 };

@@ -8,12 +8,14 @@
 #include "core/screens.h"
 #include "core/state.h"
 #include "core/vb.h"
+#include "dungeon/builder.h"
 #include "magic/flags.h"
 #include "platform/display.h"
 #include "platform/events.h"
 #include "player/player.h"
 #include "render/light.h"
 #include "render/minimap.h"
+#include "render/walk.h"
 
 namespace vx {
 
@@ -140,17 +142,17 @@ void MakePlayfield() {
 
   // A new level, a loaded game or a fall shows a level the seen map put
   // aside by blindness does not belong to.
-  const bool otherLevel = Cmd.RecentreFall || Cmd.WentDown || View.RecentreLevel || Screens.LoadingGame;
+  const bool otherLevel = Arrival.RecentreFall || Arrival.WentDown || View.RecentreLevel || Screens.LoadingGame;
   if (otherLevel) DropSavedSeenMap();
 
   ViewWindow w{View.ViewLeft, View.ViewTop, View.ViewRight, View.ViewBottom, View.PFPlayerX, View.PFPlayerY};
-  if (otherLevel || Cmd.RecentreTeleport) {
+  if (otherLevel || Arrival.RecentreTeleport) {
     w = RecentreOn(Player.PlayerX, Player.PlayerY);
     Player.PrevPlayerX = Player.PlayerX;
     Player.PrevPlayerY = Player.PlayerY;
   } else if ((Player.PlayerX != Player.PrevPlayerX || Player.PlayerY != Player.PrevPlayerY) &&
              !World.PlayerDeadFlag) {
-    if (ScrollForStep(Cmd.Direction, Player.PlayerX, Player.PlayerY, w)) Cmd.ViewScrolled = true;
+    if (ScrollForStep(Cmd.Direction, Player.PlayerX, Player.PlayerY, w)) Steps.ViewScrolled = true;
   }
   View.ViewLeft = w.Left;
   View.ViewTop = w.Top;
@@ -215,7 +217,7 @@ void MakePlayfield() {
   bool playerShown = true;
   if (World.PlayerDeadFlag)
     playerOverlay = NamedTiles.Tombstone;
-  else if (Cmd.RecentreTeleport || Cmd.StepAnimating || (Cmd.ViewScrolled && !Cmd.Running && !Cmd.RunStopped))
+  else if (Arrival.RecentreTeleport || Steps.StepAnimating || (Steps.ViewScrolled && !Cmd.Running() && !Steps.RunStopped))
     playerShown = false;  // the arrival effect or the walk animation draws the player
 
   for (int r = 1; r <= kViewRows; ++r) {

@@ -16,7 +16,7 @@ constexpr int kViewColumns = 25;
 constexpr int kViewRows = 20;
 constexpr int kTileSize = 32;
 
-// The view window. Wiped at start-up; re-centred before every new level.
+// The view window. Wiped only at start-up; re-centred before every new level.
 struct ViewState {
   // Map column and row of view cell (1, 1) and of the last cell; the window
   // never leaves the map.

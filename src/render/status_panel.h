@@ -14,6 +14,13 @@ Window& ZandrekWin();
 // `highlight`; the rest black.
 void PaintBar(Control& bar, Color colour, Color highlight, double fraction);
 
+// Repaints HPBar for HitPoints out of MaxHitPoints on its grid of 5 units:
+// columns 0 up to the filled width red with a light line on unit row 1, the
+// rest black with a grey line. A maximum of 0 or less draws an empty bar.
+void DrawHPBar();
+// Repaints ManaBar for ManaPoints out of MaxManaPoints.
+void DrawManaBar();
+
 // The player's sprite drawn in, one random column at a time (arrival by
 // the stairs).
 void BeamMeDown();

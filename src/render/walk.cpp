@@ -15,6 +15,7 @@
 namespace vx {
 
 WalkState Walk;
+StepState Steps;
 
 namespace {
 
@@ -79,18 +80,17 @@ namespace {
 
 // The step is over: the player stands in its cell again and the monsters act.
 void FinishStep(int dx, int dy) {
-  Cmd.StepAnimating = false;
+  Steps.StepAnimating = false;
   if (Input.NoKeyPending) MainTimers().Timer4.SetEnabled(false);
-  if (Cmd.DeferredStep) {
+  if (Steps.DeferredStep) {
     Player.PrevPlayerX = Player.PlayerX;
     Player.PrevPlayerY = Player.PlayerY;
-    Player.PlayerX = Clamp16(Player.PlayerX + dx);
-    Player.PlayerY = Clamp16(Player.PlayerY + dy);
+    PlacePlayer(Player.PlayerX + dx, Player.PlayerY + dy);
     View.PFPlayerX = Clamp16(View.PFPlayerX + dx);
     View.PFPlayerY = Clamp16(View.PFPlayerY + dy);
-    Cmd.DeferredStep = false;
+    Steps.DeferredStep = false;
   }
-  Cmd.StepTick = 0;
+  Steps.StepTick = 0;
   LevelObjects();
   MainTimers().Timer1.SetEnabled(true);
 }
@@ -112,8 +112,8 @@ void AnimateStep() {
   MakePlayfield();
   BlitTile(Player.WalkFrame, Walk.SpriteX, Walk.SpriteY, true);
   BlitPrimSurf();
-  Cmd.StepTick = Clamp16(Cmd.StepTick + 1);
-  if (Cmd.StepTick != 4) return;
+  Steps.StepTick = Clamp16(Steps.StepTick + 1);
+  if (Steps.StepTick != 4) return;
   FinishStep(dx, dy);
 }
 

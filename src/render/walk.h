@@ -8,7 +8,9 @@
 
 namespace vx {
 
-// The step being animated. Wiped at start-up.
+// The walking picture's direction and the moving sprite's corner. Wiped
+// only at start-up: the staircases set the direction before the new level
+// is built.
 struct WalkState {
   // The direction word of the previous tick: a change of word restarts the
   // walking pictures. Running and the staircase keys set it too.
@@ -17,6 +19,16 @@ struct WalkState {
   int16_t SpriteX = 0, SpriteY = 0;
 };
 extern WalkState Walk;
+
+// The step under way and the run's redraws: the step's Timer4 ticks, a view
+// that scrolled under the step, and whether a run is still going. Wiped
+// with the game.
+struct StepState {
+  bool StepAnimating = false, ViewScrolled = false, DeferredStep = false;
+  int16_t StepTick = 0;
+  bool RunStopped = true;
+};
+extern StepState Steps;
 
 // The unit move (dx, dy) of a direction word, x to the right and y down;
 // false for a word that is no direction.

@@ -155,15 +155,15 @@ void Timer1Tick() {
   }
   // A key held through a step stays pending until the step's animation is
   // over: nothing may start in the middle of a step.
-  if (!otherAction && !Cmd.StepAnimating && KeyDispatcher && TakePendingKey()) DispatchPendingKey();
+  if (!otherAction && !Steps.StepAnimating && KeyDispatcher && TakePendingKey()) DispatchPendingKey();
 }
 
 void Timer3Tick() {
-  if (!Cmd.RunStopped) RunStep();
+  if (!Steps.RunStopped) RunStep();
 }
 
 void Timer4Tick() {
-  if (Cmd.StepAnimating && !Cmd.ViewScrolled) AnimateStep();
+  if (Steps.StepAnimating && !Steps.ViewScrolled) AnimateStep();
 }
 
 void InstallTimerHandlers() {

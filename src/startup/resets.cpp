@@ -2,6 +2,7 @@
 
 #include "commands/calls.h"
 #include "commands/dispatcher.h"
+#include "commands/running.h"
 #include "core/gamedata.h"
 #include "core/random.h"
 #include "core/screens.h"
@@ -11,9 +12,10 @@
 #include "dungeon/feature_calls.h"
 #include "dungeon/level.h"
 #include "dungeon/loot.h"
+#include "dungeon/traps.h"
+#include "dungeon/tunnel.h"
 #include "magic/effects.h"
 #include "magic/flags.h"
-#include "dungeon/tunnel.h"
 #include "magic/spell_services.h"
 #include "monsters/cells.h"
 #include "magic/scroll_effects.h"
@@ -31,6 +33,7 @@
 #include "render/light.h"
 #include "render/messages.h"
 #include "render/playfield.h"
+#include "render/story.h"
 #include "render/walk.h"
 #include "shops/shops.h"
 #include "startup/main_window.h"
@@ -52,6 +55,10 @@ void ResetRun() {
   ScreenOrder = GameScreenOrder();
   NewPlayerScreen = NewPlayerScreenState{};
   NewPlayerCursorTimer().SetEnabled(false);
+  Gen = GenState{};
+  View = ViewState{};
+  Sight = SightState{};
+  Walk = WalkState{};
 }
 
 void ResetGame() {
@@ -62,6 +69,10 @@ void ResetGame() {
   PackCells = PackCellState{};
   PackScreen = PackScreenState{};
   Cmd = CommandState{};
+  Steps = StepState{};
+  RunSteps = RunStepState{};
+  Arrival = ArrivalState{};
+  TrapCells = TrapCellState{};
   World = WorldState{};
   MagicFx = MagicFlags{};
   ScrollFx = ScrollEffectState{};
@@ -77,13 +88,7 @@ void ResetGame() {
   Tunnel = TunnelState{};
 }
 
-void ResetLevel() {
-  Level = LevelState{};
-  Gen = GenState{};
-  View = ViewState{};
-  Sight = SightState{};
-  Walk = WalkState{};
-}
+void ResetLevel() { Level = LevelState{}; }
 
 void ResetAll() {
   Screens = ScreenFlags{};
@@ -103,6 +108,8 @@ void ResetAll() {
   Effects = GameEffects();
   MonstersTurn = LevelObjects;
   FeatureCalls = FeatureServices{};
+  RedrawAfterMonsterMove = DeferMonsterRedraw;
+  ShowMissionBriefing = MissionBriefing;
   DispatchFaultObserver = nullptr;
 }
 

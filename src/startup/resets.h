@@ -5,16 +5,18 @@
 namespace vx {
 
 // What lasts the whole run: the data tables, the random source, the media
-// and sounds, the once-a-run story flags.
+// and sounds, the once-a-run story flags, and what the game carries from
+// level to level without wiping: the generator's cells, the view, sight and
+// the walk animation.
 void ResetRun();
 // The game in progress: the player, the commands' cells, depth and turn,
 // the shops, the magic flags, the messages.
 void ResetGame();
-// The level on show: its map, rooms, monsters and objects, the generator's
-// cells, the view, sight and the walk animation.
+// The level on show: its map, rooms, monsters and objects.
 void ResetLevel();
-// Everything, the program's mode and the machine's services included. Tests
-// call it before each case.
+// Everything, the program's mode and the machine's services included, and
+// the hooks tests swap (the tables of calls, RedrawAfterMonsterMove,
+// ShowMissionBriefing) back to the game's own. Tests call it before each case.
 void ResetAll();
 
 }  // namespace vx

@@ -136,7 +136,7 @@ void Main() {
   InitNormalTable();
   Screens.AtStartMenu = true;
   MainTimers().Timer1.SetEnabled(true);
-  InitDirectInput();
+  InitKeyboard();
 
   Window& menu = *FindWindow(kStartMenuWindow);
   menu.Picture = LoadUiPicture("startmenu.bmp");

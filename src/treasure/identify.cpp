@@ -127,7 +127,7 @@ void IdentifyItem() {
   }
   PlayerItemKey = scrollKey;
   RemoveFromCurInv("Scroll of Identify");
-  Cmd.IdentifyMode = false;
+  Cmd.Pending.Clear(PendingCommand::Identify);
   RefreshPackScreen();
 }
 
@@ -153,7 +153,7 @@ void UncurseItem() {
   }
   PlaySound("EventHigh");
   PlayerItemKey = scrollKey;
-  if (!Cmd.CastMode) RemoveFromCurInv("Scroll of Remove Curse");
+  if (!Cmd.CastMode()) RemoveFromCurInv("Scroll of Remove Curse");
   RefreshPackScreen();
 }
 

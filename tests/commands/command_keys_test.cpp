@@ -1,6 +1,8 @@
 // The letter keys as one table: what each does in plain play and with the
 // pack open, its prompt, the mode and screen it leaves, and whether it ends
 // the turn.
+#include <cstddef>
+
 #include "command_test.h"
 #include "commands/keys.h"
 #include "core/windows.h"
@@ -23,7 +25,7 @@ class LetterKeyTest : public CommandTest {
   }
   // Plain play below ground with an empty pack, between two keys.
   void Fresh() {
-    Cmd = CommandState{};
+    ResetCommandCells();
     Screens = ScreenFlags{};
     Screens.GameRunning = true;
     Player.ConfusedTurns = Player.BlindTurns = Player.SlowedTurns = Player.HastedTurns = 0;
@@ -66,6 +68,16 @@ class LetterKeyTest : public CommandTest {
   }
 };
 
+// The command a key leaves waiting, or none (nullptr in the tables).
+struct KeyMode {
+  KeyMode(std::nullptr_t) {}
+  KeyMode(PendingCommand c) : has(true), cmd(c) {}
+  explicit operator bool() const { return has; }
+  bool operator!=(PendingCommand c) const { return !has || cmd != c; }
+  bool has = false;
+  PendingCommand cmd{};
+};
+
 struct LetterCase {
   const char* what;
   const char* key;
@@ -74,25 +86,25 @@ struct LetterCase {
   DispatchExit exit;
   const char* message;  // the line shown last; "" when the key shows none
   const char* sound;    // "" when none plays
-  bool CommandState::*mode;
+  KeyMode mode;
   bool ScreenFlags::*screen;  // the screen the key opens
   const char* specOp;         // the pack screen's caption; nullptr when not set
   uint32_t timer1;
 };
 
 TEST_F(LetterKeyTest, EachLetterDoesWhatItsTableSays) {
-  using C = CommandState;
+  using C = PendingCommand;
   using S = ScreenFlags;
   const auto T = DispatchExit::Turn, N = DispatchExit::NoTurn;
   const LetterCase cases[] = {
-      {"aim with a wand", "DIK_A", false, [] { WieldWand(3); }, N, ">Aim and Fire - Dir ?", "", &C::AimMode, nullptr,
+      {"aim with a wand", "DIK_A", false, [] { WieldWand(3); }, N, ">Aim and Fire - Dir ?", "", C::Aim, nullptr,
        nullptr, kTimer1Play},
       {"aim with a staff of 2", "DIK_A", false,
        [] {
          EquipWeapon.Type = "Staff";
          EquipWeapon.Charges = 2;
        },
-       N, ">Aim and Fire - Dir ?", "", &C::AimMode, nullptr, nullptr, kTimer1Play},
+       N, ">Aim and Fire - Dir ?", "", C::Aim, nullptr, nullptr, kTimer1Play},
       {"aim with a sword", "DIK_A", false, [] { EquipWeapon.Type = "Sword"; }, N, ">You have nothing to aim with !",
        "Denied", nullptr, nullptr, nullptr, kTimer1Play},
       {"aim an empty wand", "DIK_A", false, [] { WieldWand(0); }, N, ">There are no charges left !", "Denied", nullptr,
@@ -102,66 +114,66 @@ TEST_F(LetterKeyTest, EachLetterDoesWhatItsTableSays) {
       {"buy below ground", "DIK_B", false, [] {}, N, ">You are not in a Shop !", "", nullptr, nullptr, nullptr,
        kTimer1Play},
       {"buy, pack open", "DIK_B", false, PackOpen, T, "", "", nullptr, nullptr, nullptr, kTimer1Play},
-      {"close", "DIK_C", false, [] {}, N, ">Close - Direction ? ", "", &C::CloseMode, nullptr, nullptr, kTimer1Play},
+      {"close", "DIK_C", false, [] {}, N, ">Close - Direction ? ", "", C::Close, nullptr, nullptr, kTimer1Play},
       {"close, pack open", "DIK_C", false, PackOpen, T, "", "", nullptr, nullptr, nullptr, kTimer1Play},
-      {"disarm", "DIK_D", true, [] {}, N, ">Disarm - Direction ?", "", &C::DisarmMode, nullptr, nullptr,
+      {"disarm", "DIK_D", true, [] {}, N, ">Disarm - Direction ?", "", C::Disarm, nullptr, nullptr,
        kTimer1Play},
-      {"drop", "DIK_D", false, SomePack, N, ">Which item to drop ?", "", &C::DropMode, &S::InventoryOpen, nullptr,
+      {"drop", "DIK_D", false, SomePack, N, ">Which item to drop ?", "", C::Drop, &S::InventoryOpen, nullptr,
        kTimer1Pack},
       {"drop from an empty pack", "DIK_D", false, [] {}, N, ">But you have nothing to drop !", "", nullptr, nullptr,
        nullptr, kTimer1Play},
       {"drop, pack open", "DIK_D", false, [] { SomePack(), Screens.InventoryOpen = true; }, N, "", "", nullptr,
        nullptr, nullptr, kTimer1Play},
-      {"eat", "DIK_E", false, SomePack, N, "", "", &C::EatMode, &S::InventoryOpen, "EAT - Which item ?", kTimer1Pack},
+      {"eat", "DIK_E", false, SomePack, N, "", "", C::Eat, &S::InventoryOpen, "EAT - Which item ?", kTimer1Pack},
       {"eat with no food", "DIK_E", false, [] { Carry(1, "Dagger", "Sword"); }, N, ">But you have no food !", "",
        nullptr, nullptr, nullptr, kTimer1Play},
-      {"eat while eating", "DIK_E", false, [] { SomePack(), Cmd.EatMode = true; }, N, "", "", nullptr, nullptr,
+      {"eat while eating", "DIK_E", false, [] { SomePack(), Cmd.Pending.Set(PendingCommand::Eat); }, N, "", "", nullptr, nullptr,
        nullptr, kTimer1Play},
       {"F", "DIK_F", false, [] {}, T, "", "", nullptr, nullptr, nullptr, kTimer1Play},
       {"F, help open", "DIK_F", false, [] { Screens.HelpOpen = true; }, T, "", "", nullptr, nullptr, nullptr,
        kTimer1Play},
-      {"get", "DIK_G", false, [] {}, N, ">Get - Direction ? ", "", &C::GetMode, nullptr, nullptr, kTimer1Play},
+      {"get", "DIK_G", false, [] {}, N, ">Get - Direction ? ", "", C::Get, nullptr, nullptr, kTimer1Play},
       {"get, pack open", "DIK_G", false, PackOpen, T, "", "", nullptr, nullptr, nullptr, kTimer1Play},
       {"H, shop open", "DIK_H", false, [] { Screens.ShopOpen = true; }, T, "", "", nullptr, nullptr, nullptr,
        kTimer1Play},
       {"view the pack", "DIK_I", false, SomePack, N, ">Inventory - view - Esc/Spacebar to exit", "", nullptr,
        &S::InventoryOpen, nullptr, kTimer1Pack},
       {"view, pack open", "DIK_I", false, PackOpen, N, "", "", nullptr, nullptr, nullptr, kTimer1Play},
-      {"jam", "DIK_J", false, [] {}, N, ">Jam a door - Direction ? ", "", &C::JamMode, nullptr, nullptr, kTimer1Play},
+      {"jam", "DIK_J", false, [] {}, N, ">Jam a door - Direction ? ", "", C::Jam, nullptr, nullptr, kTimer1Play},
       {"jam, pack open", "DIK_J", false, PackOpen, T, "", "", nullptr, nullptr, nullptr, kTimer1Play},
       {"keyboard picture", "DIK_K", false, [] {}, T, "", "", nullptr, &S::KeyboardOpen, nullptr, kTimer1Play},
       {"keyboard picture again", "DIK_K", false, [] { Screens.KeyboardOpen = true; }, T, "", "", nullptr,
        &S::KeyboardOpen, nullptr, kTimer1Play},
       {"keyboard, pack open", "DIK_K", false, PackOpen, T, "", "", nullptr, nullptr, nullptr, kTimer1Play},
       {"learn", "DIK_L", false, [] {}, T, "", "", nullptr, nullptr, nullptr, kTimer1Play},
-      {"cast", "DIK_M", false, [] { Carry(3, "Beginner's Magik", "Book"); }, N, "", "", &C::CastMode,
+      {"cast", "DIK_M", false, [] { Carry(3, "Beginner's Magik", "Book"); }, N, "", "", C::Cast,
        &S::SpellsOpen, nullptr, kTimer1Cast},
       {"cast while blind", "DIK_M", false, [] { Carry(3, "Beginner's Magik", "Book"), Player.BlindTurns = 4; }, N,
        ">You can't ! You're blind !", "Denied", nullptr, nullptr, nullptr, kTimer1Play},
       {"cast with no book", "DIK_M", false, SomePack, N, ">Magic Spell Casting - But you have no spell book !",
        "Denied", nullptr, nullptr, nullptr, kTimer1Play},
-      {"open", "DIK_O", false, [] {}, N, ">Open - Direction ? ", "", &C::OpenMode, nullptr, nullptr, kTimer1Play},
+      {"open", "DIK_O", false, [] {}, N, ">Open - Direction ? ", "", C::Open, nullptr, nullptr, kTimer1Play},
       {"peer with no gem", "DIK_P", false, SomePack, N, ">But you have no gem of overseeing to peer into !", "",
        nullptr, nullptr, nullptr, kTimer1Play},
       {"peer into the gem", "DIK_P", false, [] { Carry(5, "Ancient Ruby Amulet of the Overseer", "Amulet"); }, T,
        ">You peer into an old gem.", "", nullptr, nullptr, nullptr, kTimer1Play},
-      {"quaff", "DIK_Q", false, [] {}, N, "", "", &C::QuaffMode, &S::InventoryOpen, "QUAFF - Which item ?",
+      {"quaff", "DIK_Q", false, [] {}, N, "", "", C::Quaff, &S::InventoryOpen, "QUAFF - Which item ?",
        kTimer1Pack},
-      {"read", "DIK_R", false, [] {}, N, "", "", &C::ReadMode, &S::InventoryOpen, "READ - Which scroll ?",
+      {"read", "DIK_R", false, [] {}, N, "", "", C::Read, &S::InventoryOpen, "READ - Which scroll ?",
        kTimer1Pack},
       {"read while blind", "DIK_R", false, [] { Player.BlindTurns = 3; }, N, ">You can't ! You're blind !", "",
        nullptr, nullptr, nullptr, kTimer1Play},
       {"search", "DIK_S", false, [] {}, T, ">You search the walls for a secret passage.", "Search", nullptr, nullptr,
        nullptr, kTimer1Play},
-      {"tunnel", "DIK_T", true, [] {}, N, ">Tunnel - which dir ?", "", &C::TunnelMode, nullptr, nullptr, kTimer1Play},
+      {"tunnel", "DIK_T", true, [] {}, N, ">Tunnel - which dir ?", "", C::Tunnel, nullptr, nullptr, kTimer1Play},
       {"tunnel with a full pack", "DIK_T", true,
        [] {
          for (int s = 1; s <= kPackSlots; ++s) Carry(s, "Torch", "Light");
        },
-       N, ">Tunnel - which dir ?", "", &C::TunnelMode, nullptr, nullptr, kTimer1Play},
-      {"take off", "DIK_T", false, SomePack, N, ">Take off which item ?", "", &C::TakeOffMode, &S::InventoryOpen,
+       N, ">Tunnel - which dir ?", "", C::Tunnel, nullptr, nullptr, kTimer1Play},
+      {"take off", "DIK_T", false, SomePack, N, ">Take off which item ?", "", C::TakeOff, &S::InventoryOpen,
        nullptr, kTimer1Play},
-      {"take off while a tunnel waits", "DIK_T", false, [] { Cmd.TunnelMode = true; }, T, "", "", nullptr, nullptr,
+      {"take off while a tunnel waits", "DIK_T", false, [] { Cmd.Pending.Set(PendingCommand::Tunnel); }, T, "", "", nullptr, nullptr,
        nullptr, kTimer1Play},
       {"take off with a full pack", "DIK_T", false,
        [] {
@@ -169,7 +181,7 @@ TEST_F(LetterKeyTest, EachLetterDoesWhatItsTableSays) {
        },
        T, ">You must drop something first !", "", nullptr, nullptr, nullptr, kTimer1Play},
       {"up, off the stairs", "DIK_U", false, [] {}, T, "", "", nullptr, nullptr, nullptr, kTimer1Play},
-      {"wear", "DIK_W", false, [] {}, N, ">Wear/Wield which item ?", "", &C::WieldMode, &S::InventoryOpen, nullptr,
+      {"wear", "DIK_W", false, [] {}, N, ">Wear/Wield which item ?", "", C::Wield, &S::InventoryOpen, nullptr,
        kTimer1Pack},
       {"swap", "DIK_X", false, [] {}, T, "", "", nullptr, nullptr, nullptr, kTimer1Play},
       {"swap, spells open", "DIK_X", false, [] { Screens.SpellsOpen = true; }, T, "", "", nullptr, nullptr, nullptr,
@@ -196,13 +208,13 @@ TEST_F(LetterKeyTest, EachLetterDoesWhatItsTableSays) {
       EXPECT_TRUE(Played().empty());
     }
     if (c.mode) {
-      EXPECT_TRUE(Cmd.*c.mode);
+      EXPECT_TRUE(Cmd.Pending.Has(c.mode.cmd));
     }
     // A prompt leaves the direction commands waiting; nothing else does.
-    const bool prompts = c.mode && c.mode != &C::DropMode && c.mode != &C::EatMode && c.mode != &C::QuaffMode &&
-                         c.mode != &C::ReadMode && c.mode != &C::WieldMode && c.mode != &C::TakeOffMode &&
-                         c.mode != &C::CastMode;
-    EXPECT_EQ(Cmd.DirectionReady, !prompts);
+    const bool prompts = c.mode && c.mode != C::Drop && c.mode != C::Eat && c.mode != C::Quaff &&
+                         c.mode != C::Read && c.mode != C::Wield && c.mode != C::TakeOff &&
+                         c.mode != C::Cast;
+    EXPECT_EQ(Cmd.DirectionReady(), !prompts);
     if (c.screen) {
       EXPECT_TRUE(Screens.*c.screen);
       EXPECT_EQ(sys->pointerClip, clipOf(c.screen));
@@ -246,14 +258,14 @@ TEST_F(LetterKeyTest, ADirectionPromptWhileAnotherCommandWaitsDoesNothing) {
   struct Prompt {
     const char* key;
     bool shift;
-    bool CommandState::*mode;
+    PendingCommand mode;
   };
   const Prompt prompts[] = {
-      {"DIK_A", false, &CommandState::AimMode},     {"DIK_C", false, &CommandState::CloseMode},
-      {"DIK_D", true, &CommandState::DisarmMode},   {"DIK_G", false, &CommandState::GetMode},
-      {"DIK_J", false, &CommandState::JamMode},     {"DIK_O", false, &CommandState::OpenMode},
-      {"DIK_T", true, &CommandState::TunnelMode},   {"DIK_GRAVE", false, &CommandState::Running},
-      {"DIK_1  On main keyboard", false, &CommandState::Running},
+      {"DIK_A", false, PendingCommand::Aim},     {"DIK_C", false, PendingCommand::Close},
+      {"DIK_D", true, PendingCommand::Disarm},   {"DIK_G", false, PendingCommand::Get},
+      {"DIK_J", false, PendingCommand::Jam},     {"DIK_O", false, PendingCommand::Open},
+      {"DIK_T", true, PendingCommand::Tunnel},   {"DIK_GRAVE", false, PendingCommand::Run},
+      {"DIK_1  On main keyboard", false, PendingCommand::Run},
   };
   for (const Prompt& first : prompts) {
     for (const Prompt& second : prompts) {
@@ -262,14 +274,14 @@ TEST_F(LetterKeyTest, ADirectionPromptWhileAnotherCommandWaitsDoesNothing) {
       Fresh();
       WieldWand(3);
       PressWith(first.key, first.shift);
-      ASSERT_TRUE(Cmd.*first.mode);
+      ASSERT_TRUE(Cmd.Pending.Has(first.mode));
       Messages = MessageState{};
       PressWith(second.key, second.shift);
       EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
       EXPECT_TRUE(MessagesShown().empty());
-      EXPECT_FALSE(Cmd.*second.mode);
-      EXPECT_TRUE(Cmd.*first.mode);
-      EXPECT_FALSE(Cmd.DirectionReady);
+      EXPECT_FALSE(Cmd.Pending.Has(second.mode));
+      EXPECT_TRUE(Cmd.Pending.Has(first.mode));
+      EXPECT_FALSE(Cmd.DirectionReady());
     }
   }
 }
@@ -313,7 +325,7 @@ TEST_F(LetterKeyTest, MagicOpensTheSpellsScreenOnTheRowsLastLeft) {
   EXPECT_EQ(SpellScreen.BookRow, 2);
   EXPECT_EQ(spells.Selected, 3);
   EXPECT_EQ(books.Selected, 2);
-  EXPECT_TRUE(Cmd.CastMode && Screens.SpellsOpen);
+  EXPECT_TRUE(Cmd.CastMode() && Screens.SpellsOpen);
   EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
 }
 
@@ -437,7 +449,7 @@ TEST_F(LetterKeyTest, TakeOffModeTriesTheSlotOfTheLetterFirst) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + (c.shift ? " with Shift" : ""));
     Fresh();
-    Cmd.TakeOffMode = true;
+    Cmd.Pending.Set(PendingCommand::TakeOff);
     Screens.InventoryOpen = true;
     Player.AfraidTurns = 5;
     static bool takesOff;
@@ -447,7 +459,7 @@ TEST_F(LetterKeyTest, TakeOffModeTriesTheSlotOfTheLetterFirst) {
       if (!takesOff) return false;
       // The take-off closes the pack.
       Screens.InventoryOpen = false;
-      Cmd.TakeOffMode = false;
+      Cmd.Pending.Clear(PendingCommand::TakeOff);
       return true;
     };
     PressWith(c.key, c.shift);
@@ -456,7 +468,7 @@ TEST_F(LetterKeyTest, TakeOffModeTriesTheSlotOfTheLetterFirst) {
     EXPECT_EQ(CountOf("LevelObjects"), c.monstersTurns);
     EXPECT_EQ(Player.AfraidTurns, c.exit == T ? 4 : 5) << "a turn counts the afflictions down";
     if (c.shift) {
-      EXPECT_TRUE(Cmd.DisarmMode);
+      EXPECT_TRUE(Cmd.DisarmMode());
     }
   }
 }

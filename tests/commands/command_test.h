@@ -10,23 +10,39 @@
 
 #include "commands/calls.h"
 #include "commands/dispatcher.h"
+#include "commands/running.h"
 #include "core/random.h"
 #include "core/state.h"
 #include "core/timers.h"
+#include "dungeon/builder.h"
 #include "dungeon/level.h"
+#include "dungeon/traps.h"
 #include "kit/call_log.h"
 #include "magic/effects.h"
 #include "kit/scripted_random.h"
+#include "monsters/turn.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
 #include "platform/events.h"
 #include "player/cells.h"
 #include "player/player.h"
 #include "render/messages.h"
+#include "render/walk.h"
 #include "shops/shops.h"
 #include "render/render_test.h"
 
 namespace vx {
+
+// The command's cells as a new game has them: the command under way and the
+// step, run, trap and arrival cells the commands set.
+inline void ResetCommandCells() {
+  Cmd = CommandState{};
+  Steps = StepState{};
+  RunSteps = RunStepState{};
+  Arrival = ArrivalState{};
+  TrapCells = TrapCellState{};
+  MonsterTurn.MonsterDied = false;
+}
 
 // The shop the recorded LocateShop finds the player in ("" for none).
 inline std::string& ShopHere() {
@@ -44,26 +60,26 @@ inline void RecordCalls() {
   Calls.PickUpObject = [](int16_t i) { Record("PickUpObject " + std::to_string(i)); };
   Calls.GetInDirection = [](const std::string& d) {
     Record("GetInDirection " + d);
-    Cmd.GetMode = false;
+    Cmd.Pending.Clear(PendingCommand::Get);
   };
   Calls.CheckWornProperty = [](const std::string& p) {
     Record("CheckWornProperty " + p);
     return false;
   };
   Calls.TriggerTrap = [](int16_t x, int16_t y) {
-    Record("TriggerTrap " + std::to_string(x) + "," + std::to_string(y) + (Cmd.FloorTrap ? " floor" : ""));
+    Record("TriggerTrap " + std::to_string(x) + "," + std::to_string(y) + (TrapCells.FloorTrap ? " floor" : ""));
   };
   Calls.DisarmTrap = [] {
     Record("DisarmTrap " + std::to_string(Cmd.TargetX) + "," + std::to_string(Cmd.TargetY));
-    Cmd.DisarmMode = false;
+    Cmd.Pending.Clear(PendingCommand::Disarm);
   };
   Calls.OpenTargetChest = [] {
     Record("OpenTargetChest " + std::to_string(Cmd.TargetObject));
-    Cmd.OpenMode = false;
+    Cmd.Pending.Clear(PendingCommand::Open);
   };
   Calls.DigTunnel = [](int16_t x, int16_t y) {
     Record("DigTunnel " + std::to_string(x) + "," + std::to_string(y));
-    Cmd.TunnelMode = false;
+    Cmd.Pending.Clear(PendingCommand::Tunnel);
   };
   Effects[Effect::DropVomit] = [](const EffectArgs&) { Record("DropVomit"); };
   Effects[Effect::RandomTeleport] = [](const EffectArgs& a) {
@@ -71,15 +87,15 @@ inline void RecordCalls() {
   };
   Calls.CastSpell = [] {
     Record("CastSpell " + Cmd.Direction);
-    Cmd.CastMode = false;
+    Cmd.Pending.Clear(PendingCommand::Cast);
   };
   Calls.ZapWandStaff = [] {
     Record("ZapWandStaff " + Cmd.Direction);
-    Cmd.AimMode = false;
+    Cmd.Pending.Clear(PendingCommand::Aim);
   };
   Calls.FireAimedScroll = [] {
     Record("FireAimedScroll " + Cmd.Direction);
-    Cmd.ScrollAimMode = false;
+    Cmd.Pending.Clear(PendingCommand::ScrollAim);
   };
   Calls.ShowBookSpells = [](const std::string& book) { Record("ShowBookSpells " + book); };
   Calls.ShowInventoryScreen = [] { Record("ShowInventoryScreen"); };
@@ -87,11 +103,11 @@ inline void RecordCalls() {
   Calls.ShowShopScreen = [] { Record("ShowShopScreen"); };
   Calls.ProcessQuaff = [] {
     Record("ProcessQuaff " + std::to_string(SelectedInvRow));
-    Cmd.QuaffMode = false;
+    Cmd.Pending.Clear(PendingCommand::Quaff);
   };
   Calls.ProcessRead = [] {
     Record("ProcessRead " + std::to_string(SelectedInvRow));
-    Cmd.ReadMode = false;
+    Cmd.Pending.Clear(PendingCommand::Read);
   };
   Calls.ProcessEat = [] { Record("ProcessEat " + std::to_string(SelectedInvRow)); };
   Calls.DropObject = [] { Record("DropObject " + std::to_string(SelectedInvRow)); };

@@ -26,7 +26,7 @@ class DirectionKeyTest : public CommandTest {
     DoEvents();
   }
   void FinishAnimation() {
-    for (int i = 0; i < 4 && Cmd.StepAnimating; ++i) AnimationTick();
+    for (int i = 0; i < 4 && Steps.StepAnimating; ++i) AnimationTick();
   }
   static Control& AddList(const char* window, const char* name, std::vector<std::string> rows, int height = 170) {
     Window* w = FindWindow(window);
@@ -39,38 +39,38 @@ class DirectionKeyTest : public CommandTest {
 
 TEST_F(DirectionKeyTest, TheFirstWaitingCommandInTheFixedOrderIsServed) {
   struct Case {
-    std::vector<bool CommandState::*> modes;
+    std::vector<PendingCommand> modes;
     const char* direction;
     DA expected;
     bool afterJam = false;
   };
-  using C = CommandState;
-  const std::vector<bool C::*> all = {&C::CastMode, &C::AimMode,  &C::ScrollAimMode, &C::GetMode,
-                                      &C::DisarmMode, &C::JamMode, &C::OpenMode,     &C::CloseMode};
+  using C = PendingCommand;
+  const std::vector<C> all = {C::Cast, C::Aim,  C::ScrollAim, C::Get,
+                                      C::Disarm, C::Jam, C::Open,     C::Close};
   const Case cases[] = {
       {all, "right", DA::CastSpell},
-      {{&C::AimMode, &C::ScrollAimMode, &C::GetMode, &C::DisarmMode, &C::JamMode, &C::OpenMode, &C::CloseMode},
+      {{C::Aim, C::ScrollAim, C::Get, C::Disarm, C::Jam, C::Open, C::Close},
        "upleft", DA::ZapWandStaff},
-      {{&C::ScrollAimMode, &C::GetMode, &C::CloseMode}, "down", DA::FireAimedScroll},
-      {{&C::GetMode, &C::DisarmMode, &C::OpenMode}, "left", DA::GetInDirection},
-      {{&C::DisarmMode, &C::JamMode}, "downright", DA::DisarmTrap},
-      {{&C::JamMode, &C::OpenMode, &C::CloseMode}, "up", DA::SpikeDoor},
-      {{&C::OpenMode, &C::CloseMode}, "up", DA::OpenTarget},
-      {{&C::CloseMode}, "downleft", DA::CloseTarget},
+      {{C::ScrollAim, C::Get, C::Close}, "down", DA::FireAimedScroll},
+      {{C::Get, C::Disarm, C::Open}, "left", DA::GetInDirection},
+      {{C::Disarm, C::Jam}, "downright", DA::DisarmTrap},
+      {{C::Jam, C::Open, C::Close}, "up", DA::SpikeDoor},
+      {{C::Open, C::Close}, "up", DA::OpenTarget},
+      {{C::Close}, "downleft", DA::CloseTarget},
       {{}, "upright", DA::Step},
       // After a spike the key goes on from the open command.
-      {{&C::JamMode}, "up", DA::Step, true},
-      {{&C::JamMode, &C::CloseMode}, "up", DA::CloseTarget, true},
-      {{&C::CastMode, &C::JamMode}, "up", DA::Step, true},
+      {{C::Jam}, "up", DA::Step, true},
+      {{C::Jam, C::Close}, "up", DA::CloseTarget, true},
+      {{C::Cast, C::Jam}, "up", DA::Step, true},
       // A run waiting for its direction comes first for the straight keys only.
-      {{&C::Running, &C::CastMode}, "left", DA::StartRun},
-      {{&C::Running, &C::CastMode}, "down", DA::StartRun},
-      {{&C::Running, &C::CastMode}, "downleft", DA::CastSpell},
-      {{&C::Running}, "upright", DA::Step},
+      {{C::Run, C::Cast}, "left", DA::StartRun},
+      {{C::Run, C::Cast}, "down", DA::StartRun},
+      {{C::Run, C::Cast}, "downleft", DA::CastSpell},
+      {{C::Run}, "upright", DA::Step},
   };
   for (const Case& c : cases) {
-    Cmd = CommandState{};
-    for (auto m : c.modes) Cmd.*m = true;
+    ResetCommandCells();
+    for (auto m : c.modes) Cmd.Pending.Set(m);
     EXPECT_EQ(ChooseDirectionAction(c.direction, c.afterJam), c.expected) << c.direction << " " << c.modes.size();
   }
 
@@ -93,10 +93,11 @@ TEST_F(DirectionKeyTest, TheFirstWaitingCommandInTheFixedOrderIsServed) {
       {[] { Screens.ShopOpen = true; Screens.InventoryOpen = true; }, "down", DA::ScreenUpDown, kInventoryWindow},
   };
   for (const Screen& s : screens) {
-    Cmd = CommandState{};
+    ResetCommandCells();
     Screens = ScreenFlags{};
     s.open();
-    Cmd.CastMode = Cmd.OpenMode = true;
+    Cmd.Pending.Set(PendingCommand::Cast);
+    Cmd.Pending.Set(PendingCommand::Open);
     EXPECT_EQ(ChooseDirectionAction(s.direction), s.expected) << s.direction;
     const vx::Screen* answers = s.expected == DA::ScreenUpDown ? UpDownScreen() : LeftRightScreen();
     ASSERT_NE(answers, nullptr) << s.direction;
@@ -104,9 +105,9 @@ TEST_F(DirectionKeyTest, TheFirstWaitingCommandInTheFixedOrderIsServed) {
   }
   // The pack list comes before a waiting run; a waiting run before the
   // spells screen's focus.
-  Cmd = CommandState{};
+  ResetCommandCells();
   Screens = ScreenFlags{};
-  Cmd.Running = true;
+  Cmd.Pending.Set(PendingCommand::Run);
   Screens.InventoryOpen = true;
   EXPECT_EQ(ChooseDirectionAction("up"), DA::ScreenUpDown);
   Screens = ScreenFlags{};
@@ -116,45 +117,45 @@ TEST_F(DirectionKeyTest, TheFirstWaitingCommandInTheFixedOrderIsServed) {
 
 TEST_F(DirectionKeyTest, AKeyServesTheWaitingCommandInItsDirection) {
   struct Case {
-    bool CommandState::*mode;
+    PendingCommand mode;
     const char* key;
     std::string call;
     DispatchExit exit;
   };
   const Case cases[] = {
-      {&CommandState::CastMode, "DIK_NUMPAD6", "CastSpell right", DispatchExit::NoTurn},
-      {&CommandState::AimMode, "DIK_NUMPAD7", "ZapWandStaff upleft", DispatchExit::NoTurn},
-      {&CommandState::ScrollAimMode, "DIK_DOWN", "FireAimedScroll down", DispatchExit::NoTurn},
-      {&CommandState::GetMode, "DIK_NUMPAD3", "GetInDirection downright", DispatchExit::NoTurn},
-      {&CommandState::DisarmMode, "DIK_NUMPAD1", "DisarmTrap 59,41", DispatchExit::NoTurn},
+      {PendingCommand::Cast, "DIK_NUMPAD6", "CastSpell right", DispatchExit::NoTurn},
+      {PendingCommand::Aim, "DIK_NUMPAD7", "ZapWandStaff upleft", DispatchExit::NoTurn},
+      {PendingCommand::ScrollAim, "DIK_DOWN", "FireAimedScroll down", DispatchExit::NoTurn},
+      {PendingCommand::Get, "DIK_NUMPAD3", "GetInDirection downright", DispatchExit::NoTurn},
+      {PendingCommand::Disarm, "DIK_NUMPAD1", "DisarmTrap 59,41", DispatchExit::NoTurn},
   };
   for (const Case& c : cases) {
-    Cmd = CommandState{};
+    ResetCommandCells();
     Recorded().clear();
-    Cmd.*c.mode = true;
-    Cmd.DirectionReady = false;
+    Cmd.Pending.Set(c.mode);
+    Cmd.Pending.Set(PendingCommand::Direction);
     ScriptedRandom none{std::vector<long long>{}};
     Press(c.key);
     EXPECT_EQ(Recorded(), std::vector<std::string>{c.call});
     EXPECT_EQ(Dispatch.Exit, c.exit) << c.key;
-    EXPECT_FALSE(Cmd.*c.mode) << c.key;
-    EXPECT_TRUE(Cmd.DirectionReady) << c.key;
+    EXPECT_FALSE(Cmd.Pending.Has(c.mode)) << c.key;
+    EXPECT_TRUE(Cmd.DirectionReady()) << c.key;
     EXPECT_EQ(Player.PlayerX, 60) << c.key;
   }
 }
 
 TEST_F(DirectionKeyTest, AStraightKeyStartsAWaitingRunButADiagonalOneSteps) {
   Player.WalkFrame = NamedTiles.WizardDown1;
-  Cmd.Running = true;
-  Cmd.DirectionReady = false;
+  Cmd.Pending.Set(PendingCommand::Run);
+  Cmd.Pending.Set(PendingCommand::Direction);
   MainTimers().Timer1.SetEnabled(true);
   Press("DIK_NUMPAD9");
   EXPECT_EQ(Player.PlayerX, 61) << "the diagonal steps";
-  EXPECT_TRUE(Cmd.Running) << "and the run keeps waiting";
+  EXPECT_TRUE(Cmd.Running()) << "and the run keeps waiting";
   FinishAnimation();
   Press("DIK_LEFT");
   EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
-  EXPECT_FALSE(Cmd.RunStopped);
+  EXPECT_FALSE(Steps.RunStopped);
   EXPECT_EQ(Cmd.Direction, "left");
   EXPECT_FALSE(MainTimers().Timer1.Enabled());
   EXPECT_TRUE(MainTimers().Timer3.Enabled());
@@ -167,8 +168,8 @@ TEST_F(DirectionKeyTest, AStraightKeyStartsAWaitingRunButADiagonalOneSteps) {
     DoEvents();
   }
   EXPECT_EQ(Player.PlayerX, 59);
-  EXPECT_TRUE(Cmd.RunStopped);
-  EXPECT_FALSE(Cmd.Running);
+  EXPECT_TRUE(Steps.RunStopped);
+  EXPECT_FALSE(Cmd.Running());
   EXPECT_TRUE(MainTimers().Timer1.Enabled());
 }
 
@@ -256,18 +257,18 @@ TEST_F(DirectionKeyTest, ABlockedStepIsASilentTurn) {
   EXPECT_EQ(Dispatch.Exit, DispatchExit::Turn);
   EXPECT_EQ(Player.AfraidTurns, 1) << "the turn counts down";
   EXPECT_EQ(CountOf("LevelObjects"), 1) << "and the monsters act";
-  EXPECT_FALSE(Cmd.StepAnimating);
+  EXPECT_FALSE(Steps.StepAnimating);
   EXPECT_EQ(Cmd.Direction, "right");
 
   // Waiting to tunnel, the blocked step digs.
-  Cmd.TunnelMode = true;
+  Cmd.Pending.Set(PendingCommand::Tunnel);
   Press("DIK_RIGHT");
   EXPECT_EQ(CountOf("DigTunnel 61,40"), 1);
-  EXPECT_FALSE(Cmd.TunnelMode);
+  EXPECT_FALSE(Cmd.TunnelMode());
 }
 
 TEST_F(DirectionKeyTest, AStepThatSucceedsMovesThePlayerAndAnimates) {
-  Cmd.TunnelMode = true;
+  Cmd.Pending.Set(PendingCommand::Tunnel);
   World.Turn = 7;
   Press("DIK_NUMPAD3");
   EXPECT_EQ(Player.PlayerX, 61);
@@ -278,17 +279,17 @@ TEST_F(DirectionKeyTest, AStepThatSucceedsMovesThePlayerAndAnimates) {
   EXPECT_EQ(View.PFPlayerY, 11);
   EXPECT_EQ(Walk.SpriteX, 11 * 32) << "the sprite starts from the old cell";
   EXPECT_EQ(Walk.SpriteY, 9 * 32);
-  EXPECT_TRUE(Cmd.StepAnimating);
-  EXPECT_FALSE(Cmd.DeferredStep);
-  EXPECT_TRUE(Cmd.TunnelMode) << "a step that succeeds leaves the tunnel command waiting";
+  EXPECT_TRUE(Steps.StepAnimating);
+  EXPECT_FALSE(Steps.DeferredStep);
+  EXPECT_TRUE(Cmd.TunnelMode()) << "a step that succeeds leaves the tunnel command waiting";
   EXPECT_TRUE(MainTimers().Timer4.Enabled());
   EXPECT_FALSE(MainTimers().Timer1.Enabled());
   EXPECT_EQ(Dispatch.Exit, DispatchExit::Turn);
   EXPECT_FALSE(Cmd.ProcessingKey);
   EXPECT_EQ(CountOf("LevelObjects"), 0) << "the monsters wait for the animation's end";
-  Cmd.TunnelMode = false;  // a waiting command holds the monsters
+  Cmd.Pending.Clear(PendingCommand::Tunnel);  // a waiting command holds the monsters
   FinishAnimation();
-  EXPECT_FALSE(Cmd.StepAnimating);
+  EXPECT_FALSE(Steps.StepAnimating);
   EXPECT_EQ(World.Turn, 8) << "the animation's end gave the monsters their turn";
   EXPECT_TRUE(MainTimers().Timer1.Enabled());
 }
@@ -302,8 +303,8 @@ TEST_F(DirectionKeyTest, AStepThatScrollsTheViewMovesThePlayerAtTheAnimationsEnd
   // A lit room that the new square lies in, the old one not.
   AddFixtureRoom(68, 30, 80, 50, true);
   Press("DIK_RIGHT");
-  EXPECT_TRUE(Cmd.DeferredStep);
-  EXPECT_FALSE(Cmd.ViewScrolled);
+  EXPECT_TRUE(Steps.DeferredStep);
+  EXPECT_FALSE(Steps.ViewScrolled);
   EXPECT_EQ(View.ViewLeft, 59);
   EXPECT_EQ(Player.PlayerX, 68) << "still on the old square";
   EXPECT_EQ(Player.PrevPlayerX, 67);
@@ -314,7 +315,7 @@ TEST_F(DirectionKeyTest, AStepThatScrollsTheViewMovesThePlayerAtTheAnimationsEnd
   EXPECT_EQ(Player.PlayerX, 69);
   EXPECT_EQ(Player.PrevPlayerX, 68);
   EXPECT_EQ(View.PFPlayerX, 11);
-  EXPECT_FALSE(Cmd.DeferredStep);
+  EXPECT_FALSE(Steps.DeferredStep);
   EXPECT_EQ(View.ViewLeft, 59) << "no second scroll";
 }
 
@@ -363,7 +364,7 @@ TEST_F(DirectionKeyTest, EveryStepMaySearchByTheWornSearchAgainstThePerception) 
   for (const Case& c : cases) {
     FloorEverywhere();
     PlaceAndCentre(60, 40);
-    Cmd = CommandState{};
+    ResetCommandCells();
     Put(62, 41, NamedTiles.SecretDoor, "Door", false);
     Player.WornSearch = c.worn;
     Player.PerceptionBase = c.base;
@@ -384,15 +385,15 @@ TEST_F(DirectionKeyTest, EveryStepMaySearchByTheWornSearchAgainstThePerception) 
 
 TEST_F(DirectionKeyTest, WaitingPassesATurnWithoutTouchingTheDirection) {
   Cmd.Direction = "up";
-  Cmd.DirectionReady = false;
-  Cmd.OpenMode = true;
-  Cmd.StepAnimating = true;  // the wait key does not look at the animation
+  Cmd.Pending.Set(PendingCommand::Direction);
+  Cmd.Pending.Set(PendingCommand::Open);
+  Steps.StepAnimating = true;  // the wait key does not look at the animation
   Press("DIK_NUMPAD5");
   EXPECT_EQ(LastMessage(), ">You wait.");
   EXPECT_EQ(Dispatch.Exit, DispatchExit::Turn);
   EXPECT_EQ(Cmd.Direction, "up");
-  EXPECT_FALSE(Cmd.DirectionReady);
-  EXPECT_TRUE(Cmd.OpenMode);
+  EXPECT_FALSE(Cmd.DirectionReady());
+  EXPECT_TRUE(Cmd.OpenMode());
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include "command_test.h"
 #include "core/windows.h"
+#include "dungeon/builder.h"
 #include "monsters/combat.h"
 #include "platform/events.h"
+#include "render/walk.h"
 #include "startup/main_window.h"
 
 namespace vx {
@@ -27,7 +29,7 @@ class DispatcherTest : public CommandTest {
  protected:
   // Back to plain play on open floor between two keys.
   void Fresh() {
-    Cmd = CommandState{};
+    ResetCommandCells();
     Screens = ScreenFlags{};
     Screens.GameRunning = true;
     Shops.ShopConfirmPending = false;
@@ -50,7 +52,7 @@ TEST_F(DispatcherTest, WhileTheKeysAreHeldNothingHappensAndNoDrawIsMade) {
     void (*set)();
   };
   const Hold holds[] = {
-      {"run in progress", [] { Cmd.RunStopped = false; }},
+      {"run in progress", [] { Steps.RunStopped = false; }},
       {"fade-in", [] { Screens.FadeInRunning = true; }},
       {"quit dialog", [] { Screens.ExitOpen = true; }},
       {"about box", [] { Screens.AboutOpen = true; }},
@@ -70,13 +72,13 @@ TEST_F(DispatcherTest, WhileTheKeysAreHeldNothingHappensAndNoDrawIsMade) {
       h.set();
       // A confused player would draw a random key if the dispatch went on.
       Player.ConfusedTurns = 3;
-      Cmd.WentDown = Cmd.WentUp = true;
+      Arrival.WentDown = Arrival.WentUp = true;
       ScriptedRandom none{std::vector<long long>{}};
       Press(key);
       EXPECT_FALSE(Cmd.ProcessingKey) << h.what << " " << key;
       EXPECT_EQ(Dispatch.Count, 0) << h.what << " " << key;
       EXPECT_EQ(Input.DIKey, key) << h.what;
-      EXPECT_TRUE(Cmd.WentDown && Cmd.WentUp) << h.what << " " << key;
+      EXPECT_TRUE(Arrival.WentDown && Arrival.WentUp) << h.what << " " << key;
       EXPECT_EQ(Player.PlayerX, 60) << h.what << " " << key;
       EXPECT_TRUE(Recorded().empty()) << h.what << " " << key;
     }
@@ -174,7 +176,7 @@ TEST_F(DispatcherTest, AnOpenScreenStopsTheKeysItGuardsWithoutATurnOrADraw) {
   const Screen screens[] = {
       {'H', [] { Screens.HelpOpen = true; }},      {'K', [] { Screens.KeyboardOpen = true; }},
       {'I', [] { Screens.InventoryOpen = true; }}, {'S', [] { Screens.ShopOpen = true; }},
-      {'P', [] { Screens.SpellsOpen = true; }},    {'A', [] { Cmd.StepAnimating = true; }},
+      {'P', [] { Screens.SpellsOpen = true; }},    {'A', [] { Steps.StepAnimating = true; }},
       {'C', [] { Shops.ShopConfirmPending = true; }},
   };
   for (const Guard& g : guards) {
@@ -207,7 +209,7 @@ TEST_F(DispatcherTest, ConfusionReplacesAnyKeyButEscWithTheDrawnDirection) {
                                "DIK_RIGHT",   "DIK_NUMPAD7", "DIK_UP",    "DIK_NUMPAD9"};
   for (int k = 1; k <= 9; ++k) {
     for (const char* pressed : {"DIK_B", "DIK_UP", "DIK_S", "DIK_F11"}) {
-      Cmd = CommandState{};
+      ResetCommandCells();
       Messages = MessageState{};
       Player.ConfusedTurns = 5;
       ScriptedRandom r{k, ScriptedRandom::Any};
@@ -307,7 +309,7 @@ TEST_F(DispatcherTest, AHandlerThatEndsWithoutAnExitIsCaughtAndTheKeysAreFreed) 
 TEST_F(DispatcherTest, AnExceptionInAHandlerIsCaughtAtTheTickAndTheKeysAreFreed) {
   FaultWatch watch;
   Calls.CastSpell = [] { throw std::runtime_error("no such spell"); };
-  Cmd.CastMode = true;
+  Cmd.Pending.Set(PendingCommand::Cast);
   Input.DIKey = "DIK_RIGHT";
   Input.NoKeyPending = false;
   Timer1Tick();
@@ -316,10 +318,10 @@ TEST_F(DispatcherTest, AnExceptionInAHandlerIsCaughtAtTheTickAndTheKeysAreFreed)
   ASSERT_EQ(FaultWatch::Seen().size(), 1u);
   EXPECT_NE(FaultWatch::Seen()[0].find("no such spell"), std::string::npos);
   // The next tick takes a key again.
-  Calls.CastSpell = [] { Cmd.CastMode = false; };
+  Calls.CastSpell = [] { Cmd.Pending.Clear(PendingCommand::Cast); };
   Timer1Tick();
   EXPECT_EQ(Dispatch.Count, 2);
-  EXPECT_FALSE(Cmd.CastMode);
+  EXPECT_FALSE(Cmd.CastMode());
 }
 
 TEST_F(DispatcherTest, NoKeyIsTakenInTheMiddleOfAStep) {
@@ -328,7 +330,7 @@ TEST_F(DispatcherTest, NoKeyIsTakenInTheMiddleOfAStep) {
   MonstersTurn = [] { MainTimers().Timer1.SetEnabled(true); };
   Player.SlowedTurns = 1;
   Press("DIK_RIGHT");
-  ASSERT_TRUE(Cmd.StepAnimating);
+  ASSERT_TRUE(Steps.StepAnimating);
   ASSERT_TRUE(MainTimers().Timer1.Enabled());
   const int dispatched = Dispatch.Count;
   Input.DIKey = "DIK_U";
@@ -340,7 +342,7 @@ TEST_F(DispatcherTest, NoKeyIsTakenInTheMiddleOfAStep) {
     sys->now += kTimer4Step;
     Timer4Tick();
   }
-  ASSERT_FALSE(Cmd.StepAnimating);
+  ASSERT_FALSE(Steps.StepAnimating);
   Timer1Tick();
   EXPECT_EQ(Dispatch.Count, dispatched + 1);
   EXPECT_STREQ(Dispatch.Handler, "GoUpStairs");
@@ -362,7 +364,7 @@ TEST_F(DispatcherTest, ADeathInsideTheStepEndsTheActionAndTheGameEndsWhenItHasUn
   EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
   EXPECT_EQ(Player.PlayerX, 60);
   EXPECT_EQ(Player.AfraidTurns, 2);
-  EXPECT_FALSE(Cmd.StepAnimating);
+  EXPECT_FALSE(Steps.StepAnimating);
   EXPECT_TRUE(Input.NoKeyPending);
   EXPECT_TRUE(Screens.GameRunning) << "the game ends once the actions have unwound";
   RunUnwound();

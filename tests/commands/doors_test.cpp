@@ -2,6 +2,7 @@
 #include "dungeon/doors.h"
 #include "player/cells.h"
 #include "player/pack.h"
+#include "render/walk.h"
 
 namespace vx {
 namespace {
@@ -31,7 +32,7 @@ class DoorTest : public CommandTest {
     Level = LevelState{};
     FloorEverywhere();
     PlaceAndCentre(60, 40);
-    Cmd = CommandState{};
+    ResetCommandCells();
     Messages = MessageState{};
     Recorded().clear();
     sys->played.clear();
@@ -72,8 +73,8 @@ TEST_F(DoorTest, OpeningTellsWhatItFindsAndTakesATurn) {
       Door(x, y, c.tile, c.spikes, c.locked);
       Press("DIK_O");
       EXPECT_EQ(LastMessage(), ">Open - Direction ? ");
-      EXPECT_TRUE(Cmd.OpenMode);
-      EXPECT_FALSE(Cmd.DirectionReady);
+      EXPECT_TRUE(Cmd.OpenMode());
+      EXPECT_FALSE(Cmd.DirectionReady());
       EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
       Press(kEightKeys[k]);
       SCOPED_TRACE(std::string(c.what) + " " + kEightKeys[k]);
@@ -90,7 +91,7 @@ TEST_F(DoorTest, OpeningTellsWhatItFindsAndTakesATurn) {
       if (*c.sound) {
         EXPECT_EQ(TimesPlayed(c.sound), 1);
       }
-      EXPECT_FALSE(Cmd.OpenMode);
+      EXPECT_FALSE(Cmd.OpenMode());
       EXPECT_EQ(Dispatch.Exit, DispatchExit::Turn);
       EXPECT_EQ(CountOf("LevelObjects"), 1);
       EXPECT_EQ(Player.PlayerX, 60);
@@ -155,7 +156,7 @@ TEST_F(DoorTest, ClosingNeedsAnEmptyDoorway) {
       EXPECT_EQ(Cell(x, y).Spikes, 2) << "closing keeps the spikes";
       EXPECT_TRUE(Cell(x, y).Locked) << "and the lock";
       EXPECT_EQ(TimesPlayed("CloseDoor"), std::string(c.what) == "open door" ? 1 : 0);
-      EXPECT_FALSE(Cmd.CloseMode);
+      EXPECT_FALSE(Cmd.CloseMode());
       EXPECT_EQ(Dispatch.Exit, DispatchExit::Turn);
     }
   }
@@ -163,26 +164,26 @@ TEST_F(DoorTest, ClosingNeedsAnEmptyDoorway) {
 
 TEST_F(DoorTest, ADirectionCommandWaitsAloneAndThePackScreenTurnsCGAndJIntoATurn) {
   Press("DIK_O");
-  ASSERT_TRUE(Cmd.OpenMode);
+  ASSERT_TRUE(Cmd.OpenMode());
   Messages = MessageState{};
   for (const char* key : {"DIK_O", "DIK_C", "DIK_J", "DIK_G"}) {
     Press(key);
     EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn) << key;
     EXPECT_TRUE(MessagesShown().empty()) << key << ": another command waits";
   }
-  EXPECT_FALSE(Cmd.CloseMode || Cmd.JamMode || Cmd.GetMode);
+  EXPECT_FALSE(Cmd.CloseMode() || Cmd.JamMode() || Cmd.GetMode());
   Press("DIK_ESC");
-  EXPECT_TRUE(Cmd.OpenMode) << "Esc does not cancel a waiting command";
+  EXPECT_TRUE(Cmd.OpenMode()) << "Esc does not cancel a waiting command";
   Press("DIK_RIGHT");
   Press("DIK_O");
-  EXPECT_TRUE(Cmd.OpenMode) << "once served, O asks again";
+  EXPECT_TRUE(Cmd.OpenMode()) << "once served, O asks again";
 
   Reset();
   Screens.InventoryOpen = true;
   for (const char* key : {"DIK_C", "DIK_J", "DIK_G"}) {
     Press(key);
     EXPECT_EQ(Dispatch.Exit, DispatchExit::Turn) << key;
-    EXPECT_TRUE(Cmd.DirectionReady) << key;
+    EXPECT_TRUE(Cmd.DirectionReady()) << key;
   }
 }
 
@@ -206,7 +207,7 @@ TEST_F(DoorTest, EachSpikeJamsTheDoorFurtherUpToThree) {
                             : std::vector<std::string>{});
     EXPECT_EQ(TimesPlayed("Thud"), jams ? 1 : 0);
     EXPECT_EQ(std::count(sys->sleeps.begin(), sys->sleeps.end(), 50u), jams ? 1 : 0);
-    EXPECT_FALSE(Cmd.JamMode);
+    EXPECT_FALSE(Cmd.JamMode());
     // The key goes on as a step into the closed door: a silent turn.
     EXPECT_EQ(Player.PlayerX, 60);
     EXPECT_EQ(Dispatch.Exit, DispatchExit::Turn);
@@ -230,7 +231,7 @@ TEST_F(DoorTest, OneSpikeIsUsedPerDoorAndALockedDoorTakesOne) {
   Press("DIK_RIGHT");
   EXPECT_EQ(LastMessage(), ">But you have no spike !");
   EXPECT_EQ(Cell(61, 40).Spikes, 2);
-  EXPECT_FALSE(Cmd.JamMode);
+  EXPECT_FALSE(Cmd.JamMode());
 }
 
 TEST_F(DoorTest, AJamWithNothingToSpikeStepsOn) {
@@ -256,9 +257,9 @@ TEST_F(DoorTest, AJamWithNothingToSpikeStepsOn) {
     Messages = MessageState{};
     Press("DIK_RIGHT");
     EXPECT_EQ(MessagesShown().front(), c.message) << c.what;
-    EXPECT_EQ(Cmd.JamMode, c.stillWaiting) << c.what;
+    EXPECT_EQ(Cmd.JamMode(), c.stillWaiting) << c.what;
     EXPECT_EQ(Player.PlayerX, 61) << c.what << ": the key steps into the square";
-    EXPECT_TRUE(Cmd.StepAnimating) << c.what;
+    EXPECT_TRUE(Steps.StepAnimating) << c.what;
     EXPECT_EQ(Inventory[1].Name, c.carry ? "Iron Spike" : "") << c.what;
     MainTimers().Timer4.SetEnabled(false);
   }

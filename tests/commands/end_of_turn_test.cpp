@@ -1,5 +1,6 @@
 #include "command_test.h"
 #include "render/light.h"
+#include "render/walk.h"
 
 namespace vx {
 namespace {
@@ -181,7 +182,7 @@ TEST_F(EndOfTurnTest, TheMonstersActUnlessAScreenOrAStepHoldsThem) {
       {"keyboard", [] { Screens.KeyboardOpen = true; }, false},
       {"spells", [] { Screens.SpellsOpen = true; }, false},
       {"quit dialog", [] { Screens.ExitOpen = true; }, false},
-      {"step", [] { Cmd.StepAnimating = true; }, false},
+      {"step", [] { Steps.StepAnimating = true; }, false},
       {"help", [] { Screens.HelpOpen = true; }, false},
       {"loading", [] { Screens.LoadingGame = true; }, false},
       {"saving", [] { Screens.SavingGame = true; }, false},
@@ -189,7 +190,7 @@ TEST_F(EndOfTurnTest, TheMonstersActUnlessAScreenOrAStepHoldsThem) {
   for (const Gate& g : gates) {
     Screens = ScreenFlags{};
     Screens.GameRunning = true;
-    Cmd = CommandState{};
+    ResetCommandCells();
     Recorded().clear();
     g.open();
     Player.AfraidTurns = 1;
@@ -202,9 +203,9 @@ TEST_F(EndOfTurnTest, TheMonstersActUnlessAScreenOrAStepHoldsThem) {
 }
 
 TEST_F(EndOfTurnTest, BlindnessWaitsWhileThePackAsksForAPotionOrAnItemToTakeOff) {
-  for (bool CommandState::*mode : {&CommandState::QuaffMode, &CommandState::TakeOffMode}) {
-    Cmd = CommandState{};
-    Cmd.*mode = true;
+  for (PendingCommand mode : {PendingCommand::Quaff, PendingCommand::TakeOff}) {
+    ResetCommandCells();
+    Cmd.Pending.Set(mode);
     Player.BlindTurns = 1;
     Cmd.ProcessingKey = true;
     FinishWithTurn();

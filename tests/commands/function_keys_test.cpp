@@ -7,6 +7,7 @@
 #include "platform/ui.h"
 #include "player/inventory_window.h"
 #include "player/pack.h"
+#include "render/walk.h"
 #include "savegame/save_screen.h"
 #include "magic/spell_services.h"
 #include "shops/shops.h"
@@ -53,7 +54,7 @@ class FunctionKeyTest : public CommandTest {
 TEST_F(FunctionKeyTest, SpaceInTheSpellsAndShopScreens) {
   // The spells screen remembers both rows for the next M.
   Screens.SpellsOpen = true;
-  Cmd.LearnMode = true;
+  Cmd.Pending.Set(PendingCommand::Learn);
   SpellList("SpellsList", 4, 3);
   SpellList("SpellBooksList", 2, 2);
   Press("DIK_SPACE");
@@ -62,7 +63,7 @@ TEST_F(FunctionKeyTest, SpaceInTheSpellsAndShopScreens) {
   EXPECT_EQ(SpellScreen.BookRow, 2);
   EXPECT_EQ(SpellScreen.SavedSpellRow, 3);
   EXPECT_EQ(SpellScreen.SavedBookRow, 2);
-  EXPECT_FALSE(Cmd.LearnMode);
+  EXPECT_FALSE(Cmd.LearnMode());
   EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
 
   // An empty spell list falls through to the shop: nothing here.
@@ -98,17 +99,18 @@ TEST_F(FunctionKeyTest, SpaceInTheSpellsAndShopScreens) {
 
 TEST_F(FunctionKeyTest, EscClosesThePackAndAQuitDialogNeedsASecondOfQuiet) {
   Screens.InventoryOpen = true;
-  Cmd.WieldMode = Cmd.TakeOffMode = true;
-  Cmd.GetMode = true;  // a waiting direction command is not Esc's business
-  Cmd.DirectionReady = false;
+  Cmd.Pending.Set(PendingCommand::Wield);
+  Cmd.Pending.Set(PendingCommand::TakeOff);
+  Cmd.Pending.Set(PendingCommand::Get);  // a waiting direction command is not Esc's business
+  Cmd.Pending.Set(PendingCommand::Direction);
   MainTimers().Timer1.SetInterval(kTimer1Pack);
   ShowWindow(InventoryWindow());
   InventoryWindow()["SpecOp"].Caption = "EAT - Which item ?";
   Press("DIK_ESC");
   EXPECT_FALSE(Screens.InventoryOpen);
   EXPECT_FALSE(InventoryWindow().Visible);
-  EXPECT_FALSE(Cmd.WieldMode || Cmd.TakeOffMode);
-  EXPECT_TRUE(Cmd.GetMode);
+  EXPECT_FALSE(Cmd.WieldMode() || Cmd.TakeOffMode());
+  EXPECT_TRUE(Cmd.GetMode());
   EXPECT_EQ(InventoryWindow()["SpecOp"].Caption, "");
   EXPECT_EQ(MainTimers().Timer1.Interval(), kTimer1Play);
   EXPECT_EQ(Screens.LastScreenClose, 100.0);
@@ -152,7 +154,7 @@ TEST_F(FunctionKeyTest, EscClosesThePackAndAQuitDialogNeedsASecondOfQuiet) {
 TEST_F(FunctionKeyTest, EscClosesEveryOpenScreenInOnePress) {
   Screens.HelpOpen = Screens.KeyboardOpen = Screens.ShopOpen = Screens.SpellsOpen = true;
   Shops.ShopConfirmPending = true;
-  Cmd.CastMode = true;
+  Cmd.Pending.Set(PendingCommand::Cast);
   SpellScreen.SpellRow = 3;
   SpellScreen.BookRow = 2;
   // No row is selected in the spells screen: the rows it had are kept.
@@ -162,7 +164,7 @@ TEST_F(FunctionKeyTest, EscClosesEveryOpenScreenInOnePress) {
   Press("DIK_ESC");
   EXPECT_FALSE(Screens.HelpOpen || Screens.KeyboardOpen || Screens.ShopOpen || Screens.SpellsOpen);
   EXPECT_FALSE(Shops.ShopConfirmPending);
-  EXPECT_FALSE(Cmd.CastMode);
+  EXPECT_FALSE(Cmd.CastMode());
   EXPECT_EQ(SpellScreen.SpellRow, 3);
   EXPECT_EQ(SpellScreen.BookRow, 1);
   EXPECT_EQ(SpellScreen.SavedSpellRow, 3);
@@ -174,16 +176,16 @@ TEST_F(FunctionKeyTest, EscClosesEveryOpenScreenInOnePress) {
 
 TEST_F(FunctionKeyTest, EscWhileTheRunWaitsForItsDirectionDoesNothing) {
   Press("DIK_GRAVE");
-  ASSERT_TRUE(Cmd.Running);
+  ASSERT_TRUE(Cmd.Running());
   Player.AfraidTurns = 2;
   Press("DIK_ESC");
   EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
   EXPECT_FALSE(Screens.ExitOpen);
-  EXPECT_TRUE(Cmd.Running);
+  EXPECT_TRUE(Cmd.Running());
   EXPECT_EQ(Player.AfraidTurns, 2);
   // The run still starts from the next straight key.
   Press("DIK_UP");
-  EXPECT_FALSE(Cmd.RunStopped);
+  EXPECT_FALSE(Steps.RunStopped);
 }
 
 TEST_F(FunctionKeyTest, TheRunKeyAsksForADirectionUnlessHastedOrSlowed) {
@@ -199,17 +201,17 @@ TEST_F(FunctionKeyTest, TheRunKeyAsksForADirectionUnlessHastedOrSlowed) {
                         Case{0, 3, true, T, ">You are in no state to run !", false}, Case{0, 0, false, N, "", false}}) {
     for (const char* key : {"DIK_GRAVE", "DIK_1  On main keyboard"}) {
       SCOPED_TRACE(std::string(key) + " " + c.message);
-      Cmd = CommandState{};
+      ResetCommandCells();
       Messages = MessageState{};
       Player.SlowedTurns = c.slowed;
       Player.HastedTurns = c.hasted;
-      Cmd.DirectionReady = c.ready;
+      Cmd.Pending.Set(PendingCommand::Direction, !(c.ready));
       Press(key);
       EXPECT_EQ(Dispatch.Exit, c.exit);
       EXPECT_EQ(LastMessage().rfind(c.message, 0), 0u);
-      EXPECT_EQ(Cmd.Running, c.running);
+      EXPECT_EQ(Cmd.Running(), c.running);
       if (c.running) {
-        EXPECT_FALSE(Cmd.DirectionReady);
+        EXPECT_FALSE(Cmd.DirectionReady());
       }
       EXPECT_EQ(LastColour(), c.slowed || c.hasted ? "Red" : c.running ? "Brown" : "");
     }

@@ -2,6 +2,7 @@
 // mode, its cursor, Space handing the row to the mode and Esc closing it;
 // the get command. The screen is read through its control model, and once
 // by its pixels.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,8 @@ class PackKeysTest : public CommandTest {
   static uint32_t KeyRate() { return MainTimers().Timer1.Interval(); }
   static bool AnyPackMode() {
     const CommandState& c = Cmd;
-    return c.DropMode || c.EatMode || c.QuaffMode || c.ReadMode || c.WieldMode || c.TakeOffMode ||
-           c.IdentifyMode || c.RemoveCurseMode;
+    return c.DropMode() || c.EatMode() || c.QuaffMode() || c.ReadMode() || c.WieldMode() || c.TakeOffMode() ||
+           c.IdentifyMode() || c.RemoveCurseMode();
   }
   static void CarryRows(int n) {
     for (int i = 1; i <= n; ++i) CarryItem("Item " + std::to_string(i), "Item " + std::to_string(i), "Food",
@@ -66,17 +67,17 @@ class PackKeysTest : public CommandTest {
 
 struct ModeKey {
   const char* key;
-  bool CommandState::*flag;  // nullptr: the plain view
+  std::optional<PendingCommand> flag;  // none: the plain view
   const char* message;       // in the message window, or ""
   const char* prompt;        // in SpecOp, or ""
 };
 const ModeKey kModeKeys[] = {
-    {"DIK_I", nullptr, ">Inventory - view - Esc/Spacebar to exit", ""},
-    {"DIK_D", &CommandState::DropMode, ">Which item to drop ?", ""},
-    {"DIK_E", &CommandState::EatMode, "", "EAT - Which item ?"},
-    {"DIK_Q", &CommandState::QuaffMode, "", "QUAFF - Which item ?"},
-    {"DIK_R", &CommandState::ReadMode, "", "READ - Which scroll ?"},
-    {"DIK_W", &CommandState::WieldMode, ">Wear/Wield which item ?", ""},
+    {"DIK_I", std::nullopt, ">Inventory - view - Esc/Spacebar to exit", ""},
+    {"DIK_D", PendingCommand::Drop, ">Which item to drop ?", ""},
+    {"DIK_E", PendingCommand::Eat, "", "EAT - Which item ?"},
+    {"DIK_Q", PendingCommand::Quaff, "", "QUAFF - Which item ?"},
+    {"DIK_R", PendingCommand::Read, "", "READ - Which scroll ?"},
+    {"DIK_W", PendingCommand::Wield, ">Wear/Wield which item ?", ""},
 };
 
 TEST_F(PackKeysTest, EachKeyOpensTheScreenInItsModeAndAnEmptyPackRefusesOnlyDropAndEat) {
@@ -84,7 +85,7 @@ TEST_F(PackKeysTest, EachKeyOpensTheScreenInItsModeAndAnEmptyPackRefusesOnlyDrop
     for (const ModeKey& m : kModeKeys) {
       SCOPED_TRACE(std::string(m.key) + (empty ? " with an empty pack" : ""));
       EmptyPack();
-      Cmd = CommandState{};
+      ResetCommandCells();
       Screens.InventoryOpen = false;
       HideWindow(Screen());
       Screen()["SpecOp"].Caption = "";
@@ -95,12 +96,12 @@ TEST_F(PackKeysTest, EachKeyOpensTheScreenInItsModeAndAnEmptyPackRefusesOnlyDrop
       if (!empty) CarryItem("Apple", "Apple", "Food", "1");
       Press(m.key);
       EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
-      const bool refused = empty && (m.flag == &CommandState::DropMode || m.flag == &CommandState::EatMode);
+      const bool refused = empty && (m.flag == PendingCommand::Drop || m.flag == PendingCommand::Eat);
       if (refused) {
         EXPECT_FALSE(Screens.InventoryOpen);
         EXPECT_FALSE(Screen().Visible);
         EXPECT_FALSE(AnyPackMode());
-        EXPECT_EQ(LastMessage(), m.flag == &CommandState::DropMode ? ">But you have nothing to drop !"
+        EXPECT_EQ(LastMessage(), m.flag == PendingCommand::Drop ? ">But you have nothing to drop !"
                                                                  : ">But you have no food !");
         continue;
       }
@@ -113,7 +114,7 @@ TEST_F(PackKeysTest, EachKeyOpensTheScreenInItsModeAndAnEmptyPackRefusesOnlyDrop
       EXPECT_EQ(sys->pointerY, 384);
       EXPECT_EQ(KeyRate(), kTimer1Pack);
       if (m.flag) {
-        EXPECT_TRUE(Cmd.*(m.flag));
+        EXPECT_TRUE(Cmd.Pending.Has(*m.flag));
       }
       EXPECT_EQ(LastMessage(), m.message);
       EXPECT_EQ(Prompt(), m.prompt);
@@ -126,9 +127,9 @@ TEST_F(PackKeysTest, EachKeyOpensTheScreenInItsModeAndAnEmptyPackRefusesOnlyDrop
       EXPECT_EQ(List().Selected, 0);
       Press("DIK_SPACE");
       EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
-      EXPECT_EQ(Screens.InventoryOpen, m.flag != nullptr);
+      EXPECT_EQ(Screens.InventoryOpen, m.flag.has_value());
       if (m.flag) {
-        EXPECT_TRUE(Cmd.*(m.flag)) << "the mode still waits for an item";
+        EXPECT_TRUE(Cmd.Pending.Has(*m.flag)) << "the mode still waits for an item";
       }
       EXPECT_TRUE(PackRecord().empty());
     }
@@ -217,7 +218,7 @@ TEST_F(PackKeysTest, IdentifyThenEscKeepsTheScrollAndLeavesNoModeBehind) {
   CarryItem("Red Potion", "Red Potion of Water", "Potion", "2");
   Press("DIK_R");
   Press("DIK_SPACE");
-  ASSERT_TRUE(Cmd.IdentifyMode);
+  ASSERT_TRUE(Cmd.IdentifyMode());
   EXPECT_TRUE(Screens.InventoryOpen);
   EXPECT_EQ(Prompt(), "*IDENTIFY* - Which Item ?");
   Press("DIK_ESC");
@@ -294,7 +295,7 @@ TEST_F(PackKeysTest, AChosenItemIsIdentifiedAndTheScrollCrumbles) {
   EXPECT_EQ(SelectedInvRow, 2);
   EXPECT_GE(sys->now - before, 2000u);
   EXPECT_EQ(MessagesShown(), std::vector<std::string>{">The Scroll of Identify crumbles to dust..."});
-  EXPECT_FALSE(Cmd.IdentifyMode);
+  EXPECT_FALSE(Cmd.IdentifyMode());
   EXPECT_TRUE(Screens.InventoryOpen) << "the player closes the screen";
   EXPECT_EQ(Prompt(), "");
 }
@@ -302,21 +303,21 @@ TEST_F(PackKeysTest, AChosenItemIsIdentifiedAndTheScrollCrumbles) {
 TEST_F(PackKeysTest, TheRemoveCurseSpellUsesNoScrollAndEndsWithItsChoice) {
   CarryItem("Sabre", "Sabre", "Sword", "1");
   Press("DIK_I");
-  Cmd.CastMode = true;
-  Cmd.RemoveCurseMode = true;
+  Cmd.Pending.Set(PendingCommand::Cast);
+  Cmd.Pending.Set(PendingCommand::RemoveCurse);
   Messages = MessageState{};
   Press("DIK_SPACE");
   EXPECT_EQ(PackRecord(), std::vector<std::string>{"UncurseItem"});
   EXPECT_TRUE(MessagesShown().empty()) << "no scroll crumbles";
-  EXPECT_FALSE(Cmd.RemoveCurseMode);
-  EXPECT_FALSE(Cmd.CastMode);
+  EXPECT_FALSE(Cmd.RemoveCurseMode());
+  EXPECT_FALSE(Cmd.CastMode());
 
   // Esc while the spell waits for its item ends the cast with the choice.
-  Cmd.CastMode = true;
-  Cmd.RemoveCurseMode = true;
+  Cmd.Pending.Set(PendingCommand::Cast);
+  Cmd.Pending.Set(PendingCommand::RemoveCurse);
   Press("DIK_ESC");
-  EXPECT_FALSE(Cmd.RemoveCurseMode);
-  EXPECT_FALSE(Cmd.CastMode);
+  EXPECT_FALSE(Cmd.RemoveCurseMode());
+  EXPECT_FALSE(Cmd.CastMode());
 }
 
 TEST_F(PackKeysTest, TheSelectionStaysBetweenOpeningsButDropStartsOnTheFirstRow) {
@@ -336,7 +337,7 @@ TEST_F(PackKeysTest, DOnADownStaircaseIsNoDrop) {
   CarryItem("Apple", "Apple", "Food", "1");
   Put(60, 40, NamedTiles.StairsDown, "Stairs", true);
   Press("DIK_D");
-  EXPECT_FALSE(Cmd.DropMode);
+  EXPECT_FALSE(Cmd.DropMode());
   EXPECT_FALSE(Screens.InventoryOpen);
 }
 
@@ -345,13 +346,13 @@ TEST_F(PackKeysTest, GetAsksForADirectionThenTakesTheObject) {
   LayObject(61, 41, "Apple", "Apple", "Food");
   Press("DIK_G");
   EXPECT_EQ(LastMessage(), ">Get - Direction ? ");
-  EXPECT_TRUE(Cmd.GetMode);
+  EXPECT_TRUE(Cmd.GetMode());
   {
     ScriptedRandom key{5, 500};
     Press("DIK_NUMPAD3");
   }
-  EXPECT_FALSE(Cmd.GetMode);
-  EXPECT_TRUE(Cmd.DirectionReady);
+  EXPECT_FALSE(Cmd.GetMode());
+  EXPECT_TRUE(Cmd.DirectionReady());
   ASSERT_EQ(CurInv.Count(), 1);
   EXPECT_EQ(CurInv.Row(1)->Text, "Apple");
   EXPECT_EQ(Inventory[1].ItemKey, "505");

@@ -1,6 +1,7 @@
 #include "commands/passable.h"
 
 #include "command_test.h"
+#include "dungeon/traps.h"
 
 namespace vx {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(PassableTest, WhatLiesOnTheSquareDecidesTheStepInOrder) {
     Level.LevelObjectList.resize(1);
     Level.NextObjectIndex = 0;
     Player.AfraidTurns = 0;
-    Cmd.FloorTrap = false;
+    TrapCells.FloorTrap = false;
     World.CurMonstPoint = 0;
     Messages = MessageState{};
     Recorded().clear();

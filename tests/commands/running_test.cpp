@@ -37,11 +37,11 @@ class RunningTest : public CommandTest {
   // The player's square after each tick.
   std::vector<Square> Run(const char* key) {
     Press("DIK_GRAVE");
-    EXPECT_TRUE(Cmd.Running);
+    EXPECT_TRUE(Cmd.Running());
     Press(key);
-    EXPECT_FALSE(Cmd.RunStopped) << "the run starts";
+    EXPECT_FALSE(Steps.RunStopped) << "the run starts";
     std::vector<Square> ticks;
-    for (int i = 0; i < 400 && !Cmd.RunStopped; ++i) {
+    for (int i = 0; i < 400 && !Steps.RunStopped; ++i) {
       sys->now += kTimer3Run;
       DoEvents();
       ticks.push_back(Where());
@@ -50,14 +50,14 @@ class RunningTest : public CommandTest {
   }
   // The run is over and the keys are taken again.
   static void ExpectStopped() {
-    EXPECT_TRUE(Cmd.RunStopped);
-    EXPECT_FALSE(Cmd.Running);
+    EXPECT_TRUE(Steps.RunStopped);
+    EXPECT_FALSE(Cmd.Running());
     EXPECT_FALSE(MainTimers().Timer3.Enabled());
     EXPECT_TRUE(MainTimers().Timer1.Enabled());
     EXPECT_TRUE(Input.NoKeyPending) << "the held key is dropped";
-    EXPECT_EQ(Cmd.RunStepCount, 0);
-    EXPECT_FALSE(Cmd.ViewScrolled);
-    EXPECT_TRUE(Cmd.DirectionReady);
+    EXPECT_EQ(RunSteps.RunStepCount, 0);
+    EXPECT_FALSE(Steps.ViewScrolled);
+    EXPECT_TRUE(Cmd.DirectionReady());
   }
 };
 
@@ -106,10 +106,10 @@ TEST_F(RunningTest, TheTurnAtABendRestartsTheCount) {
   Press("DIK_GRAVE");
   Press("DIK_RIGHT");
   for (int i = 0; i < 3; ++i) RunStep();
-  EXPECT_EQ(Cmd.RunStepCount, 3);
+  EXPECT_EQ(RunSteps.RunStepCount, 3);
   RunStep();
   EXPECT_EQ(Where(), At(4, 1));
-  EXPECT_EQ(Cmd.RunStepCount, 0);
+  EXPECT_EQ(RunSteps.RunStepCount, 0);
   EXPECT_EQ(Cmd.Direction, "down");
   EXPECT_EQ(Walk.LastDirection, "right");
   EXPECT_TRUE(MainTimers().Timer3.Enabled());
@@ -286,8 +286,8 @@ TEST_F(RunningTest, ADeathDuringTheRunEndsItAndTheNextGameTakesKeys) {
     ActionScope ticks;
     for (int i = 0; i < 3; ++i) RunStep();
     EXPECT_EQ(Where(), At(4, 1));
-    EXPECT_TRUE(Cmd.RunStopped);
-    EXPECT_FALSE(Cmd.Running);
+    EXPECT_TRUE(Steps.RunStopped);
+    EXPECT_FALSE(Cmd.Running());
     EXPECT_FALSE(MainTimers().Timer3.Enabled());
   }
   RunUnwound();

@@ -111,7 +111,7 @@ void Afflict(KeyChooser& r) {
 // as a level's objects are made, and the player takes it: the pack keys then
 // have items to work on.
 void Supply(GameDriver& game, KeyChooser& r) {
-  if (Screens.InventoryOpen || !Cmd.DirectionReady || Player.ConfusedTurns > 0 || Player.ParalysedTurns > 0 ||
+  if (Screens.InventoryOpen || !Cmd.DirectionReady() || Player.ConfusedTurns > 0 || Player.ParalysedTurns > 0 ||
       Player.AsleepTurns > 0)
     return;
   static const struct {

@@ -55,7 +55,7 @@ class StairKeyTest : public CommandTest {
     MakePlayfield();
   }
   void Fresh() {
-    Cmd = CommandState{};
+    ResetCommandCells();
     Screens.InventoryOpen = false;
     Messages = MessageState{};
     Recorded().clear();
@@ -128,7 +128,7 @@ TEST_F(StairKeyTest, UpFromTheDeepestLevelToTheVillage) {
     EXPECT_TRUE(StaircasesShown());
     EXPECT_EQ(Dispatch.Exit, DispatchExit::Turn);
     EXPECT_EQ(Player.AfraidTurns, 5) << "U ends the turn";
-    EXPECT_TRUE(Cmd.WentUp) << "the monsters of the new level do not act on it";
+    EXPECT_TRUE(Arrival.WentUp) << "the monsters of the new level do not act on it";
     EXPECT_EQ(World.Turn, 41);
     EXPECT_EQ(Player.WalkFrame, NamedTiles.WizardDown1);
     EXPECT_EQ(TileUnderPlayer(), NamedTiles.StairsDown) << "the player arrives on the way back down";
@@ -178,11 +178,11 @@ TEST_F(StairKeyTest, DownWithThePackOpenStillDescends) {
   StandOnStairsAt(2, NamedTiles.StairsDown);
   Fresh();
   Screens.InventoryOpen = true;
-  Cmd.DropMode = true;
+  Cmd.Pending.Set(PendingCommand::Drop);
   Press("DIK_D");
   EXPECT_EQ(World.CurrentDepth, 3);
   EXPECT_TRUE(Screens.InventoryOpen) << "the pack stays open on the new level";
-  EXPECT_TRUE(Cmd.DropMode);
+  EXPECT_TRUE(Cmd.DropMode());
 }
 
 TEST_F(StairKeyTest, BlindnessGoesDownAndUpWithThePlayer) {

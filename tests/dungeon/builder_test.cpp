@@ -15,21 +15,21 @@ namespace {
 
 class BuilderTest : public DungeonTest {};
 
-enum class Arrival { Down, Up, Fall };
+enum class ArrivalWay { Down, Up, Fall };
 
-void Build(int depth, uint64_t seed, Arrival how) {
+void Build(int depth, uint64_t seed, ArrivalWay how) {
   SeedRandomWith(seed);
   World.CurrentDepth = static_cast<int16_t>(depth);
-  Cmd.WentUp = how == Arrival::Up;
-  Cmd.RecentreFall = how == Arrival::Fall;
+  Arrival.WentUp = how == ArrivalWay::Up;
+  Arrival.RecentreFall = how == ArrivalWay::Fall;
   BuildLevel();
 }
 
 TEST_F(BuilderTest, EveryDepthKeepsTheLevelRules) {
-  const Arrival ways[] = {Arrival::Down, Arrival::Up, Arrival::Fall};
+  const ArrivalWay ways[] = {ArrivalWay::Down, ArrivalWay::Up, ArrivalWay::Fall};
   for (int depth = 1; depth <= 25; ++depth) {
     for (uint64_t seed = 1; seed <= 6; ++seed) {
-      const Arrival how = ways[(seed + static_cast<uint64_t>(depth)) % 3];
+      const ArrivalWay how = ways[(seed + static_cast<uint64_t>(depth)) % 3];
       SCOPED_TRACE(testing::Message() << "depth " << depth << " seed " << seed << " arrival " << static_cast<int>(how));
       Player.PlayerX = Player.PlayerY = 3;
       const int32_t checks = SupplyShopCalls();
@@ -38,7 +38,7 @@ TEST_F(BuilderTest, EveryDepthKeepsTheLevelRules) {
       for (const auto& p : problems) ADD_FAILURE() << p;
       if (!problems.empty()) ADD_FAILURE() << "\n" << MapAscii() << MonsterLines() << ObjectLines();
       EXPECT_EQ(SupplyShopCalls(), checks + 1);
-      if (how == Arrival::Fall) {
+      if (how == ArrivalWay::Fall) {
         EXPECT_EQ(Player.PlayerX, 3);
         EXPECT_EQ(Player.PlayerY, 3);
       }
@@ -79,7 +79,7 @@ TEST_F(BuilderTest, ShortCutsBuildWhatThePlainStepsBuild) {
       SCOPED_TRACE(testing::Message() << "depth " << depth << " seed " << seed);
       ResetAll();
       UseShippedGameData();
-      Build(depth, seed, Arrival::Down);
+      Build(depth, seed, ArrivalWay::Down);
       const std::string fast = level();
 
       ResetAll();
@@ -103,7 +103,7 @@ TEST_F(BuilderTest, ShortCutsBuildWhatThePlainStepsBuild) {
 }
 
 TEST_F(BuilderTest, UncarvedSquaresAreUnseenRock) {
-  Build(7, 77, Arrival::Down);
+  Build(7, 77, ArrivalWay::Down);
   for (int y = 1; y <= kMapHeight; ++y)
     for (int x = 1; x <= kMapWidth; ++x) {
       const MapCell& c = Level.LevelMap(x, y);
@@ -119,7 +119,7 @@ TEST_F(BuilderTest, UncarvedSquaresAreUnseenRock) {
 
 TEST_F(BuilderTest, FirstRoomLiesNearTheMiddle) {
   for (uint64_t seed = 1; seed <= 10; ++seed) {
-    Build(4, seed, Arrival::Down);
+    Build(4, seed, ArrivalWay::Down);
     const Room& first = Level.Rooms[1];
     EXPECT_GE(first.X1, 71);
     EXPECT_LE(first.X2, 107);
@@ -129,27 +129,27 @@ TEST_F(BuilderTest, FirstRoomLiesNearTheMiddle) {
 }
 
 TEST_F(BuilderTest, DeepestDepthNeverDecreases) {
-  Build(6, 1, Arrival::Down);
+  Build(6, 1, ArrivalWay::Down);
   EXPECT_EQ(Player.DeepestDepth, 6);
-  Build(4, 2, Arrival::Up);
+  Build(4, 2, ArrivalWay::Up);
   EXPECT_EQ(Player.DeepestDepth, 6);
-  Build(9, 3, Arrival::Down);
+  Build(9, 3, ArrivalWay::Down);
   EXPECT_EQ(Player.DeepestDepth, 9);
 }
 
 TEST_F(BuilderTest, NoCallerTakesThePlayerBelowTheDeepestLevel) {
-  Build(31, 5, Arrival::Down);
+  Build(31, 5, ArrivalWay::Down);
   EXPECT_EQ(World.CurrentDepth, 25);
   for (const auto& p : DungeonLevelProblems()) ADD_FAILURE() << p;
   EXPECT_EQ(MapAscii().find('>'), std::string::npos);
 }
 
 TEST_F(BuilderTest, LevelsReuseTheirBuffers) {
-  Build(8, 9, Arrival::Down);
+  Build(8, 9, ArrivalWay::Down);
   const void* rooms = Level.Rooms.data();
   const void* monsters = Level.MonsterList.data();
   const void* objects = Level.LevelObjectList.data();
-  Build(8, 9, Arrival::Down);
+  Build(8, 9, ArrivalWay::Down);
   EXPECT_EQ(Level.Rooms.data(), rooms);
   EXPECT_EQ(Level.MonsterList.data(), monsters);
   EXPECT_EQ(Level.LevelObjectList.data(), objects);
@@ -157,7 +157,7 @@ TEST_F(BuilderTest, LevelsReuseTheirBuffers) {
 
 TEST_F(BuilderTest, FinishedBuildClearsItsFlags) {
   Gen.FillingGuardRoom = true;
-  Build(3, 4, Arrival::Down);
+  Build(3, 4, ArrivalWay::Down);
   EXPECT_TRUE(Gen.LevelBuilt);
   EXPECT_FALSE(Gen.LevelBuilding);
   EXPECT_FALSE(Gen.FillingGuardRoom);

@@ -51,7 +51,7 @@ TEST(FeaturesInPlay, AChestOpensAndAFloorTrapGoesOff) {
     ASSERT_TRUE(game.Press(ScanCode::O));
     ASSERT_TRUE(game.Press(c.key));
     EXPECT_EQ(Level.LevelObjectList[static_cast<size_t>(chest)].TileID, NamedTiles.OpenChest);
-    EXPECT_FALSE(Cmd.OpenMode);
+    EXPECT_FALSE(Cmd.OpenMode());
 
     const int16_t x = Player.PlayerX, y = Player.PlayerY;
     const int tx = x + t.dx, ty = y + t.dy;

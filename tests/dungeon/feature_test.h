@@ -11,8 +11,10 @@
 
 #include "core/gamedata.h"
 #include "core/state.h"
+#include "dungeon/builder.h"
 #include "dungeon/feature_calls.h"
 #include "dungeon/level.h"
+#include "dungeon/traps.h"
 #include "kit/call_log.h"
 #include "magic/effects.h"
 #include "kit/scripted_random.h"
@@ -43,7 +45,7 @@ inline void RecordFeatureCalls() {
   auto& f = FeatureCalls;
   f.MonsterHitRoll = [](long long p) {
     // A trap rolls as no monster, and says so.
-    const bool asTrap = World.CurMonstPoint == 0 && Cmd.TrapAttacking;
+    const bool asTrap = World.CurMonstPoint == 0 && TrapCells.TrapAttacking;
     Record("MonsterHitRoll " + std::to_string(p) + (asTrap ? " trap" : ""));
     Combat.HitFlag = !HitAnswers().empty() && HitAnswers().front();
     if (!HitAnswers().empty()) HitAnswers().pop_front();
@@ -71,10 +73,10 @@ inline void RecordFeatureCalls() {
   Effects[Effect::SummonUndead] = [](const EffectArgs&) { Record("SummonUndead"); };
   Effects[Effect::RandomTeleport] = [](const EffectArgs& a) {
     Record("RandomTeleport " + std::to_string(a.Distance) + " " + std::string(SourceName(a.Source)) +
-           (Cmd.TrapAttacking ? " attacking" : ""));
+           (TrapCells.TrapAttacking ? " attacking" : ""));
   };
   f.BuildLevel = [] {
-    Record("BuildLevel " + std::to_string(World.CurrentDepth) + (Cmd.RecentreFall ? " fall" : ""));
+    Record("BuildLevel " + std::to_string(World.CurrentDepth) + (Arrival.RecentreFall ? " fall" : ""));
     Level = LevelState{};
     if (LayNewLevel()) {
       LayNewLevel()();

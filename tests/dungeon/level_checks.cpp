@@ -119,8 +119,8 @@ std::vector<std::string> DungeonLevelProblems() {
           (!c.Passable || c.CellKind != "Stairs"))
         p.push_back("staircase " + At(x, y) + " not passable stairs");
     }
-  if (!Cmd.RecentreFall) {
-    const int16_t want = Cmd.WentUp && depth < 25 ? NamedTiles.StairsDown : NamedTiles.StairsUp;
+  if (!Arrival.RecentreFall) {
+    const int16_t want = Arrival.WentUp && depth < 25 ? NamedTiles.StairsDown : NamedTiles.StairsUp;
     if (Level.LevelMap(Player.PlayerX, Player.PlayerY).TileID != want)
       p.push_back("player " + At(Player.PlayerX, Player.PlayerY) + " not on the arrival staircase");
     if (Player.PrevPlayerX != Player.PlayerX || Player.PrevPlayerY != Player.PlayerY)
@@ -158,15 +158,15 @@ std::vector<std::string> DungeonLevelProblems() {
     else if (taken[static_cast<size_t>((m.LevelY - 1) * kMapWidth + m.LevelX - 1)]++)
       p.push_back("two monsters on " + At(m.LevelX, m.LevelY));
     if (c.CellKind == "Stairs") p.push_back("monster " + std::to_string(i) + " on a staircase " + At(m.LevelX, m.LevelY));
-    if (m.LevelX == Player.PlayerX && m.LevelY == Player.PlayerY && !Cmd.RecentreFall)
+    if (m.LevelX == Player.PlayerX && m.LevelY == Player.PlayerY && !Arrival.RecentreFall)
       p.push_back("monster " + std::to_string(i) + " on the player's square");
   }
   for (const auto& s : MonsterLinkProblems()) p.push_back(s);
   // With RecentreFall the caller places the player: start from the
   // arrival staircase, the only one of its kind.
   int fromX = Player.PlayerX, fromY = Player.PlayerY;
-  if (Cmd.RecentreFall) {
-    const int16_t arrival = Cmd.WentUp && depth < 25 ? NamedTiles.StairsDown : NamedTiles.StairsUp;
+  if (Arrival.RecentreFall) {
+    const int16_t arrival = Arrival.WentUp && depth < 25 ? NamedTiles.StairsDown : NamedTiles.StairsUp;
     fromX = fromY = 0;
     for (int y = 1; y <= kMapHeight && fromX == 0; ++y)
       for (int x = 1; x <= kMapWidth && fromX == 0; ++x)

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/random.h"
+#include "dungeon/builder.h"
 #include "dungeon/dungeon_test.h"
 #include "dungeon/feature_test.h"
 #include "dungeon/spores.h"
+#include "dungeon/traps.h"
 
 namespace vx {
 namespace {
@@ -19,14 +21,14 @@ TEST_F(LevelEffectsTest, NoCandidateIsFarEnoughFromTheMiddleOfTheMap) {
     for (int x = 1; x <= kMapWidth; ++x) Cell(x, y).TileID = NamedTiles.SlabFloor;
   Player.PlayerX = 55;
   Player.PlayerY = 40;
-  Cmd.TrapAttacking = true;
+  TrapCells.TrapAttacking = true;
   const uint64_t before = RandomDrawCount();
   RandomTeleport(50, "Trap");
   EXPECT_EQ(RandomDrawCount() - before, 22u * 2) << "22 candidates, the last tested but not looked at";
   EXPECT_EQ(Player.PlayerX, 55);
   EXPECT_EQ(Player.PlayerY, 40);
   EXPECT_EQ(MessagesShownInColour(), (Strings{">You hit a teleport trap but it failed !|Red"}));
-  EXPECT_FALSE(Cmd.TrapAttacking);
+  EXPECT_FALSE(TrapCells.TrapAttacking);
 
   Messages = MessageState{};
   RandomTeleport(40 + 15, "Item");
@@ -49,7 +51,7 @@ TEST_F(LevelEffectsTest, ATeleportLandsOnAFarFreeSlabFloorSquare) {
   EXPECT_EQ(Player.PlayerY, 15);
   EXPECT_EQ(MessagesShownInColour(), (Strings{">You hit a teleport trap !|Red"}));
   EXPECT_EQ(Played(), Sounds({"Teleport"}));
-  EXPECT_FALSE(Cmd.RecentreTeleport);
+  EXPECT_FALSE(Arrival.RecentreTeleport);
 
   // Far on one axis is enough.
   {

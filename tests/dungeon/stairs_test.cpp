@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/gamedata.h"
+#include "dungeon/builder.h"
 #include "kit/scripted_random.h"
 #include "dungeon/dungeon_test.h"
 #include "dungeon/level_dump.h"
@@ -41,8 +42,8 @@ TEST_F(StairsTest, ArrivalStaircaseIsOnADeadEnd) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     LayLevel(c.depth);
-    Cmd.WentUp = c.wentUp;
-    Cmd.RecentreFall = c.fall;
+    Arrival.WentUp = c.wentUp;
+    Arrival.RecentreFall = c.fall;
     Player.PlayerX = Player.PrevPlayerX = 7;
     Player.PlayerY = Player.PrevPlayerY = 8;
     // A miss on rock, then the dead end at (50, 40).
@@ -79,7 +80,7 @@ TEST_F(StairsTest, FromThe402ndPassAlcovesInRoomWallsAreTriedToo) {
 
 TEST_F(StairsTest, DepartureStaircasesComingUpAreUpThenDown) {
   LayLevel(5);
-  Cmd.WentUp = true;
+  Arrival.WentUp = true;
   ScriptedRandom r{49, 39, 9, 9, 69, 39};
   ASSERT_TRUE(PlaceDepartureStairs());
   EXPECT_EQ(SquareChar(Level.LevelMap(50, 40)), '<');

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dungeon/builder.h"
 #include "dungeon/feature_test.h"
 #include "dungeon/loot.h"
 
@@ -16,7 +17,7 @@ class TrapTest : public FeatureTest {
   // Floor trap `kind` next to the player, set off as a step sets it off.
   static void StepOnTrap(int16_t kind) {
     Cell(kTrapX, kTrapY).TrapKind = kind;
-    Cmd.FloorTrap = true;
+    TrapCells.FloorTrap = true;
     TriggerTrap(kTrapX, kTrapY);
   }
   // A chest next to the player, in view.
@@ -153,8 +154,8 @@ TEST_F(TrapTest, EveryFloorTrapDoesItsEffectThenGoes) {
     EXPECT_EQ(Calls(), c.calls);
     if (c.check) c.check();
     EXPECT_EQ(Cell(kTrapX, kTrapY).TrapKind, 0) << "the trap is used up";
-    EXPECT_FALSE(Cmd.FloorTrap);
-    EXPECT_FALSE(Cmd.TrapAttacking);
+    EXPECT_FALSE(TrapCells.FloorTrap);
+    EXPECT_FALSE(TrapCells.TrapAttacking);
     EXPECT_FALSE(World.PlayerDeadFlag);
     Level.LevelObjectList.resize(1);
     Level.NextObjectIndex = 0;
@@ -208,7 +209,7 @@ TEST_F(TrapTest, TheTrapsSquareIsKeptWhateverTheEffectDoesToTheTargetCells) {
 
 TEST_F(TrapTest, AChestTrapIsMarkedSetOffAndKeepsItsName) {
   const int chest = AddChest("Chest", "Summon Monster", "Primed");
-  Cmd.FloorTrap = false;
+  TrapCells.FloorTrap = false;
   TriggerTrap(kTrapX, kTrapY);
   EXPECT_EQ(Calls(), (Strings{"SummonMonsters"}));
   EXPECT_EQ(Obj(chest).TrapState, "Disarmed") << "the chest it started with, though summoning moved TargetObject";
@@ -217,7 +218,7 @@ TEST_F(TrapTest, AChestTrapIsMarkedSetOffAndKeepsItsName) {
 
 TEST_F(TrapTest, MultipleHasOnlyTheCommonEnding) {
   const int chest = AddChest("Chest", "Multiple", "Primed");
-  Cmd.FloorTrap = false;
+  TrapCells.FloorTrap = false;
   {
     ScriptedRandom none{};
     TriggerTrap(kTrapX, kTrapY);
@@ -247,7 +248,7 @@ TEST_F(TrapTest, AChestOutOfViewIsNotDrawnOn) {
   Obj(chest).PlayfieldX = 0;
   Obj(chest).PlayfieldY = 0;
   const Surface before = Display.BackBuffer;
-  Cmd.FloorTrap = false;
+  TrapCells.FloorTrap = false;
   ScriptedRandom draws{1, 50};
   TriggerTrap(kTrapX, kTrapY);
   EXPECT_TRUE(Display.BackBuffer.px == before.px);
@@ -277,9 +278,9 @@ TEST_F(TrapTest, ATrapdoorDropsThePlayerOnARandomFreeFloorSquareOfTheNextLevel) 
   EXPECT_EQ(MessagesShownInColour(), (Strings{">You fell through a trap door!|Brown", ">You hit the floor flat on your face!|Red"}));
   EXPECT_EQ(Played(), Sounds({"TrapBlows", "FallingDownLevel", "FlatOnFace"}));
   EXPECT_NE(std::find(Recorded().begin(), Recorded().end(), "Label Depth 25"), Recorded().end());
-  EXPECT_FALSE(Cmd.RecentreFall);
-  EXPECT_FALSE(Cmd.FloorTrap);
-  EXPECT_FALSE(Cmd.TrapAttacking);
+  EXPECT_FALSE(Arrival.RecentreFall);
+  EXPECT_FALSE(TrapCells.FloorTrap);
+  EXPECT_FALSE(TrapCells.TrapAttacking);
   EXPECT_TRUE(View.RecentreLevel || View.ViewLeft <= 25);
 }
 
@@ -298,7 +299,7 @@ TEST_F(TrapTest, FeatherFallLandsWithoutHarm) {
 
 TEST_F(TrapTest, OnTheDeepestLevelATrapdoorFailsAndStays) {
   World.CurrentDepth = 25;
-  Cmd.RecentreFall = true;
+  Arrival.RecentreFall = true;
   {
     ScriptedRandom none{};
     StepOnTrap(15);
@@ -307,11 +308,11 @@ TEST_F(TrapTest, OnTheDeepestLevelATrapdoorFailsAndStays) {
   EXPECT_TRUE(Calls().empty());
   EXPECT_EQ(MessagesShownInColour(), (Strings{">The trap fails completely.|Brown"}));
   EXPECT_EQ(Cell(kTrapX, kTrapY).TrapKind, 15);
-  EXPECT_FALSE(Cmd.FloorTrap);
-  EXPECT_FALSE(Cmd.RecentreFall);
+  EXPECT_FALSE(TrapCells.FloorTrap);
+  EXPECT_FALSE(Arrival.RecentreFall);
 
   const int chest = AddChest("Chest", "Trapdoor", "Primed");
-  Cmd.FloorTrap = false;
+  TrapCells.FloorTrap = false;
   TriggerTrap(kTrapX, kTrapY);
   EXPECT_EQ(Obj(chest).TrapState, "Primed");
 }
@@ -344,7 +345,7 @@ TEST_F(TrapTest, ALandingTheDrawsCannotFindTakesTheFirstFreeFloorElseTheArrivalS
 
 TEST_F(TrapTest, APrimedChestIsSensedWhenPerceptionBeatsTheDraw) {
   const int chest = AddChest("Chest", "Arrow Trap", "Primed");
-  Cmd.OpenMode = true;
+  Cmd.Pending.Set(PendingCommand::Open);
   {
     ScriptedRandom draws{10};
     OpenTargetChest();
@@ -352,7 +353,7 @@ TEST_F(TrapTest, APrimedChestIsSensedWhenPerceptionBeatsTheDraw) {
   EXPECT_EQ(MessagesShownInColour(), (Strings{">You sense a trap.|Yellow"}));
   EXPECT_EQ(Obj(chest).TileID, NamedTiles.Chest);
   EXPECT_EQ(Obj(chest).TrapState, "Primed");
-  EXPECT_FALSE(Cmd.OpenMode);
+  EXPECT_FALSE(Cmd.OpenMode());
   EXPECT_TRUE(Calls().empty());
 }
 
@@ -360,7 +361,7 @@ TEST_F(TrapTest, AChestTrapSetOffByOpeningLeavesItClosedThenItAlwaysGivesLoot) {
   Player.Perception = 5;
   const int chest = AddChest("Chest", "Arrow Trap", "Primed");
   HitAnswers() = {false};
-  Cmd.OpenMode = true;
+  Cmd.Pending.Set(PendingCommand::Open);
   {
     ScriptedRandom draws{5};
     OpenTargetChest();
@@ -369,13 +370,13 @@ TEST_F(TrapTest, AChestTrapSetOffByOpeningLeavesItClosedThenItAlwaysGivesLoot) {
   EXPECT_EQ(Obj(chest).TileID, NamedTiles.Chest);
   EXPECT_EQ(Obj(chest).TrapState, "Disarmed");
   EXPECT_EQ(Obj(chest).TrapName, "Arrow Trap");
-  EXPECT_FALSE(Cmd.OpenMode);
+  EXPECT_FALSE(Cmd.OpenMode());
 
   Recorded().clear();
   Messages = MessageState{};
   sys->played.clear();
   sys->sleeps.clear();
-  Cmd.OpenMode = true;
+  Cmd.Pending.Set(PendingCommand::Open);
   {
     // The sense draw is made whatever the trap's state; then the count.
     ScriptedRandom draws{1, 2};
@@ -388,12 +389,12 @@ TEST_F(TrapTest, AChestTrapSetOffByOpeningLeavesItClosedThenItAlwaysGivesLoot) {
   EXPECT_EQ(Obj(chest).TileID, NamedTiles.OpenChest);
   EXPECT_EQ(Obj(chest).Name, "Chest");
   EXPECT_EQ(sys->sleeps, (std::vector<uint32_t>{1000}));
-  EXPECT_FALSE(Cmd.OpenMode);
+  EXPECT_FALSE(Cmd.OpenMode());
 }
 
 TEST_F(TrapTest, AChestDisarmedByHandOpensAsAnUntrappedOne) {
   const int chest = AddChest("Small Iron Chest", "Poison Gas", "Primed");
-  Cmd.DisarmMode = true;
+  Cmd.Pending.Set(PendingCommand::Disarm);
   {
     // Disarm = 2 x 10 + 2 x 10 + 1 - 20 = 21: a draw of 21 does not beat it.
     ScriptedRandom draws{21};
@@ -404,7 +405,7 @@ TEST_F(TrapTest, AChestDisarmedByHandOpensAsAnUntrappedOne) {
   EXPECT_EQ(Played(), Sounds({"Disarming"}));
   EXPECT_EQ(Obj(chest).TrapState, "Disarmed");
   EXPECT_EQ(Obj(chest).TrapName, "");
-  EXPECT_FALSE(Cmd.DisarmMode);
+  EXPECT_FALSE(Cmd.DisarmMode());
 
   Recorded().clear();
   Messages = MessageState{};
@@ -451,7 +452,7 @@ TEST_F(TrapTest, DisarmingAFloorTrapAtTheSkillsBounds) {
     Cell(kTrapX, kTrapY).TrapKind = 1;
     Cmd.TargetX = kTrapX;
     Cmd.TargetY = kTrapY;
-    Cmd.DisarmMode = true;
+    Cmd.Pending.Set(PendingCommand::Disarm);
     HitAnswers() = {false};
     {
       ScriptedRandom draws{c.draw};
@@ -459,8 +460,8 @@ TEST_F(TrapTest, DisarmingAFloorTrapAtTheSkillsBounds) {
     }
     EXPECT_EQ(Player.Disarm, 2 * c.INT + 2 * c.DEX + c.level - 20);
     EXPECT_EQ(Cell(kTrapX, kTrapY).TrapKind, 0);
-    EXPECT_FALSE(Cmd.DisarmMode);
-    EXPECT_FALSE(Cmd.FloorTrap);
+    EXPECT_FALSE(Cmd.DisarmMode());
+    EXPECT_FALSE(TrapCells.FloorTrap);
     if (c.setOff) {
       EXPECT_EQ(MessagesShownInColour(), (Strings{">You have set off the trap!|Yellow", ">An arrow barely misses you.|Red"}));
     } else {

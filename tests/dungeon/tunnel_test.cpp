@@ -19,7 +19,7 @@ class TunnelTest : public FeatureTest {
     FeatureTest::SetUp();
     Player.STR = 15;
     Wield("Dwarven Shovel", "Digging", 2000);  // power 2000 / 100 x 5 + 15 + 25 = 140
-    Cmd.TunnelMode = true;
+    Cmd.Pending.Set(PendingCommand::Tunnel);
   }
   static void Wield(const char* name, const char* type, int32_t weight, int16_t dice = 0, int16_t sides = 0) {
     EquipWeapon = EquipSlot{};
@@ -45,7 +45,7 @@ class TunnelTest : public FeatureTest {
     Recorded().clear();
     Level.LevelObjectList.resize(1);
     Level.NextObjectIndex = 0;
-    Cmd.TunnelMode = true;
+    Cmd.Pending.Set(PendingCommand::Tunnel);
   }
 };
 
@@ -147,7 +147,7 @@ TEST_F(TunnelTest, EachMaterialGivesWayWhenTheRollIsBelowThePower) {
     EXPECT_EQ(Level.NextObjectIndex == 2 && Obj(1).Name == "Rubble" && Obj(1).LevelX == 60 && Obj(1).LevelY == 40,
               c.rubble);
     EXPECT_TRUE(Calls().empty());
-    EXPECT_FALSE(Cmd.TunnelMode);
+    EXPECT_FALSE(Cmd.TunnelMode());
   }
 }
 
@@ -198,7 +198,7 @@ TEST_F(TunnelTest, RefusalsChangeNothing) {
     }
     EXPECT_EQ(MessagesShownInColour(), (Strings{std::string(c.message) + "|Brown"}));
     EXPECT_TRUE(Played().empty());
-    EXPECT_EQ(Cmd.TunnelMode, c.keepsWaiting);
+    EXPECT_EQ(Cmd.TunnelMode(), c.keepsWaiting);
     EXPECT_EQ(Cell(c.x, c.y).TileID, c.what == std::string("open floor") ? NamedTiles.Floor : NamedTiles.Wall);
   }
 }
@@ -227,7 +227,7 @@ TEST_F(TunnelTest, ASquareAlreadyDugOnlyMakesTheDiggingSound) {
     EXPECT_TRUE(MessagesShownInColour().empty());
     EXPECT_EQ(Played(), Sounds({"Digging"}));
     EXPECT_EQ(Cell(61, 40).TileID, tile);
-    EXPECT_FALSE(Cmd.TunnelMode);
+    EXPECT_FALSE(Cmd.TunnelMode());
   }
 }
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/gamedata.h"
+#include "dungeon/builder.h"
 #include "dungeon/dungeon_test.h"
 #include "dungeon/level_dump.h"
 #include "odd_files.h"
@@ -347,9 +348,9 @@ TEST_F(VillageBuildTest, RecallArrivesOnARandomStreetOrGrassSquare) {
   World.CurrentDepth = 0;
   for (uint64_t seed = 1; seed <= 5; ++seed) {
     SeedRandomWith(seed);
-    Cmd.RecallArrival = true;
+    Arrival.RecallArrival = true;
     BuildLevel();
-    EXPECT_FALSE(Cmd.RecallArrival);
+    EXPECT_FALSE(Arrival.RecallArrival);
     const int16_t t = Level.LevelMap(Player.PlayerX, Player.PlayerY).TileID;
     EXPECT_TRUE(t == NamedTiles.SlabFloor || t == NamedTiles.Grass);
     EXPECT_EQ(Player.PrevPlayerX, Player.PlayerX);
@@ -362,7 +363,7 @@ TEST_F(VillageBuildTest, RecallIntoAVillageWithoutStreetsEndsTheProgramClearly) 
   for (int i = 0; i < 10240; ++i) walls += "0;";
   WriteMap(walls);
   World.CurrentDepth = 0;
-  Cmd.RecallArrival = true;
+  Arrival.RecallArrival = true;
   EXPECT_THROW(BuildLevel(), ProgramExit);
   EXPECT_NE(sys->messageBoxes.back().find("no \"SlabFloor\" or \"Grass\" square"), std::string::npos);
 }

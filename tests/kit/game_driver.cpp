@@ -219,13 +219,13 @@ bool GameDriver::TakeStairsTo(int depth, int walkKeys, const std::function<bool(
 void GameDriver::GoToDepth(int depth) {
   World.PreviousDepth = World.CurrentDepth;
   World.CurrentDepth = static_cast<int16_t>(depth);
-  Cmd.WentDown = true;
+  Arrival.WentDown = true;
   ResetDisplayFlags();
   BuildLevel();
   Player.WalkFrame = NamedTiles.WizardDown1;
   MakePlayfield();
   BlitPrimSurf();
-  Cmd.WentDown = false;
+  Arrival.WentDown = false;
   RunFor(200);
 }
 
@@ -235,7 +235,7 @@ void GameDriver::RunFor(uint64_t ms) {
 }
 
 bool GameDriver::Settled() const {
-  return !Cmd.ProcessingKey && !Cmd.StepAnimating && Cmd.RunStopped && MainTimers().Timer1.Enabled();
+  return !Cmd.ProcessingKey && !Steps.StepAnimating && Steps.RunStopped && MainTimers().Timer1.Enabled();
 }
 
 bool GameDriver::Press(int code, bool shift) {
@@ -251,7 +251,7 @@ bool GameDriver::Press(int code, bool shift) {
   do {
     PumpOnce();
   } while (!Settled() && !GameOver() &&
-           (sys_->now < released + kSettleLimitMs || (!Cmd.RunStopped && sys_->now < released + kRunLimitMs)));
+           (sys_->now < released + kSettleLimitMs || (!Steps.RunStopped && sys_->now < released + kRunLimitMs)));
   ++pressed_;
   Note(code, shift, dispatched);
   return dispatched && Settled();
@@ -288,7 +288,7 @@ std::vector<std::string> GameDriver::Problems() const {
   if (Cmd.ProcessingKey) p.push_back("ProcessingKey is still set between keys");
   if (GameOver()) return p;
   if (!Settled()) p.push_back("the game does not take keys (Timer1 off, a step or a run unfinished)");
-  if (Cmd.DeferredStep || Cmd.ViewScrolled) p.push_back("a step's move is left half done");
+  if (Steps.DeferredStep || Steps.ViewScrolled) p.push_back("a step's move is left half done");
   if (MainTimers().Timer3.Enabled()) p.push_back("Timer3 ticks with no run");
 
   const int px = Player.PlayerX, py = Player.PlayerY;
@@ -355,7 +355,8 @@ std::vector<std::string> GameDriver::Problems() const {
     if (CurInv.FindSubItem(kKeySubItem, it.ItemKey) == 0) p.push_back("the carried \"" + it.Name + "\" has no row");
   }
   const CommandState& c = Cmd;
-  if ((c.DropMode || c.EatMode || c.QuaffMode || c.ReadMode || c.WieldMode || c.IdentifyMode || c.RemoveCurseMode) &&
+  if ((c.DropMode() || c.EatMode() || c.QuaffMode() || c.ReadMode() || c.WieldMode() || c.IdentifyMode() ||
+       c.RemoveCurseMode()) &&
       !Screens.InventoryOpen)
     p.push_back("a pack mode is set with the pack screen closed");
   if (Screens.InventoryOpen) {

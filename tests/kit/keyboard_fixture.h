@@ -39,7 +39,7 @@ class KeyboardTest : public GameTest {
     SetPlatform(std::move(p));
     saved_ = Handlers();
     ZandrekWin();
-    InitDirectInput();
+    InitKeyboard();
     dispatches.clear();
     current = this;
     KeyDispatcher = [] { current->dispatches.push_back(current->lp->now); };

@@ -90,7 +90,7 @@ TEST_F(DamageNumberTest, TheMonstersNumberSitsOnItsViewCellUnlessASpellPlacedIt)
   EXPECT_TRUE(DigitAt("Minus", x, y));
   EXPECT_TRUE(DigitAt("Seven", x + 8, y));
 
-  Cmd.CastMode = true;
+  Cmd.Pending.Set(PendingCommand::Cast);
   Combat.MonsterNumberX = 40;
   Combat.MonsterNumberY = 64;
   Fill(Display.BackBuffer, {}, kBackground);

@@ -5,6 +5,7 @@
 
 #include "combat_test.h"
 #include "core/state.h"
+#include "dungeon/traps.h"
 #include "magic/flags.h"
 #include "monsters/cells.h"
 #include "monsters/turn.h"
@@ -116,7 +117,7 @@ TEST_F(MeleeTest, MissesOfWeaponlessStillMonstersAndOfTrapsSpeakTheirOwnLines) {
   }
   EXPECT_FALSE(Shown(">Orc misses."));
   World.CurMonstPoint = 0;
-  Cmd.TrapAttacking = true;
+  TrapCells.TrapAttacking = true;
   Player.Luck = 1;
   {
     ScriptedRandom r{2, 1};  // a trap's value is its power alone

@@ -7,6 +7,7 @@
 #include "magic/effects.h"
 #include "monsters/cells.h"
 #include "monsters/remove_dead.h"
+#include "monsters/turn.h"
 #include "platform/events.h"
 
 namespace vx {
@@ -135,7 +136,7 @@ TEST_F(MonsterDeathTest, TheMonsterLeavesTheMapWithItsMessageAndTheKindIsLearned
   EXPECT_EQ(m.LevelX, 0);
   EXPECT_EQ(m.LevelY, 0);
   EXPECT_EQ(m.PlayfieldX, 0);
-  EXPECT_TRUE(Cmd.MonsterDied);
+  EXPECT_TRUE(MonsterTurn.MonsterDied);
   EXPECT_TRUE(Shown(">It dies in a fit of agony.", "Red"));
   EXPECT_TRUE(MonsterTypes[MonsterIndexByName("Orc")].Known);
   EXPECT_EQ(Player.ExpPoints, 20);

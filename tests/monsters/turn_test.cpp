@@ -1,5 +1,8 @@
+#include <functional>
+
 #include "monsters/turn.h"
 
+#include "dungeon/builder.h"
 #include "platform/keyboard.h"
 #include "render/render_test.h"
 #include "core/timers.h"
@@ -18,15 +21,21 @@ class TurnTest : public RenderTest {
 };
 
 TEST_F(TurnTest, NoTurnPassesWhileACommandWaitsOrAScreenIsOpenButTheViewIsRedrawn) {
-  bool* holds[] = {&Cmd.GetMode,  &Cmd.CloseMode, &Cmd.OpenMode,  &Cmd.QuaffMode,        &Cmd.WieldMode,
-                   &Cmd.DropMode, &Cmd.WentDown,  &Cmd.WentUp,    &Cmd.CastMode,         &Cmd.TunnelMode,
-                   &Screens.InventoryOpen, &Screens.ShopOpen, &Screens.HelpOpen};
-  for (bool* hold : holds) {
-    *hold = true;
+  // Each hold as a switch: the waiting commands are one set, the rest flags.
+  using Hold = std::function<void(bool)>;
+  const auto waits = [](PendingCommand c) { return Hold([c](bool on) { Cmd.Pending.Set(c, on); }); };
+  const auto flag = [](bool& f) { return Hold([&f](bool on) { f = on; }); };
+  const Hold holds[] = {waits(PendingCommand::Get),   waits(PendingCommand::Close), waits(PendingCommand::Open),
+                        waits(PendingCommand::Quaff), waits(PendingCommand::Wield), waits(PendingCommand::Drop),
+                        flag(Arrival.WentDown),       flag(Arrival.WentUp),         waits(PendingCommand::Cast),
+                        waits(PendingCommand::Tunnel), flag(Screens.InventoryOpen), flag(Screens.ShopOpen),
+                        flag(Screens.HelpOpen)};
+  for (const Hold& hold : holds) {
+    hold(true);
     MainTimers().Timer1.SetEnabled(false);
     ClearPF({}, RGBPixel(1, 1, 1));
     LevelObjects();
-    *hold = false;
+    hold(false);
     EXPECT_EQ(World.Turn, 10);
     EXPECT_TRUE(MainTimers().Timer1.Enabled());
     EXPECT_TRUE(CellShows(12, 10, NamedTiles.Floor, Player.WalkFrame));
@@ -240,7 +249,7 @@ TEST_F(MonstersTurnTest, WhileACommandWaitsNoMonsterActsAndNothingTicks) {
   const int i = AddMonster(62, 40);
   Mon(i).State = "Idle";
   Player.PoisonedTurns = 2;
-  Cmd.QuaffMode = true;
+  Cmd.Pending.Set(PendingCommand::Quaff);
   World.CurMonstPoint = 4;
   {
     ScriptedRandom none{};
@@ -256,9 +265,9 @@ TEST_F(MonstersTurnTest, DeathsAreUnlinkedAtTheStartOfTheNextTurn) {
   const int dead = AddMonster(63, 40);
   AddMonster(64, 40);
   Mon(dead).State = "Dead";
-  Cmd.MonsterDied = true;
+  MonsterTurn.MonsterDied = true;
   LevelObjects();
-  EXPECT_FALSE(Cmd.MonsterDied);
+  EXPECT_FALSE(MonsterTurn.MonsterDied);
   EXPECT_EQ(Mon(dead).NextIndex, 9999);
   EXPECT_EQ(Mon(1).NextIndex, 3);
   EXPECT_EQ(Mon(3).PrevIndex, 1);

@@ -41,7 +41,7 @@ TEST_F(KeyboardTest, KeyNamesAreTheGamesOwnTextsExactly) {
       {200, "DIK_UP"},
       {209, "DIK_NEXT  PAGE DOWN"},
       {221, "DIK_APPS  Application key"},
-      // DirectInput's own codes of the moved keys, and codes out of range.
+      // Set-1 codes of keys that have other codes here, and codes out of range.
       {100, ""}, {101, ""}, {102, ""}, {179, ""}, {197, ""},
       {0, ""}, {-1, ""}, {256, ""}, {32767, ""},
   };
@@ -114,7 +114,7 @@ TEST_F(KeyboardTest, UnacquiredKeyboardKeepsItsStateButRunsNoCallback) {
 
 TEST_F(KeyboardTest, InitWithoutAMainWindowShowsTheErrorBox) {
   DestroyAllWindows();
-  EXPECT_THROW(InitDirectInput(), ProgramExit);
+  EXPECT_THROW(InitKeyboard(), ProgramExit);
   ASSERT_EQ(sys->messageBoxes.size(), 1u);
   EXPECT_EQ(sys->messageBoxes[0].rfind("Error in Direct Input init. Error number : -2147024809: ", 0), 0u)
       << sys->messageBoxes[0];

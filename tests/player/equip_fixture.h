@@ -110,14 +110,14 @@ class EquipTest : public GameTest {
 
   // Space in wield mode on the row of `key`.
   static void Wield(const std::string& key) {
-    Cmd.WieldMode = true;
+    Cmd.Pending.Set(PendingCommand::Wield);
     SelectedInvRow = GetListRefNum(key);
     ProcessWield();
   }
 
   // Take-off mode with the pack open, then the letter.
   static bool TakeOff(char letter) {
-    Cmd.TakeOffMode = true;
+    Cmd.Pending.Set(PendingCommand::TakeOff);
     Screens.InventoryOpen = true;
     return TakeOffItem(letter);
   }

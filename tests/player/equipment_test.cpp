@@ -58,7 +58,7 @@ TEST_F(WieldTest, ASecondWeaponIsReadiedWithoutChangingThePlayerAndAThirdIsRefus
   EXPECT_EQ(drawn.back(), (Drawn{"Longsword", 40, 40}));
   EXPECT_TRUE(sword.Used);
   EXPECT_EQ(RowTexts(), std::vector<std::string>{"Rapier"});
-  EXPECT_FALSE(Cmd.WieldMode);
+  EXPECT_FALSE(Cmd.WieldMode());
   EXPECT_EQ(InvIndexNum, 2);
   EXPECT_EQ(CurInvType, "Sword");
   // Readied, not wielded: nothing of the sword acts yet.
@@ -71,7 +71,7 @@ TEST_F(WieldTest, ASecondWeaponIsReadiedWithoutChangingThePlayerAndAThirdIsRefus
   Wield("300");
   EXPECT_EQ(LastMessage(), ">You must take off something first !");
   EXPECT_EQ(LastColour(), "Red");
-  EXPECT_FALSE(Cmd.WieldMode);
+  EXPECT_FALSE(Cmd.WieldMode());
   EXPECT_EQ(RowTexts(), std::vector<std::string>{"Rapier"});
   EXPECT_FALSE(Inventory[3].Used);
   EXPECT_EQ(drawn.size(), drawnBefore);
@@ -182,7 +182,7 @@ TEST_F(WieldTest, FoodAndOtherThingsAreRefusedInBrown) {
     Wield("100");
     EXPECT_EQ(LastMessage(), c.message);
     EXPECT_EQ(LastColour(), "Brown");
-    EXPECT_FALSE(Cmd.WieldMode);
+    EXPECT_FALSE(Cmd.WieldMode());
     EXPECT_FALSE(Inventory[1].Used);
     EXPECT_EQ(CurInv.Count(), 1);
     EXPECT_EQ(Equip.EquipWeapon, EquipSlot{});
@@ -191,10 +191,10 @@ TEST_F(WieldTest, FoodAndOtherThingsAreRefusedInBrown) {
 
 TEST_F(WieldTest, NoSelectedRowDoesNothingAndKeepsWieldMode) {
   Carry(1, "Rapier", "100");
-  Cmd.WieldMode = true;
+  Cmd.Pending.Set(PendingCommand::Wield);
   SelectedInvRow = 0;
   ProcessWield();
-  EXPECT_TRUE(Cmd.WieldMode);
+  EXPECT_TRUE(Cmd.WieldMode());
   EXPECT_EQ(EquipWeapon.Name, "");
   EXPECT_EQ(LastMessage(), "");
 }
@@ -236,7 +236,7 @@ TEST_F(WieldTest, ARowWhoseKeyNamesNoPackSlotPutsNothingOn) {
   EXPECT_EQ(LastMessage(), ">GetInvRefNum ERROR : Could not find item in inventory !!!");
   EXPECT_EQ(EquipHelm, EquipSlot{});
   EXPECT_EQ(CurInv.Count(), 1);
-  EXPECT_FALSE(Cmd.WieldMode);
+  EXPECT_FALSE(Cmd.WieldMode());
   EXPECT_EQ(Inventory.BadIndexCount(), 0);
 }
 

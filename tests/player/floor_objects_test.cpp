@@ -27,7 +27,7 @@ class FloorTest : public PackTest {
   // scripted draws `key` (RandomInt(256), then RandomIntLong).
   static void Get(const std::string& direction, const std::vector<long long>& draws = {}) {
     ScriptedRandom r{draws};
-    Cmd.GetMode = true;
+    Cmd.Pending.Set(PendingCommand::Get);
     GetInDirection(direction);
   }
   static void FillPack() {
@@ -48,7 +48,7 @@ TEST_F(FloorTest, AMonsterInTheWayIsRefusedWithOneOfFourWords) {
     AddFixtureMonster("Kobold", 61, 39);
     Get("upright", {k});
     EXPECT_EQ(MessagesShown(), std::vector<std::string>{refusals[k - 1]});
-    EXPECT_FALSE(Cmd.GetMode);
+    EXPECT_FALSE(Cmd.GetMode());
     EXPECT_TRUE(OnFloor(potion));
     EXPECT_EQ(CurInv.Count(), 0);
   }
@@ -58,13 +58,13 @@ TEST_F(FloorTest, AMonsterInTheWayIsRefusedWithOneOfFourWords) {
 TEST_F(FloorTest, NothingThereEndsTheCommandAndAStrangeWordLeavesItWaiting) {
   Get("left");
   EXPECT_EQ(MessagesShown(), std::vector<std::string>{">There is nothing here !"});
-  EXPECT_FALSE(Cmd.GetMode);
+  EXPECT_FALSE(Cmd.GetMode());
 
   Messages = MessageState{};
   LayObject(60, 40, "Apple", "Apple", "Food");  // under the player, not next to it
   Get("north");
   EXPECT_TRUE(MessagesShown().empty());
-  EXPECT_TRUE(Cmd.GetMode) << "only the eight words end the command";
+  EXPECT_TRUE(Cmd.GetMode()) << "only the eight words end the command";
 }
 
 TEST_F(FloorTest, TooHeavyIsRefusedPastTheCapacityButRingsAndScrollsAlwaysFit) {
@@ -88,7 +88,7 @@ TEST_F(FloorTest, TooHeavyIsRefusedPastTheCapacityButRingsAndScrollsAlwaysFit) {
     Get("right", c.taken ? std::vector<long long>{1, 1000} : std::vector<long long>{});
     EXPECT_EQ(OnFloor(i), !c.taken);
     EXPECT_EQ(CurInv.Count(), c.taken ? 1 : 0);
-    EXPECT_FALSE(Cmd.GetMode);
+    EXPECT_FALSE(Cmd.GetMode());
     if (!c.taken)
       EXPECT_EQ(MessagesShown(),
                 std::vector<std::string>{">You strain your puny muscles to no avail. It is too heavy for you."});
@@ -126,7 +126,7 @@ TEST_F(FloorTest, AFullPackTakesOnlyGoldCoinsAndNeverLosesAnItem) {
   EXPECT_TRUE(OnFloor(apple));
   EXPECT_EQ(CurInv.Count(), kPackSlots);
   EXPECT_TRUE(PackFull);
-  EXPECT_FALSE(Cmd.GetMode);
+  EXPECT_FALSE(Cmd.GetMode());
   EXPECT_EQ(MessagesShown(), std::vector<std::string>{">You have no more space in your pack."});
 }
 
@@ -259,11 +259,11 @@ TEST_F(FloorTest, ADroppedItemComesBackWithANewKeyAndKeepsItsCurseAndBonuses) {
 TEST_F(FloorTest, ADropIsRefusedOnATakenSquareWithNothingChosenOrWithALostKey) {
   CarryItem("Apple", "Apple", "Food", "111");
   SelectedInvRow = 1;
-  Cmd.DropMode = true;
+  Cmd.Pending.Set(PendingCommand::Drop);
   LayObject(60, 40, "Bread", "Bread", "Food");
   DropObject();
   EXPECT_EQ(MessagesShown(), std::vector<std::string>{">There already is an object here !"});
-  EXPECT_FALSE(Cmd.DropMode);
+  EXPECT_FALSE(Cmd.DropMode());
   EXPECT_EQ(CurInv.Count(), 1);
 
   // A square where a taken object once lay is free.

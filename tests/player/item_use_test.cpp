@@ -78,7 +78,7 @@ TEST_F(ItemUseTest, FoodHealsFourDiceAndAnAppleRestoresConstitution) {
     Player.HitPoints = c.hp;
     Player.CON = c.con;
     const int slot = Choose(c.name, c.name, c.type);
-    Cmd.EatMode = true;
+    Cmd.Pending.Set(PendingCommand::Eat);
     InventoryWindow()["SpecOp"].Caption = "EAT - Which item ?";
     {
       ScriptedRandom r{c.draws};
@@ -88,7 +88,7 @@ TEST_F(ItemUseTest, FoodHealsFourDiceAndAnAppleRestoresConstitution) {
     EXPECT_EQ(Player.CON, c.conAfter);
     EXPECT_EQ(Player.MaxCON, 14);
     EXPECT_EQ(UsedUp(slot), c.eaten);
-    EXPECT_FALSE(Cmd.EatMode);
+    EXPECT_FALSE(Cmd.EatMode());
     EXPECT_EQ(InventoryWindow()["SpecOp"].Caption, "");
     EXPECT_EQ(MessagesShown(), std::vector<std::string>{c.eaten ? ">You eat the " + std::string(c.name) + "."
                                                                  : ">You cannot eat that !"});
@@ -234,7 +234,7 @@ TEST_F(ItemUseTest, EveryPotionKindDoesItsOwnThing) {
       c.before();
       const std::string full = std::string("Red Potion of ") + c.kind;
       const int slot = Choose(identified ? full : "Red Potion", full, "Potion");
-      Cmd.QuaffMode = true;
+      Cmd.Pending.Set(PendingCommand::Quaff);
       {
         ScriptedRandom r{c.draws};
         ProcessQuaff();
@@ -246,7 +246,7 @@ TEST_F(ItemUseTest, EveryPotionKindDoesItsOwnThing) {
       EXPECT_EQ(MessagesShown(), expected);
       EXPECT_TRUE(UsedUp(slot));
       EXPECT_EQ(TimesPlayed("Quaffing"), 1);
-      EXPECT_FALSE(Cmd.QuaffMode);
+      EXPECT_FALSE(Cmd.QuaffMode());
       EXPECT_FALSE(Screens.InventoryOpen);
     }
   }
@@ -255,7 +255,7 @@ TEST_F(ItemUseTest, EveryPotionKindDoesItsOwnThing) {
 TEST_F(ItemUseTest, AnUnidentifiedHealingPotionHealsAndLeavesTheOthersUnnamed) {
   Choose("Red Potion", "Red Potion of Healing", "Potion");
   const int other = CarryItem("Red Potion", "Red Potion of Healing", "Potion", "43");
-  Cmd.QuaffMode = true;
+  Cmd.Pending.Set(PendingCommand::Quaff);
   ProcessQuaff();
   EXPECT_EQ(Player.HitPoints, 30);
   EXPECT_EQ(LabelsWritten()["CurHP"], "30");
@@ -283,7 +283,7 @@ TEST_F(ItemUseTest, ExperienceComesByHalvesUpToAHundredThousand) {
     Messages = MessageState{};
     Player.ExpPoints = c.before;
     Choose("Red Potion", "Red Potion of Gain Experience", "Potion");
-    Cmd.QuaffMode = true;
+    Cmd.Pending.Set(PendingCommand::Quaff);
     ProcessQuaff();
     EXPECT_EQ(Player.ExpPoints, c.after);
     EXPECT_EQ(WasShown(">You feel more experienced."), c.told);
@@ -295,7 +295,7 @@ TEST_F(ItemUseTest, LosingExperienceAtNoneDrainsNothing) {
   Player.ExpPoints = 0;
   Player.ExpLevel = 1;
   Choose("Red Potion", "Red Potion of Lose Experience", "Potion");
-  Cmd.QuaffMode = true;
+  Cmd.Pending.Set(PendingCommand::Quaff);
   {
     ScriptedRandom none{};
     ProcessQuaff();
@@ -308,7 +308,7 @@ TEST_F(ItemUseTest, RepeatedHeroismHoldsTheMaximumInRange) {
   Player.MaxHitPoints = 32760;
   Player.HitPoints = 32760;
   Choose("Red Potion", "Red Potion of Heroism", "Potion");
-  Cmd.QuaffMode = true;
+  Cmd.Pending.Set(PendingCommand::Quaff);
   {
     ScriptedRandom r{1};
     ProcessQuaff();
@@ -340,7 +340,7 @@ TEST_F(ItemUseTest, AleMakesYouDrunkFromTheFifthPint) {
     Player.Drunkenness = c.drunkenness;
     Player.ConfusedTurns = 0;
     const int slot = Choose("Pint of Ale", "Pint of Ale", "Ale");
-    Cmd.QuaffMode = true;
+    Cmd.Pending.Set(PendingCommand::Quaff);
     {
       ScriptedRandom r{c.draws};
       ProcessQuaff();
@@ -358,13 +358,13 @@ TEST_F(ItemUseTest, AleMakesYouDrunkFromTheFifthPint) {
 
 TEST_F(ItemUseTest, WhatIsNoDrinkStaysButTheScreenCloses) {
   const int slot = Choose("Apple", "Apple", "Food");
-  Cmd.QuaffMode = true;
+  Cmd.Pending.Set(PendingCommand::Quaff);
   InventoryWindow()["SpecOp"].Caption = "QUAFF - Which item ?";
   ProcessQuaff();
   EXPECT_EQ(MessagesShown(), std::vector<std::string>{">You cannot quaff that !"});
   EXPECT_EQ(Inventory[slot].Name, "Apple");
   EXPECT_EQ(CurInv.Count(), 1);
-  EXPECT_FALSE(Cmd.QuaffMode);
+  EXPECT_FALSE(Cmd.QuaffMode());
   EXPECT_FALSE(Screens.InventoryOpen);
   EXPECT_EQ(InventoryWindow()["SpecOp"].Caption, "");
 }

@@ -226,7 +226,7 @@ TEST_F(LevelGainTest, LearningNeedsABookAndAPick) {
   Player.SpellsToLearn = 2;
   LearnNewSpell();
   EXPECT_EQ(MessagesShown(), std::vector<std::string>{">You seem to be missing a spell book !"});
-  EXPECT_FALSE(Cmd.LearnMode);
+  EXPECT_FALSE(Cmd.LearnMode());
 
   MessageLines = {};
   Carry(2, "Beginner's Magik", "200");
@@ -239,7 +239,7 @@ TEST_F(LevelGainTest, LearningNeedsABookAndAPick) {
   Player.SpellsToLearn = 1;
   LearnNewSpell();
   EXPECT_EQ(MessagesShown(), std::vector<std::string>{">Select which spell you wish to learn."});
-  EXPECT_TRUE(Cmd.LearnMode);
+  EXPECT_TRUE(Cmd.LearnMode());
   EXPECT_TRUE(Screens.SpellsOpen);
   EXPECT_EQ(MainTimers().Timer1.Interval(), kTimer1Pack);
   EXPECT_EQ(SpellBooksList.Count(), 1);

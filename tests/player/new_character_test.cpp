@@ -48,7 +48,7 @@ class NewCharacterTest : public GameTest {
 TEST_F(NewCharacterTest, ANewCharacterHasEveryStartValue) {
   Player.ExpCap = 10000000;
   World.PlayerDeadFlag = true;
-  Cmd.LearnMode = true;
+  Cmd.Pending.Set(PendingCommand::Learn);
   Make("Mirabel", {10, 15, 12, 11, 13, 9});
 
   const ItemKind& dagger = ItemKinds[FindItemType("Dagger (Bodkin)")];
@@ -80,7 +80,7 @@ TEST_F(NewCharacterTest, ANewCharacterHasEveryStartValue) {
   EXPECT_EQ(Player.CharName, "Mirabel");
   EXPECT_EQ(TitleOf(Player.ExpLevel), "Novice");
   EXPECT_FALSE(World.PlayerDeadFlag);
-  EXPECT_FALSE(Cmd.LearnMode);
+  EXPECT_FALSE(Cmd.LearnMode());
 
   EXPECT_EQ(LearnedSpells[1], "Magic Missile");
   for (int i = 2; i <= 16; ++i) EXPECT_EQ(LearnedSpells[i], "") << i;

@@ -43,11 +43,11 @@ inline void RecordPackCalls() {
   MonstersTurn = [] { RecordPack("LevelObjects"); };
   PackCalls.ProcessWield = [] {
     RecordPack("ProcessWield");
-    Cmd.WieldMode = false;
+    Cmd.Pending.Clear(PendingCommand::Wield);
   };
   PackCalls.IdentifyItem = [] {
     RecordPack("IdentifyItem");
-    Cmd.IdentifyMode = false;
+    Cmd.Pending.Clear(PendingCommand::Identify);
   };
   PackCalls.UncurseItem = [] { RecordPack("UncurseItem"); };
   FeatureCalls.BuildLevel = [] { RecordPack("BuildLevel " + std::to_string(World.CurrentDepth)); };

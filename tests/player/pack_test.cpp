@@ -222,8 +222,8 @@ TEST_F(PackTest, UsingUpAnItemRemovesTheScrollsRowWhileAnIdentifyWaits) {
   for (Case c : {Case{false, false, {"Scroll", "Potion"}}, {true, false, {"Potion", "Ring"}},
                  {false, true, {"Potion", "Ring"}}}) {
     const PackState saved = Pack;
-    Cmd.IdentifyMode = c.identify;
-    Cmd.RemoveCurseMode = c.removeCurse;
+    Cmd.Pending.Set(PendingCommand::Identify, c.identify);
+    Cmd.Pending.Set(PendingCommand::RemoveCurse, c.removeCurse);
     SelectedInvRow = 3;
     IDItemRefNum = 1;
     PlayerItemKey = "23";  // the ring is the item the scroll acts on; its slot goes either way

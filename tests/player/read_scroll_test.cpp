@@ -34,7 +34,7 @@ struct BuildSeen {
 BuildSeen g_build;
 void NoteBuild() {
   RecordPack("BuildLevel " + std::to_string(World.CurrentDepth));
-  g_build = {Cmd.RecallArrival, Cmd.RecentreTeleport, !View.WholeMapKnown};
+  g_build = {Arrival.RecallArrival, Arrival.RecentreTeleport, !View.WholeMapKnown};
 }
 
 class ReadTest : public PackTest {
@@ -54,7 +54,7 @@ class ReadTest : public PackTest {
   static void OpenForReading() {
     SelectedInvRow = 1;
     Screens.InventoryOpen = true;
-    Cmd.ReadMode = true;
+    Cmd.Pending.Set(PendingCommand::Read);
     Window& w = InventoryWindow();
     w.Visible = true;
     w["SpecOp"].Caption = "READ - Which scroll ?";
@@ -77,7 +77,7 @@ TEST_F(ReadTest, EveryScrollKindDoesItsOwnThing) {
   const Case cases[] = {
       {"Identify", {}, {}, false, false, {},
        [] {
-         EXPECT_TRUE(Cmd.IdentifyMode);
+         EXPECT_TRUE(Cmd.IdentifyMode());
          EXPECT_EQ(IDItemRefNum, 1);
          EXPECT_EQ(Prompt(), "*IDENTIFY* - Which Item ?");
        }},
@@ -92,7 +92,7 @@ TEST_F(ReadTest, EveryScrollKindDoesItsOwnThing) {
       {"Luck", {3}, {}, true, true, {">You feel like taking a chance."}, [] { EXPECT_EQ(Player.Luck, 8); }},
       {"Remove Curse", {}, {}, false, false, {},
        [] {
-         EXPECT_TRUE(Cmd.RemoveCurseMode);
+         EXPECT_TRUE(Cmd.RemoveCurseMode());
          EXPECT_EQ(Prompt(), "*REMOVE CURSE* - Which Item ?");
        }},
       {"Summon Monster", {}, {"SummonMonsters"}, true, true, {}, none},
@@ -107,12 +107,12 @@ TEST_F(ReadTest, EveryScrollKindDoesItsOwnThing) {
       {"Trap Creation", {}, {"CreateTraps"}, true, true, {}, none},
       {"Trap/Door Destruction", {}, {}, true, true, {">This is a Trap/Door Destruction Scroll - Aim and Fire - Dir ?"},
        [] {
-         EXPECT_TRUE(Cmd.ScrollAimMode);
+         EXPECT_TRUE(Cmd.ScrollAimMode());
          EXPECT_EQ(ScrollFx.PendingScrollName, "Trap/Door Destruction");
        }},
       {"Door Creation", {}, {}, true, true, {">This is a Create Door Scroll - Aim and Fire - Dir ?"},
        [] {
-         EXPECT_TRUE(Cmd.ScrollAimMode);
+         EXPECT_TRUE(Cmd.ScrollAimMode());
          EXPECT_EQ(ScrollFx.PendingScrollName, "Door Creation");
        }},
       {"Darkness", {}, {"DarkenRoom"}, true, true, {}, none},
@@ -151,7 +151,7 @@ TEST_F(ReadTest, EveryScrollKindDoesItsOwnThing) {
     EXPECT_EQ(Screens.InventoryOpen, !c.closed);
     EXPECT_EQ(ScreenShown(), !c.closed);
     if (c.closed) EXPECT_EQ(Prompt(), "");
-    EXPECT_FALSE(Cmd.ReadMode);
+    EXPECT_FALSE(Cmd.ReadMode());
     EXPECT_EQ(MessagesShown(), c.messages);
     c.check();
   }
@@ -229,7 +229,7 @@ TEST_F(ReadTest, TeleportLevelGoesOneUpOrDownButNeverLeavesTheDungeon) {
     EXPECT_TRUE(g_build.MapForgotten) << "the display flags are reset before the build";
     EXPECT_EQ(Player.PlayerX, 50);
     EXPECT_EQ(Player.PlayerY, 30);
-    EXPECT_FALSE(Cmd.RecentreFall);
+    EXPECT_FALSE(Arrival.RecentreFall);
     EXPECT_EQ(LabelsWritten()["Depth"], std::to_string(c.after));
     EXPECT_EQ(CurInv.Count(), 0);
     EXPECT_FALSE(Screens.InventoryOpen);
@@ -278,7 +278,7 @@ TEST_F(ReadTest, WordOfRecallGoesToTheVillageOrBackDown) {
   EXPECT_TRUE(g_build.RecallArrival);
   EXPECT_TRUE(g_build.RecentreTeleport);
   EXPECT_TRUE(g_build.MapForgotten);
-  EXPECT_FALSE(Cmd.RecentreTeleport);
+  EXPECT_FALSE(Arrival.RecentreTeleport);
   EXPECT_EQ(MessagesShown(), std::vector<std::string>{">You feel yourself drawn upwards."});
   EXPECT_EQ(LabelsWritten()["Depth"], "0");
   EXPECT_EQ(CurInv.Count(), 0);

@@ -75,7 +75,7 @@ TEST_F(TakeOffTest, EachLetterTakesOffItsSlotWithItsSlabUpdatesAndTurn) {
     Pack.ModifiersOn[5] = c.order != Neither;
     Player.CHA = 8;
     Player.WornModCHA = -2;
-    Cmd.EatMode = true;  // left behind by an earlier screen
+    Cmd.Pending.Set(PendingCommand::Eat);  // left behind by an earlier screen
     const InvItem kept = [&] { InvItem k = item; k.Used = false; return k; }();
     const int32_t turn = World.Turn;
     InventoryWindow();
@@ -117,8 +117,8 @@ TEST_F(TakeOffTest, EachLetterTakesOffItsSlotWithItsSlabUpdatesAndTurn) {
       EXPECT_EQ(Player.ArmourClass, 9);
     }
 
-    EXPECT_FALSE(Cmd.TakeOffMode);
-    EXPECT_FALSE(Cmd.EatMode);
+    EXPECT_FALSE(Cmd.TakeOffMode());
+    EXPECT_FALSE(Cmd.EatMode());
     EXPECT_FALSE(Screens.InventoryOpen);
     EXPECT_FALSE(FindWindow(kInventoryWindow)->Visible);
     EXPECT_EQ(TakeOffEndsTurn(c.letter), c.endsTurn);
@@ -159,15 +159,15 @@ TEST_F(TakeOffTest, AWieldedWandTakenOffLeavesNothingToAimWith) {
 TEST_F(TakeOffTest, AnEmptySlotOrTakeOffModeOffChangesNothing) {
   Wear('A', "Iron Helm", "Helm");
   Screens.InventoryOpen = true;
-  Cmd.TakeOffMode = true;
+  Cmd.Pending.Set(PendingCommand::TakeOff);
   const EquipState before = Equip;
   for (char letter : {'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'X', '?'}) {
     SCOPED_TRACE(std::string(1, letter));
     EXPECT_FALSE(TakeOffItem(letter));
   }
-  EXPECT_TRUE(Cmd.TakeOffMode);
+  EXPECT_TRUE(Cmd.TakeOffMode());
   EXPECT_TRUE(Screens.InventoryOpen);
-  Cmd.TakeOffMode = false;
+  Cmd.Pending.Clear(PendingCommand::TakeOff);
   EXPECT_FALSE(TakeOffItem('A'));
   EXPECT_EQ(Equip.EquipHelm, before.EquipHelm);
   EXPECT_EQ(CurInv.Count(), 1);

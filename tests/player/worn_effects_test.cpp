@@ -179,7 +179,7 @@ TEST_F(WornEffectsTest, OnlyWhatWearingAddedIsTakenAway) {
   InvItem& wand = Carry(1, "Wand of Light", "100");
   wand.SpeedBonus = 2;
   wand.ModSTR = 1;
-  Cmd.WieldMode = true;
+  Cmd.Pending.Set(PendingCommand::Wield);
   SelectedInvRow = 1;
   ProcessWield();
   ASSERT_EQ(EquipWeapon.Name, "Wand of Light");

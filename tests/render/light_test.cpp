@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "dungeon/builder.h"
 #include "monsters/turn.h"
 #include "render_test.h"
 
@@ -251,9 +252,9 @@ TEST_F(BlindnessTest, StairsTakenWhileBlindDoNotBringTheOldLevelsMap) {
                       "#.@...#",
                       "#######"},
                      90, 60);
-  Cmd.WentDown = true;
+  Arrival.WentDown = true;
   BlindPlayfield();
-  Cmd.WentDown = false;
+  Arrival.WentDown = false;
   EXPECT_EQ(SeenSquares(), (std::set<Square>{{92, 61}}));
   Player.BlindTurns = 0;
   RestoreSeenMap();
@@ -267,9 +268,9 @@ TEST_F(BlindnessTest, StairsTakenWhileBlindDoNotBringTheOldLevelsMap) {
 TEST_F(BlindnessTest, AFallWhileBlindDropsTheCopyToo) {
   GoBlind();
   BuildFixtureLevel({"#####", "#.@.#", "#####"}, 10, 10);
-  Cmd.RecentreFall = true;
+  Arrival.RecentreFall = true;
   BlindPlayfield();
-  Cmd.RecentreFall = false;
+  Arrival.RecentreFall = false;
   Player.BlindTurns = 0;
   RestoreSeenMap();
   EXPECT_EQ(SeenSquares(), (std::set<Square>{{12, 11}}));

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/state.h"
+#include "dungeon/builder.h"
 #include "game_test.h"
 #include "platform/display.h"
 
@@ -79,16 +80,16 @@ TEST_F(MessagesTest, AnEmptyTextFillsNoLine) {
 TEST_F(MessagesTest, AStaircaseClearsTheWindowUntilTheNextKey) {
   for (const char* m : {">a", ">b", ">c"}) ShowMessage(m, "Brown");
   Fill(Display.PrimarySurface, MessageAreaRect, RGBPixel(5, 5, 5));
-  Cmd.WentDown = true;
+  Arrival.WentDown = true;
   ShowMessage(">You enter a maze of down staircases.", "Brown");
   EXPECT_EQ(Texts(), (std::vector<std::string>{">You enter a maze of down staircases.", "", "", "", ""}));
   EXPECT_EQ(Display.PrimarySurface.At(900, 80), Beige.ToPixel()) << "the message area was wiped";
   ShowMessage(">second", "Red");
   EXPECT_EQ(Texts(), (std::vector<std::string>{">second", "", "", "", ""}));
-  Cmd.WentDown = false;  // the next accepted key
+  Arrival.WentDown = false;  // the next accepted key
   ShowMessage(">third", "Brown");
   EXPECT_EQ(Texts(), (std::vector<std::string>{">second", ">third", "", "", ""}));
-  Cmd.WentUp = true;
+  Arrival.WentUp = true;
   ShowMessage(">up", "Brown");
   EXPECT_EQ(Texts(), (std::vector<std::string>{">up", "", "", "", ""}));
 }

@@ -1,7 +1,9 @@
 #include "render/playfield.h"
 
 #include "core/gamedata.h"
+#include "dungeon/builder.h"
 #include "render/light.h"
+#include "render/walk.h"
 #include "render_test.h"
 #include "magic/flags.h"
 
@@ -112,11 +114,11 @@ TEST_F(PlayfieldTest, ANewLevelNearTheCornerShowsTheMapsLastColumnsAndRows) {
   EXPECT_EQ(View.PFPlayerY, 15);
   EXPECT_EQ(Player.PrevPlayerX, 120) << "a re-centre forgets the last step";
   EXPECT_FALSE(View.RecentreLevel);
-  EXPECT_FALSE(Cmd.ViewScrolled);
+  EXPECT_FALSE(Steps.ViewScrolled);
 }
 
 TEST_F(PlayfieldTest, EveryRecentreFlagCentresAgain) {
-  for (auto flag : {&Cmd.RecentreTeleport, &Cmd.RecentreFall, &Cmd.WentDown, &Screens.LoadingGame}) {
+  for (auto flag : {&Arrival.RecentreTeleport, &Arrival.RecentreFall, &Arrival.WentDown, &Screens.LoadingGame}) {
     OpenLevel();
     PlaceAndCentre(60, 40);
     Player.PlayerX = 20;
@@ -138,21 +140,21 @@ TEST_F(PlayfieldTest, AStepIntoColumn21ScrollsOnceAndHidesTheStandingSprite) {
   for (int i = 0; i < 8; ++i) {
     Step("right", 1, 0);
     MakePlayfield();
-    EXPECT_FALSE(Cmd.ViewScrolled) << "step " << i;
+    EXPECT_FALSE(Steps.ViewScrolled) << "step " << i;
   }
   Step("right", 1, 0);  // into column 21
   MakePlayfield();
-  EXPECT_TRUE(Cmd.ViewScrolled);
+  EXPECT_TRUE(Steps.ViewScrolled);
   EXPECT_EQ(View.ViewLeft, 59);
   EXPECT_EQ(View.PFPlayerX, 11);
   MakePlayfield();  // the walk animation's redraws find the player away from the edge
   EXPECT_EQ(View.ViewLeft, 59);
   EXPECT_EQ(View.PFPlayerX, 11);
   // The standing sprite waits for the step: scrolled, neither running nor stopped.
-  Cmd.RunStopped = false;
+  Steps.RunStopped = false;
   MakePlayfield();
   EXPECT_TRUE(CellShows(11, 10, NamedTiles.Floor));
-  Cmd.RunStopped = true;
+  Steps.RunStopped = true;
   MakePlayfield();
   EXPECT_TRUE(CellShows(11, 10, NamedTiles.Floor, Player.WalkFrame));
 }
@@ -164,14 +166,14 @@ TEST_F(PlayfieldTest, NoScrollAtTheMapEdgeOrForADeadPlayer) {
   EXPECT_EQ(Player.PlayerX, 5);
   MakePlayfield();
   EXPECT_EQ(View.ViewLeft, 1);
-  EXPECT_FALSE(Cmd.ViewScrolled);
+  EXPECT_FALSE(Steps.ViewScrolled);
 
   PlaceAndCentre(60, 40);
   World.PlayerDeadFlag = true;
   for (int i = 0; i < 9; ++i) Step("right", 1, 0);
   MakePlayfield();
   EXPECT_EQ(View.ViewLeft, 49);
-  EXPECT_FALSE(Cmd.ViewScrolled);
+  EXPECT_FALSE(Steps.ViewScrolled);
 }
 
 TEST_F(PlayfieldTest, ViewCellsFollowWhatIsInTheWindow) {
@@ -301,8 +303,8 @@ TEST_F(PlayfieldTest, WhatASquareShows) {
     Player.PlayerY = static_cast<int16_t>(py);
     View.RecentreLevel = true;
     MakePlayfield();
-    Cmd.StepAnimating = c.animating;
-    Cmd.RecentreTeleport = c.teleport;
+    Steps.StepAnimating = c.animating;
+    Arrival.RecentreTeleport = c.teleport;
     MakePlayfield();
 
     const int col = static_cast<int>(tx - View.ViewLeft + 1), row = static_cast<int>(ty - View.ViewTop + 1);

@@ -26,9 +26,9 @@ class WalkTest : public RenderTest {
     Walk.SpriteX = static_cast<int16_t>((View.PFPlayerX - 1) * 32);
     Walk.SpriteY = static_cast<int16_t>((View.PFPlayerY - 1) * 32);
     if (!deferred) MovePlayerBy(dx, dy);
-    Cmd.DeferredStep = deferred;
-    Cmd.StepAnimating = true;
-    Cmd.StepTick = 0;
+    Steps.DeferredStep = deferred;
+    Steps.StepAnimating = true;
+    Steps.StepTick = 0;
     MainTimers().Timer4.SetInterval(kTimer4Step);
     MainTimers().Timer4.SetEnabled(true);
     MainTimers().Timer1.SetEnabled(false);
@@ -69,12 +69,12 @@ TEST_F(WalkTest, FourTicksSlideTheSpriteOneCellThenTheMonstersActOnce) {
       EXPECT_TRUE(SpriteAt(Player.WalkFrame, Walk.SpriteX, Walk.SpriteY)) << "tick " << tick;
       EXPECT_EQ(World.Turn, 7) << "tick " << tick;
       EXPECT_FALSE(MainTimers().Timer1.Enabled()) << "tick " << tick;
-      EXPECT_EQ(Cmd.StepTick, tick);
+      EXPECT_EQ(Steps.StepTick, tick);
     }
   }
   EXPECT_EQ(World.Turn, 8) << "one monsters' turn at the fourth tick";
-  EXPECT_FALSE(Cmd.StepAnimating);
-  EXPECT_EQ(Cmd.StepTick, 0);
+  EXPECT_FALSE(Steps.StepAnimating);
+  EXPECT_EQ(Steps.StepTick, 0);
   EXPECT_TRUE(MainTimers().Timer1.Enabled());
   EXPECT_FALSE(MainTimers().Timer4.Enabled());
   EXPECT_TRUE(CellShows(13, 10, NamedTiles.Floor, NamedTiles.WizardRight5)) << "standing in the new cell";
@@ -147,7 +147,7 @@ TEST_F(WalkTest, ADeferredDiagonalStepMovesThePlayerAtTheEnd) {
   EXPECT_EQ(Player.PrevPlayerY, 40);
   EXPECT_EQ(View.PFPlayerX, 11);
   EXPECT_EQ(View.PFPlayerY, 9);
-  EXPECT_FALSE(Cmd.DeferredStep);
+  EXPECT_FALSE(Steps.DeferredStep);
   EXPECT_EQ(World.Turn, 8);
 }
 
@@ -171,9 +171,9 @@ TEST_F(WalkTest, AnUnknownDirectionWordStillEndsTheStep) {
   StartStep("down", true);
   Cmd.Direction = "sideways";
   Tick();
-  EXPECT_FALSE(Cmd.StepAnimating);
-  EXPECT_FALSE(Cmd.DeferredStep);
-  EXPECT_EQ(Cmd.StepTick, 0);
+  EXPECT_FALSE(Steps.StepAnimating);
+  EXPECT_FALSE(Steps.DeferredStep);
+  EXPECT_EQ(Steps.StepTick, 0);
   EXPECT_TRUE(MainTimers().Timer1.Enabled()) << "keys are served again";
   EXPECT_FALSE(MainTimers().Timer4.Enabled());
   EXPECT_EQ(World.Turn, 8) << "the step still gives the monsters their turn";

@@ -197,19 +197,24 @@ TEST_F(DisplayLossTest, ClosingAScreenDropsWhatItWasServing) {
       {"pack modes",
        [] {
          Screens.InventoryOpen = true;
-         Cmd.WieldMode = Cmd.DropMode = Cmd.EatMode = Cmd.QuaffMode = Cmd.ReadMode = Cmd.TakeOffMode = true;
+         Cmd.Pending.Set(PendingCommand::Wield);
+         Cmd.Pending.Set(PendingCommand::Drop);
+         Cmd.Pending.Set(PendingCommand::Eat);
+         Cmd.Pending.Set(PendingCommand::Quaff);
+         Cmd.Pending.Set(PendingCommand::Read);
+         Cmd.Pending.Set(PendingCommand::TakeOff);
          MainTimers().Timer1.SetInterval(kTimer1Pack);
        },
        [] {
-         return Cmd.WieldMode || Cmd.DropMode || Cmd.EatMode || Cmd.QuaffMode || Cmd.ReadMode || Cmd.TakeOffMode;
+         return Cmd.WieldMode() || Cmd.DropMode() || Cmd.EatMode() || Cmd.QuaffMode() || Cmd.ReadMode() || Cmd.TakeOffMode();
        }},
       {"cast mode",
        [] {
          Screens.SpellsOpen = true;
-         Cmd.CastMode = true;
+         Cmd.Pending.Set(PendingCommand::Cast);
          MainTimers().Timer1.SetInterval(kTimer1Cast);
        },
-       [] { return Cmd.CastMode; }},
+       [] { return Cmd.CastMode(); }},
       {"shop confirmation",
        [] {
          Screens.ShopOpen = true;

@@ -1,3 +1,4 @@
+#include "render/walk.h"
 #include "startup/startup.h"
 
 #include "render/quit_dialog.h"
@@ -192,8 +193,8 @@ TEST_F(StartupTest, WholeStartUpEndsAtTheStartMenu) {
   EXPECT_TRUE(MainTimers().Timer1.Enabled());
   EXPECT_EQ(MainTimers().Timer1.Interval(), 59u);
   EXPECT_EQ(World.Turn, 1);
-  EXPECT_TRUE(Cmd.DirectionReady);
-  EXPECT_TRUE(Cmd.RunStopped);
+  EXPECT_TRUE(Cmd.DirectionReady());
+  EXPECT_TRUE(Steps.RunStopped);
   EXPECT_TRUE(Shops.ShopStartUp);
   EXPECT_EQ(SpellScreen.SavedBookRow, 1);
   // The menu shows its own pictures.

@@ -52,8 +52,8 @@ class IdentifyTest : public TreasureTest {
   void ReadScrollThenChoose(int scrollSlot, bool identify, int chosen) {
     PlayerItemKey = Inventory[scrollSlot].ItemKey;
     IDItemRefNum = GetListRefNum(PlayerItemKey);
-    Cmd.IdentifyMode = identify;
-    Cmd.RemoveCurseMode = !identify;
+    Cmd.Pending.Set(PendingCommand::Identify, identify);
+    Cmd.Pending.Set(PendingCommand::RemoveCurse, !identify);
     SelectedInvRow = static_cast<int16_t>(chosen);
   }
 
@@ -98,7 +98,7 @@ TEST_F(IdentifyTest, OnePotionRevealsTheOthersOfItsKindOnly) {
   EXPECT_EQ(Inventory[scroll].Name, "");
   EXPECT_EQ(CurInv.Count(), 4);
   EXPECT_EQ(CurInv.Row(1)->Text, "Red Potion of Healing");
-  EXPECT_FALSE(Cmd.IdentifyMode);
+  EXPECT_FALSE(Cmd.IdentifyMode());
   EXPECT_TRUE(WasPlayed("EventHigh"));
   // The open pack screen shows the new rows.
   const Control& shown = InventoryWindow()["CurInv"];
@@ -369,7 +369,7 @@ TEST_F(UncurseTest, TheSpellUsesUpNoScroll) {
   // The cells still name the scroll (read earlier); the spell must not
   // take it.
   ReadScrollThenChoose(scroll, false, 2);
-  Cmd.CastMode = true;
+  Cmd.Pending.Set(PendingCommand::Cast);
 
   UncurseItem();
 

@@ -1,4 +1,4 @@
-#include "monsters/stat_changes.h"
+#include "player/stat_changes.h"
 
 #include <algorithm>
 

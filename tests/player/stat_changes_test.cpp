@@ -1,7 +1,7 @@
-#include "monsters/stat_changes.h"
+#include "player/stat_changes.h"
 
-#include "combat_test.h"
 #include "magic/effects.h"
+#include "monsters/combat_test.h"
 
 namespace vx {
 namespace {
