@@ -62,12 +62,12 @@ Window& HelpWindow() {
   w.Caption = "Help";
   w.BackColor = {0, 0, 0};
   w.Picture = LoadUiPicture("help.bmp");
-  Control& text = w.Add("HelpText", ControlKind::TextBox, 48, 56, 593, 537);
+  Control& text = w.Add(kHelpTextBox, ControlKind::TextBox, 48, 56, 593, 537);
   text.ForeColor = {0, 255, 0};
   text.BackColor = {0, 0, 0};
   text.Font = {"Courier", 12, false};
   text.Enabled = false;  // the window takes no input
-  Control& layout = w.Add("Label2", ControlKind::Label, 648, 512, 132, 80);
+  Control& layout = w.Add(kHelpLayoutLabel, ControlKind::Label, 648, 512, 132, 80);
   layout.Caption = "THIS LAYOUT IS FOR A STANDARD (US) QWERTY KEYBOARD ";
   layout.ForeColor = {0, 192, 0};
   layout.Font = {"Courier", 12, true};
@@ -75,7 +75,7 @@ Window& HelpWindow() {
   w.Add("Picture2", ControlKind::PictureBox, 208, 16, 393, 41).Picture = LoadUiPicture("help_title.bmp");
   w.Add("Picture1", ControlKind::PictureBox, 352, 472, 145, 121).Picture = LoadUiPicture("help_keypad.bmp");
   // Filled when the window is first loaded; later openings show it again.
-  w.OnLoad = [] { (*FindWindow(kHelpWindow))["HelpText"].Text += HelpText(); };
+  w.OnLoad = [] { (*FindWindow(kHelpWindow))[kHelpTextBox].Text += HelpText(); };
   return w;
 }
 

@@ -21,6 +21,9 @@ void OpenAboutBox();
 // The about box's "Aha": closes it and swallows the key held meanwhile.
 void CloseAboutBox();
 
+// The help's text box and its keyboard-layout label.
+inline constexpr const char* kHelpTextBox = "HelpText";
+inline constexpr const char* kHelpLayoutLabel = "Label2";
 // The about box's button.
 inline constexpr const char* kAboutOk = "cmdOK";
 

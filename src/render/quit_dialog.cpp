@@ -20,7 +20,7 @@ void CreateQuitDialog() {
   l.Font = sys;
   l.ForeColor = {0, 0, 0};
   l.BackTransparent = true;
-  Control& no = AddButton(x, "CancelButton", 32, 120, 81, 33, "NO", {212, 208, 200}, true);
+  Control& no = AddButton(x, kQuitNoButton, 32, 120, 81, 33, "NO", {212, 208, 200}, true);
   no.Font = sys;
   no.OnClick = [] {
     Input.NoKeyPending = true;
@@ -31,7 +31,7 @@ void CreateQuitDialog() {
     BlitPrimSurf();
     Sys().ShowPointer(false);
   };
-  Control& yes = AddButton(x, "OKButton", 192, 120, 81, 33, "YES", {192, 192, 192}, false);
+  Control& yes = AddButton(x, kQuitYesButton, 192, 120, 81, 33, "YES", {192, 192, 192}, false);
   yes.Font = sys;
   yes.OnClick = [] {
     UnacquireKeyboard();
@@ -48,7 +48,7 @@ void OpenQuitDialog() {
   Sys().ConfinePointer({380, 250, 692, 425});
   Sys().ShowPointer(true);
   // NO is the default button and has the focus: Enter and Space answer it.
-  SetFocus(dialog, &dialog["CancelButton"]);
+  SetFocus(dialog, &dialog[kQuitNoButton]);
   PlaceTopMost(dialog, 380, 250, 312, 175);
 }
 

@@ -12,6 +12,10 @@ void CreateQuitDialog();
 // NO the answer Enter gives.
 void OpenQuitDialog();
 
+// The dialog's buttons.
+inline constexpr const char* kQuitNoButton = "CancelButton";
+inline constexpr const char* kQuitYesButton = "OKButton";
+
 // Open while Screens.ExitOpen: it holds every key until NO or YES.
 extern const Screen kQuitDialog;
 

@@ -285,7 +285,7 @@ TEST_F(FunctionKeyTest, SavingOnlyInTheVillageLoadingAnywhere) {
     const int dispatched = Dispatch.Count;
     Press("DIK_ESC");
     EXPECT_EQ(Dispatch.Count, dispatched) << "only the screen's own buttons close it";
-    Click(kSaveGameWindow, "CancelButton");
+    Click(kSaveGameWindow, kSaveCancelButton);
     EXPECT_FALSE(Screens.SavingGame || Screens.LoadingGame);
   }
 }

@@ -21,8 +21,10 @@
 #include "player/pack.h"
 #include "player/player.h"
 #include "render/playfield.h"
+#include "render/quit_dialog.h"
 #include "render/status_panel.h"
 #include "render/walk.h"
+#include "savegame/save_screen.h"
 #include "startup/resets.h"
 #include "startup/startup.h"
 #include "player/pack_screen.h"
@@ -93,8 +95,8 @@ void GameDriver::ClickOn(const char* window, const char* control) {
 
 void GameDriver::AnswerDialogs() {
   if (Screens.AboutOpen) ClickOn(kAboutWindow, "cmdOK");
-  if (Screens.ExitOpen) ClickOn(kExitWindow, "CancelButton");
-  if (Screens.SavingGame || Screens.LoadingGame) ClickOn(kSaveGameWindow, "CancelButton");
+  if (Screens.ExitOpen) ClickOn(kExitWindow, kQuitNoButton);
+  if (Screens.SavingGame || Screens.LoadingGame) ClickOn(kSaveGameWindow, kSaveCancelButton);
 }
 
 bool GameDriver::CloseScreens(const std::function<bool()>& afterKey) {

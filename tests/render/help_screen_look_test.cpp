@@ -60,7 +60,7 @@ class HelpScreenLookTest : public GameTest {
 
 TEST_F(HelpScreenLookTest, TheTextAndTheLabelShowWholeAndNothingCoversThem) {
   const Surface all = DrawAll();
-  struct Case { const char* control; bool wider; } cases[] = {{"HelpText", true}, {"Label2", false}};
+  struct Case { const char* control; bool wider; } cases[] = {{kHelpTextBox, true}, {kHelpLayoutLabel, false}};
   for (const Case& c : cases) {
     const Surface alone = DrawAlone(c.control, 1000, false);
     // Room to grow shows no more: no line is cut at the bottom or the right.
@@ -85,7 +85,7 @@ TEST_F(HelpScreenLookTest, TheTextAndTheLabelShowWholeAndNothingCoversThem) {
     EXPECT_EQ(covered, 0) << c.control << " lies under a picture" << rows.str();
   }
   // Every word of the label fits its width, so wrapping never cuts one.
-  Control& label = (*help)["Label2"];
+  Control& label = (*help)[kHelpLayoutLabel];
   std::istringstream words(label.Caption);
   for (std::string word; words >> word;) {
     int w = 0, h = 0;

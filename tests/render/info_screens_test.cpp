@@ -34,7 +34,7 @@ TEST_F(InfoScreensTest, TheHelpTextIsExactAndFilledOnce) {
   EXPECT_EQ(sys->pointerClip, (Rect{172, 119, 972, 758}));
   HideWindow(help);
   OpenHelpScreen();
-  EXPECT_EQ(help["HelpText"].Text, text) << "a second opening shows the same text, not a doubled one";
+  EXPECT_EQ(help[kHelpTextBox].Text, text) << "a second opening shows the same text, not a doubled one";
 }
 
 TEST_F(InfoScreensTest, TheKeyboardPictureOpensOverThePlayField) {

@@ -19,8 +19,8 @@ TEST_F(QuitDialogTest, NoIsTheFocusedDefaultButtonBesideALightGreyYes) {
     bool isDefault;
   } wants[] = {
       {"Label1", ControlKind::Label, "Are you sure you want to quit ?", 48, 48, 0, 0, false},
-      {"CancelButton", ControlKind::Button, "NO", 32, 120, 81, 33, true},
-      {"OKButton", ControlKind::Button, "YES", 192, 120, 81, 33, false},
+      {kQuitNoButton, ControlKind::Button, "NO", 32, 120, 81, 33, true},
+      {kQuitYesButton, ControlKind::Button, "YES", 192, 120, 81, 33, false},
   };
   // The focus comes back to NO at every opening, wherever it went meanwhile.
   for (int opening = 1; opening <= 2; ++opening) {
@@ -42,9 +42,9 @@ TEST_F(QuitDialogTest, NoIsTheFocusedDefaultButtonBesideALightGreyYes) {
       EXPECT_TRUE(c.Font.bold) << w.name;
       EXPECT_TRUE(c.Visible && c.Enabled) << w.name;
     }
-    EXPECT_EQ(dialog["OKButton"].BackColor, (Color{192, 192, 192})) << "YES is light grey";
-    EXPECT_EQ(dialog.Focus, &dialog["CancelButton"]) << "opening " << opening;
-    SetFocus(dialog, &dialog["OKButton"]);
+    EXPECT_EQ(dialog[kQuitYesButton].BackColor, (Color{192, 192, 192})) << "YES is light grey";
+    EXPECT_EQ(dialog.Focus, &dialog[kQuitNoButton]) << "opening " << opening;
+    SetFocus(dialog, &dialog[kQuitYesButton]);
     HideWindow(dialog);
   }
 }
