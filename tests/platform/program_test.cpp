@@ -190,6 +190,7 @@ TEST_F(ProgramEndsTest, ExitOnTheStartMenuEndsWithStatusZeroEveryTime) {
         if ((shot.At(button.Left + x, button.Top + y) & 0xFFFFFF) != (look.At(x, y) & 0xFFFFFF)) return false;
     return true;
   };
+  std::ofstream(dir / "lsan.supp") << "leak:libdbus-1.so\n";
   // Each lane has an X server of its own and starts the game there again
   // and again; the lanes run side by side.
   const int lanes = std::min(runs, 5);
@@ -205,8 +206,12 @@ TEST_F(ProgramEndsTest, ExitOnTheStartMenuEndsWithStatusZeroEveryTime) {
         continue;
       }
       const fs::path err = dir / ("run" + std::to_string(r) + ".err");
+      // In the sanitizer build: the D-Bus library that SDL's X11 driver
+      // opens keeps its data to the end by design (as for the test program).
       Child game(Game(),
-                 Environment({"DISPLAY=" + x.Display(), "SDL_AUDIODRIVER=dummy"}, {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"}),
+                 Environment({"DISPLAY=" + x.Display(), "SDL_AUDIODRIVER=dummy",
+                              "LSAN_OPTIONS=suppressions=" + (dir / "lsan.supp").string()},
+                             {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"}),
                  VEXHOLM_BUILD_DIR, err);
       bool menu = false;
       for (int i = 0; i < 120 && !menu && game.Running(); ++i) {  // up to a minute on a busy machine
