@@ -249,8 +249,9 @@ TEST_F(ProgramEndsTest, TerminationSignalsEndTheProgramCleanlyAtAnyMoment) {
     int afterMs;
   };
   // The splash is a modal screen; from about seven seconds the start menu
-  // waits in the main loop.
-  const Case cases[] = {{"during the splash", SIGTERM, 1000}, {"at the start menu", SIGINT, 8000}};
+  // waits in the main loop. The first signal comes late enough that a
+  // sanitizer build on a busy machine has reached main and its handlers.
+  const Case cases[] = {{"during the splash", SIGTERM, 2500}, {"at the start menu", SIGINT, 8000}};
   std::vector<std::unique_ptr<Child>> games;
   const auto t0 = std::chrono::steady_clock::now();
   for (const Case& c : cases)
