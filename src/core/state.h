@@ -109,7 +109,17 @@ struct WorldState {
   int16_t CurMonstPoint = 0;
 };
 
+// The resets by lifetime live in startup/, above the subsystems whose
+// sequences must wipe a game (death, a new character) or a level (the
+// builder); these reach them. Per run: startup installs them
+// (InstallResets), ResetAll puts them back; empty, a sequence wipes nothing.
+struct ResetCalls {
+  void (*Game)() = nullptr;
+  void (*Level)() = nullptr;
+};
+
 extern ScreenFlags Screens;
+extern ResetCalls Resets;
 extern RunState RunCells;
 extern CommandState Cmd;
 extern WorldState World;

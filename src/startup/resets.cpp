@@ -90,8 +90,11 @@ void ResetGame() {
 
 void ResetLevel() { Level = LevelState{}; }
 
+void InstallResets() { Resets = {ResetGame, ResetLevel}; }
+
 void ResetAll() {
   Screens = ScreenFlags{};
+  InstallResets();
   ResetRun();
   ResetGame();
   ResetLevel();

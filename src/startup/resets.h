@@ -18,5 +18,8 @@ void ResetLevel();
 // the hooks tests swap (the tables of calls, RedrawAfterMonsterMove,
 // ShowMissionBriefing) back to the game's own. Tests call it before each case.
 void ResetAll();
+// Puts ResetGame and ResetLevel where death, a new character and the level
+// builder reach them (Resets in core/state.h).
+void InstallResets();
 
 }  // namespace vx
