@@ -3,6 +3,7 @@
 namespace vx {
 
 ScreenFlags Screens;
+ResetCalls Resets;
 RunState RunCells;
 CommandState Cmd;
 WorldState World;

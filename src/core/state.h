@@ -97,7 +97,9 @@ struct CommandState {
   int16_t TargetX = 0, TargetY = 0, TargetObject = 0, TargetObjectTile = 0;
 };
 
-// Depth and turn of the game in progress. Wiped with the game (and on death).
+// Depth and turn of the game in progress. Wiped with the game; death keeps
+// the dead flag up until a new character and sets the turn to 0, which a new
+// character keeps.
 struct WorldState {
   int16_t CurrentDepth = 0;
   int16_t PreviousDepth = 0;
@@ -109,7 +111,17 @@ struct WorldState {
   int16_t CurMonstPoint = 0;
 };
 
+// The resets by lifetime live in startup/, above the subsystems whose
+// sequences must wipe a game (death, a new character) or a level (the
+// builder); these reach them. Per run: startup installs them
+// (InstallResets), ResetAll puts them back; empty, a sequence wipes nothing.
+struct ResetCalls {
+  void (*Game)() = nullptr;
+  void (*Level)() = nullptr;
+};
+
 extern ScreenFlags Screens;
+extern ResetCalls Resets;
 extern RunState RunCells;
 extern CommandState Cmd;
 extern WorldState World;

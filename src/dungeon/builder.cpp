@@ -31,13 +31,6 @@ ArrivalState Arrival;
 
 namespace {
 
-// Back to the single zeroed element 0, keeping the memory for the next level.
-template <typename T>
-void EmptyList(std::vector<T>& list) {
-  list.resize(1);
-  list[0] = T{};
-}
-
 // The corridor-start search's sites: x from values[2k] as RandomRange(5,
 // 120), y from values[2k + 1] as RandomRange(5, 70). Answers the first k of
 // `pairs` whose square has the tile `wall`, or `pairs` when none has.
@@ -106,15 +99,13 @@ uint32_t FirstWallSite(const uint32_t* values, uint32_t pairs, int16_t wall) {
 }  // namespace
 
 void StartBuild() {
+  // Every build starts from an empty level (ResetLevel, which keeps the
+  // lists' memory).
+  if (Resets.Level) Resets.Level();
   Gen.FreeSquareAnswer = "No";
   Gen.StairsBuilt = 0;
-  Level.MonstCount = 0;
-  Level.NextObjectIndex = 0;
-  Level.RoomCount = 0;
   Gen.CorridorCount = 0;
   Gen.BuildAttempts = 0;
-  Level.LevelMonsterTotal = 0;
-  Level.ShriekCount = 0;
   Gen.ArrivalStairsPlaced = false;
   Gen.LevelBuilt = false;
   Gen.FillingGuardRoom = false;
@@ -123,10 +114,6 @@ void StartBuild() {
   Gen.MonsterSquares = GenState::SquareMarks{};
   Gen.ObjectSquares = GenState::SquareMarks{};
   Gen.DeferredMonsterKinds.clear();
-
-  EmptyList(Level.MonsterList);
-  EmptyList(Level.LevelObjectList);
-  EmptyList(Level.Rooms);
 
   if (World.CurrentDepth > Player.DeepestDepth) Player.DeepestDepth = World.CurrentDepth;
 }

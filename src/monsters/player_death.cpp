@@ -20,6 +20,18 @@
 
 namespace vx {
 
+namespace {
+
+// The game is wiped, but the keys stay ignored until a new character is
+// made and the next game counts its turns from 0 as it always has.
+void WipeGame() {
+  if (Resets.Game) Resets.Game();
+  World.PlayerDeadFlag = true;
+  World.Turn = 0;
+}
+
+}  // namespace
+
 void PlayerDead() {
   World.PlayerDeadFlag = true;
   if (World.GameOverQueued) return;
@@ -45,26 +57,18 @@ void PlayerDeathSequence() {
   if (World.KillerName == "Preacher Troll") PlaySound("EvilLaugh");
   PauseFor(4000);
 
+  // The items go back to the pools and the silhouette empties before the
+  // game's records are wiped.
+  ClearInventory();
+  WipeGame();
   PlacePlayer(99, 99);
   View.PFPlayerX = View.PFPlayerY = 99;
   WipeBMText();
-  Messages = MessageState{};
   ClearNewPlayerScreen();
-  ClearInventory();
+  // The data tables live the whole run; what this character learned goes.
   for (int i = 1; i <= kMaxSpells; ++i) SpellTable[i].Learned = SpellTable[i].Forgotten = false;
-  LearnedSpells = {};
   for (int k = 1; k <= kMaxMonsterTypes; ++k) MonsterTypes[k].Known = false;
-  World.Turn = 0;
-  World.CurrentDepth = 0;
-  Shops.ShopStartUp = true;
   ShowLabels({{"Depth", "0", {}}});
-  World.PreviousDepth = 0;
-  World.CurMonstPoint = 0;
-  // The fight's own cells go too: the next character starts with none of
-  // the killing blow's damage or names, and its death is queued afresh.
-  Combat = CombatState{};
-  World.GameOverQueued = false;
-
   DoEvents();
   SeedRandom();
   Screens.GameRunning = false;

@@ -103,9 +103,11 @@ void InitNewPlayer() { InitNewPlayer(std::string(Player.CharName), RolledStats()
 void InitNewPlayer(std::string_view Name, const StatRoll& roll) {
   const std::string name(Name.substr(0, PrefixBytes(Name, kMaxCharNameLength)));
   // A character made after a death inherits nothing: no curse, buff, potion
-  // timer, learning state or worn item of the one before.
-  ResetPlayer();
-  ResetPack();
+  // timer, learning state, worn item or pending command of the one before.
+  // The turn count goes on from where the game left it (0 after a death).
+  const int32_t turn = World.Turn;
+  if (Resets.Game) Resets.Game();
+  World.Turn = turn;
   Player.CharName = name;
   KeepRoll(roll);
 

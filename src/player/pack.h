@@ -103,8 +103,8 @@ struct EquipSlot {
   friend bool operator==(const EquipSlot&, const EquipSlot&) = default;
 };
 
-// Per game: the slots, the pack list and the load shown with it. Wiped by
-// ResetPack and when a character is made.
+// Per game: the slots, the pack list and the load shown with it. Wiped with
+// the game (ResetGame, which death and a new character call) and by ResetPack.
 struct PackState {
   Array1<InvItem, kPackSlots> Inventory;
   ItemList CurInv = NewItemList();

@@ -65,9 +65,4 @@ void UpdateMaxWeight() {
   Player.MaxWeight = Clamp32(static_cast<long long>(RoundHalfEven((Player.STR - 10) * 3.125 + 20)));
 }
 
-void ResetPlayer() {
-  Player = PlayerState{};
-  LearnedSpells = {};
-}
-
 }  // namespace vx

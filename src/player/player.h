@@ -12,8 +12,8 @@ namespace vx {
 constexpr int kMaxExpLevel = 40;
 constexpr int kMaxCharNameLength = 13;
 
-// Per game: wiped when a character is made (InitNewPlayer) and by ResetPlayer.
-// Every field starts as at program start; InitNewPlayer sets a new
+// Per game: wiped with the game (ResetGame, which death and a new character
+// call). Every field starts as at program start; InitNewPlayer sets a new
 // character's values.
 struct PlayerState {
   // Identity and position.
@@ -111,7 +111,5 @@ void HealPlayer(long long x);
 
 // MaxWeight from STR: (STR - 10) x 3.125 + 20, halves to even.
 void UpdateMaxWeight();
-
-void ResetPlayer();
 
 }  // namespace vx

@@ -88,10 +88,32 @@ void ResetGame() {
   Tunnel = TunnelState{};
 }
 
-void ResetLevel() { Level = LevelState{}; }
+namespace {
+
+// The fresh list (element 0 alone, zeroed) in the old list's memory: a level
+// is built again and again, its lists need not be allocated each time.
+template <typename T>
+void RenewList(std::vector<T>& fresh, std::vector<T>& old) {
+  old.resize(1);
+  old[0] = T{};
+  fresh.swap(old);
+}
+
+}  // namespace
+
+void ResetLevel() {
+  LevelState old = std::move(Level);
+  Level = LevelState{};
+  RenewList(Level.Rooms, old.Rooms);
+  RenewList(Level.MonsterList, old.MonsterList);
+  RenewList(Level.LevelObjectList, old.LevelObjectList);
+}
+
+void InstallResets() { Resets = {ResetGame, ResetLevel}; }
 
 void ResetAll() {
   Screens = ScreenFlags{};
+  InstallResets();
   ResetRun();
   ResetGame();
   ResetLevel();

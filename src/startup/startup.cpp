@@ -22,6 +22,7 @@
 #include "savegame/save_screen.h"
 #include "startup/load_data.h"
 #include "startup/main_window.h"
+#include "startup/resets.h"
 #include "treasure/treasure.h"
 
 namespace vx {
@@ -190,6 +191,7 @@ ScreenOrderState GameScreenOrder() {
 
 void InstallHandlers() {
   ScreenOrder = GameScreenOrder();
+  InstallResets();
   Handlers().OnMouse = RouteMouse;
   Handlers().OnWindowKey = RouteWindowKey;
   Handlers().OnTextInput = RouteTextInput;

@@ -73,6 +73,8 @@ TEST_F(PlayerDeathTest, TheKillingBiteFinishesThenTheDeathRunsAfterTheAction) {
 }
 
 TEST_F(PlayerDeathTest, TheDeadCharacterIsWipedAndTheStartMenuIsBack) {
+  // A command the dead character had begun must not wait in the next game.
+  Cmd.Pending.Set(PendingCommand::Quaff);
   BittenToDeath();
   RunUnwound();
   EXPECT_EQ(Player.PlayerX, 99);
@@ -112,6 +114,7 @@ TEST_F(PlayerDeathTest, TheDeadCharacterIsWipedAndTheStartMenuIsBack) {
   EXPECT_TRUE(World.PlayerDeadFlag) << "the keys stay ignored until a new character";
   EXPECT_EQ(Combat.PlayerDamage, 0);
   EXPECT_EQ(Combat.HarmSource, "");
+  EXPECT_FALSE(Cmd.QuaffMode());
 }
 
 TEST_F(PlayerDeathTest, ANewGameAfterTheDeathStartsClean) {

@@ -229,6 +229,24 @@ TEST_F(NewCharacterTest, ACharacterAfterADeathInheritsNoCurseBuffOrWornItem) {
   EXPECT_EQ(CurInv.Count(), 1);
 }
 
+// The game in progress goes with the old character; its turn count does not
+// (0 after a death, 1 at program start).
+TEST_F(NewCharacterTest, ACharacterStartsANewGameButKeepsTheTurnCount) {
+  for (int32_t turn : {0, 1}) {
+    World.Turn = turn;
+    World.CurrentDepth = 7;
+    World.KillerName = "Orc";
+    Cmd.Pending.Set(PendingCommand::Quaff);
+    Cmd.TargetX = 12;
+    Make();
+    EXPECT_EQ(World.Turn, turn);
+    EXPECT_EQ(World.CurrentDepth, 0) << turn;
+    EXPECT_EQ(World.KillerName, "") << turn;
+    EXPECT_FALSE(Cmd.QuaffMode()) << turn;
+    EXPECT_EQ(Cmd.TargetX, 0) << turn;
+  }
+}
+
 TEST_F(NewCharacterTest, ANameIsCutAfterThirteenCharactersNeverInsideOne) {
   struct Case { const char* given; const char* kept; } cases[] = {
       {"Bartholomew the Bold", "Bartholomew t"},
