@@ -43,10 +43,10 @@ Window& InventoryWindow() {
   list.ShowHeaders = true;
   list.Icons = &ItemIcons.Pictures;
   // A click selects the row under the pointer, as the keys would.
-  static int pointerY = 0;
-  list.OnMouseMove = [](int, int y) { pointerY = y; };
+  list.OnMouseMove = [](int, int y) { PackScreen.PointerY = y; };
   list.OnClick = [] {
     Control& l = InventoryWindow()[kPackList];
+    const int pointerY = PackScreen.PointerY;
     const int row = l.TopRow + (pointerY - (l.ShowHeaders ? l.RowHeight : 0)) / std::max(1, l.RowHeight);
     if (pointerY < (l.ShowHeaders ? l.RowHeight : 0) || row < 1 || row > static_cast<int>(l.Rows.size())) return;
     l.Selected = row;

@@ -16,10 +16,11 @@ inline constexpr const char* kPackPrompt = "SpecOp";
 inline constexpr const char* kPackSilhouette = "Silhouette";
 inline constexpr const char* kPackWeight = "CurWeight";
 
-// The pack list's selected row, kept while the screen is closed. Wiped with
-// the game.
+// The pack list's selected row, kept while the screen is closed, and where
+// the pointer last was over the list, for a click. Wiped with the game.
 struct PackScreenState {
   int16_t InvRow = 1;
+  int PointerY = 0;
 };
 extern PackScreenState PackScreen;
 
