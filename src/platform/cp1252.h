@@ -13,7 +13,7 @@ constexpr int Windows1252Byte(char32_t c) {
                                   0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
   for (int i = 0; i < 32; ++i)
-    if (kHigh[i] == c && c != 0) return 0x80 + i;
+    if (kHigh[i] == c) return 0x80 + i;
   return -1;
 }
 
