@@ -153,6 +153,11 @@ void EndPackModes() {
   for (PendingCommand flag : kPackModeFlags) Cmd.Pending.Clear(flag);
 }
 
+void EndOpeningModes() {
+  for (const ModeInfo& m : kModes)
+    if (m.Flag) Cmd.Pending.Clear(*m.Flag);
+}
+
 void ClosePackScreen() {
   // The Remove Curse spell waits for its item with CastMode set; ending the
   // choice ends the cast too, or the next direction key would cast again.

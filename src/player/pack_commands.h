@@ -37,6 +37,9 @@ void CloseInventoryDialog();
 // Ends every mode the pack screen serves: the six it opens in, and an
 // Identify or Remove Curse waiting for its item.
 void EndPackModes();
+// Ends only the six modes the pack screen opens in; an Identify or Remove
+// Curse waiting for its item stays.
+void EndOpeningModes();
 // The dialog's one-line prompt (SpecOp).
 void SetPackPrompt(const char* text);
 

@@ -28,9 +28,7 @@ void Open() { OpenPackScreen(PackMode::View); }
 // item stays for the game to come back to.
 void Close() {
   Screens.InventoryOpen = false;
-  for (PendingCommand mode : {PendingCommand::Drop, PendingCommand::Quaff, PendingCommand::Read, PendingCommand::Wield,
-                              PendingCommand::TakeOff, PendingCommand::Eat})
-    Cmd.Pending.Clear(mode);
+  EndOpeningModes();
   HideScreenWindow(kInventoryWindow);
   MainTimers().Timer1.SetInterval(kTimer1Play);
 }
