@@ -26,6 +26,7 @@
 namespace vx {
 
 GenState Gen;
+BuildCellState BuildCells;
 ArrivalState Arrival;
 
 
@@ -99,21 +100,11 @@ uint32_t FirstWallSite(const uint32_t* values, uint32_t pairs, int16_t wall) {
 }  // namespace
 
 void StartBuild() {
-  // Every build starts from an empty level (ResetLevel, which keeps the
-  // lists' memory).
+  // Every build starts from an empty level and fresh build cells
+  // (ResetLevel, which keeps the lists' memory).
   if (Resets.Level) Resets.Level();
-  Gen.FreeSquareAnswer = "No";
-  Gen.StairsBuilt = 0;
-  Gen.CorridorCount = 0;
-  Gen.BuildAttempts = 0;
-  Gen.ArrivalStairsPlaced = false;
-  Gen.LevelBuilt = false;
-  Gen.FillingGuardRoom = false;
   Gen.LevelBuilding = true;
   if (!Gen.KeepLookups) Gen.Lookups = GenState::KindLookups{};
-  Gen.MonsterSquares = GenState::SquareMarks{};
-  Gen.ObjectSquares = GenState::SquareMarks{};
-  Gen.DeferredMonsterKinds.clear();
 
   if (World.CurrentDepth > Player.DeepestDepth) Player.DeepestDepth = World.CurrentDepth;
 }
@@ -126,7 +117,7 @@ void FillWithRock() {
 
 bool AcceptLayout() {
   // MonstCount counts the list head: 14 means 13 monsters.
-  return !(Gen.CorridorCount > 12 || Level.RoomCount < 6 || Level.MonstCount < 14);
+  return !(BuildCells.CorridorCount > 12 || Level.RoomCount < 6 || Level.MonstCount < 14);
 }
 
 bool BuildDungeonLayout() {
@@ -147,12 +138,12 @@ bool BuildDungeonLayout() {
 
   const int16_t target = RandomRange(6, 12);
   const int16_t wall = NamedTiles.Wall;
-  while (Gen.BuildAttempts < 5000 && Level.RoomCount != target) {
-    if (Gen.CorridorCount > 12) break;
+  while (BuildCells.BuildAttempts < 5000 && Level.RoomCount != target) {
+    if (BuildCells.CorridorCount > 12) break;
     // Most sites are not wall, which FindCorridorStart asks first: such an
     // attempt changes nothing but the site and the count, so the misses run
     // in a tight loop of their own.
-    int32_t attempts = Gen.BuildAttempts;
+    int32_t attempts = BuildCells.BuildAttempts;
     int16_t x = 0, y = 0;
     bool onWall = false;
     for (;;) {
@@ -178,10 +169,10 @@ bool BuildDungeonLayout() {
     }
     Gen.SiteX = x;
     Gen.SiteY = y;
-    Gen.BuildAttempts = attempts;
+    BuildCells.BuildAttempts = attempts;
     if (!onWall) break;
     if (FindCorridorStart()) DigCorridor();
-    ++Gen.BuildAttempts;
+    ++BuildCells.BuildAttempts;
   }
   return AcceptLayout();
 }
@@ -227,7 +218,7 @@ void BuildLevel() {
     }
   }
 
-  Gen.LevelBuilt = true;
+  BuildCells.LevelBuilt = true;
   Gen.LevelBuilding = false;
   Gen.KeepLookups = false;
   SupplyShop();

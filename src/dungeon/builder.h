@@ -24,9 +24,10 @@ inline bool operator==(Heading h, std::string_view word) { return HeadingText(h)
 std::ostream& operator<<(std::ostream& out, Heading h);
 
 // The generator's working cells and the argument cells of the placement
-// routines. Wiped only at start-up: several of them (the site, the plan and
-// room sizes, the jog factors, DepthItemCount, ItemDrawLimit) keep their last
-// values from one level into the next, and the next build reads them.
+// routines that outlive a build. Wiped only at start-up: several of them (the
+// site, the plan and room sizes, the jog factors, DepthItemCount,
+// ItemDrawLimit) keep their last values from one level into the next, and the
+// next build reads them. What one build alone uses is in BuildCells.
 struct GenState {
   // Cursor: the corner of the room being laid out, the head of the corridor
   // being dug, or the square a staircase is tried on.
@@ -35,12 +36,7 @@ struct GenState {
   // The size the population step fills (special rooms one more each way).
   int16_t RoomWidth = 0, RoomHeight = 0;
   bool AreaOK = false;
-  int16_t CorridorCount = 0;  // corridors of this build that ended against something
-  int32_t BuildAttempts = 0;  // corridor-start attempts of this build
-  bool ArrivalStairsPlaced = false;
-  int16_t StairsBuilt = 0;
   int16_t StairsTries = 0;
-  bool LevelBuilt = false;
   // Builds the last BuildLevel made, the kept one included.
   int32_t BuildCount = 0;
   // True exactly while BuildLevel runs: the magic routines then work on
@@ -61,8 +57,6 @@ struct GenState {
   bool IsSpecialRoom = false;
   std::string SpecialRoomName;
   int16_t SpecialKind = 0;
-  // From the guard room's walls to the end of its population.
-  bool FillingGuardRoom = false;
 
   // Arguments of SpawnMonster and PlaceObject.
   int16_t NewMonsterKind = 0;
@@ -76,9 +70,8 @@ struct GenState {
   int16_t ItemDrawLimit = 0;
   // The loot's item kind being made (read by the magic routines outside a build).
   int16_t DrawnItem = 0;
-  // Question and answer of CheckSquareFree.
+  // The question of CheckSquareFree (its answer is BuildCells.FreeSquareAnswer).
   int16_t FreeSquareX = 0, FreeSquareY = 0;
-  std::string FreeSquareAnswer;
 
   // Tile numbers plus one of the monster and item kinds' pictures, looked up
   // once per BuildLevel (0: not yet); the game data cannot change meanwhile.
@@ -86,7 +79,8 @@ struct GenState {
   std::array<int16_t, 110> ItemTileCache{};
   // What the builder looks up about kinds, kept for the level under way
   // (used only while LevelBuilding; wiped by BuildLevel, and by StartBuild
-  // outside BuildLevel): neither the game data nor the depth changes
+  // outside BuildLevel: the builds of one BuildLevel share them, so they are
+  // not wiped with BuildCells): neither the game data nor the depth changes
   // meanwhile. 0 is "not looked up yet".
   struct KindLookups {
     int16_t WinnerKind = 0, GuardKind = 0;  // the kind plus one
@@ -97,25 +91,41 @@ struct GenState {
   KindLookups Lookups;
   bool KeepLookups = false;  // BuildLevel's builds share the look-ups
 
+  // Set by BuildLevel while it tries a dungeon layout: SpawnMonster then
+  // leaves out the texts a monster takes from its kind and notes the kind
+  // here (by MonsterList index, -1 for none); CompleteMonsterTexts fills them
+  // in once a layout is kept. Nearly every layout is thrown away.
+  bool DeferMonsterTexts = false;
+};
+
+extern GenState Gen;
+
+// The cells one build of a level starts from afresh: wiped by ResetLevel,
+// which every build calls first (StartBuild).
+struct BuildCellState {
+  std::string FreeSquareAnswer = "No";  // the answer of CheckSquareFree
+  int16_t CorridorCount = 0;  // corridors of this build that ended against something
+  int32_t BuildAttempts = 0;  // corridor-start attempts of this build
+  bool ArrivalStairsPlaced = false;
+  int16_t StairsBuilt = 0;
+  bool LevelBuilt = false;
+  // From the guard room's walls to the end of its population.
+  bool FillingGuardRoom = false;
+
   // The squares that hold a monster or an object of the build under way,
   // one bit each, marked for list elements 0 .. Covered - 1 (see
   // PopulateRoom). Used only within BuildLevel, where nothing moves a
-  // monster or an object once placed; wiped by StartBuild.
+  // monster or an object once placed; wiped with the build.
   struct SquareMarks {
     std::array<uint64_t, kMapWidth * kMapHeight / 64> Bits{};
     size_t Covered = 0;
   };
   SquareMarks MonsterSquares, ObjectSquares;
 
-  // Set by BuildLevel while it tries a dungeon layout: SpawnMonster then
-  // leaves out the texts a monster takes from its kind and notes the kind
-  // here (by MonsterList index, -1 for none); CompleteMonsterTexts fills them
-  // in once a layout is kept. Nearly every layout is thrown away.
-  bool DeferMonsterTexts = false;
+  // The kinds of the monsters whose texts wait for CompleteMonsterTexts.
   std::vector<int16_t> DeferredMonsterKinds;
 };
-
-extern GenState Gen;
+extern BuildCellState BuildCells;
 
 // How the player comes to the level being built or shown: the staircase
 // taken (the monsters wait for the first key after it), a trapdoor's fall, a

@@ -348,7 +348,7 @@ void DigCorridor() {
   }
   Gen.DoorX = 0;
   Gen.DoorY = 0;
-  ++Gen.CorridorCount;
+  ++BuildCells.CorridorCount;
 }
 
 bool IsCorridorDeadEnd() {

@@ -32,7 +32,7 @@ void RandomTeleport(int16_t range, const std::string& cause) {
       Store16(Gen.FreeSquareX, x);
       Store16(Gen.FreeSquareY, y);
       CheckSquareFree();
-      answer = Gen.FreeSquareAnswer;
+      answer = BuildCells.FreeSquareAnswer;
     }
     if (tries > kTeleportTries) {
       if (cause == "Trap") {
@@ -59,7 +59,7 @@ void PullPlayerToMonster() {
   if (i < 1 || i >= static_cast<long long>(Level.MonsterList.size())) return;
   const int16_t mx = Level.MonsterList[static_cast<size_t>(i)].LevelX;
   const int16_t my = Level.MonsterList[static_cast<size_t>(i)].LevelY;
-  Gen.FreeSquareAnswer = "No";
+  BuildCells.FreeSquareAnswer = "No";
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy) {
       if (dx == 0 || dy == 0) continue;
@@ -68,7 +68,7 @@ void PullPlayerToMonster() {
       Store16(Gen.FreeSquareX, x);
       Store16(Gen.FreeSquareY, y);
       CheckSquareFree();
-      if (Gen.FreeSquareAnswer != "Yes") continue;
+      if (BuildCells.FreeSquareAnswer != "Yes") continue;
       PlacePlayer(Gen.FreeSquareX, Gen.FreeSquareY);
       Arrival.RecentreTeleport = true;
       ShowMessage(">You feel a tremendous pull tearing at your very being !", "Red");

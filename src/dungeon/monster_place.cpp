@@ -44,10 +44,10 @@ bool LevelHoldsObject() { return Level.LevelObjectList.size() > 1; }
 // made, are looked at one by one. False means none lies there; true only
 // that the walk along the list must tell.
 template <typename T>
-bool MayLieOn(GenState::SquareMarks& marks, const std::vector<T>& list, long long complete, int x, int y) {
+bool MayLieOn(BuildCellState::SquareMarks& marks, const std::vector<T>& list, long long complete, int x, int y) {
   const size_t done = std::min(static_cast<size_t>(std::max(complete, 0LL)), list.size());
   // A list emptied or cut since: start again.
-  if (marks.Covered > done) marks = GenState::SquareMarks{};
+  if (marks.Covered > done) marks = BuildCellState::SquareMarks{};
   auto bit = [](int mx, int my) { return static_cast<size_t>((my - 1) * kMapWidth + (mx - 1)); };
   for (; marks.Covered < done; ++marks.Covered) {
     const T& e = list[marks.Covered];
@@ -71,7 +71,7 @@ bool ObjectOnPlaceSquare() {
   // Most squares hold nothing: within BuildLevel the marks tell so without
   // the walk, and the answer is what FindObjectAt leaves for an empty square.
   if (Gen.KeepLookups &&
-      !MayLieOn(Gen.ObjectSquares, Level.LevelObjectList, Level.NextObjectIndex, Gen.PlaceX, Gen.PlaceY)) {
+      !MayLieOn(BuildCells.ObjectSquares, Level.LevelObjectList, Level.NextObjectIndex, Gen.PlaceX, Gen.PlaceY)) {
     Cmd.TargetObjectTile = 0;
     return false;
   }
@@ -81,7 +81,7 @@ bool ObjectOnPlaceSquare() {
 
 bool MonsterOnPlaceSquare() {
   if (Gen.KeepLookups &&
-      !MayLieOn(Gen.MonsterSquares, Level.MonsterList, Level.MonstCount, Gen.PlaceX, Gen.PlaceY))
+      !MayLieOn(BuildCells.MonsterSquares, Level.MonsterList, Level.MonstCount, Gen.PlaceX, Gen.PlaceY))
     return false;
   return MonsterAtXY(Gen.PlaceX, Gen.PlaceY);
 }
@@ -167,7 +167,7 @@ Monster& LinkNewMonster() {
 
 void SpawnMonster() {
   auto& list = Level.MonsterList;
-  if (Gen.FillingGuardRoom) {
+  if (BuildCells.FillingGuardRoom) {
     const std::string_view guard = GuardKindName(World.CurrentDepth);
     if (!guard.empty()) {
       const int16_t k = CachedKind(Gen.Lookups.GuardKind, guard);
@@ -193,8 +193,8 @@ void SpawnMonster() {
   const MonsterType& t = MonsterTypes[row];
   m.TileID = MonsterTileNumber(kind);
   if (Gen.DeferMonsterTexts) {
-    if (Gen.DeferredMonsterKinds.size() <= n) Gen.DeferredMonsterKinds.resize(n + 1, -1);
-    Gen.DeferredMonsterKinds[n] = row;
+    if (BuildCells.DeferredMonsterKinds.size() <= n) BuildCells.DeferredMonsterKinds.resize(n + 1, -1);
+    BuildCells.DeferredMonsterKinds[n] = row;
   } else {
     CopyKindTexts(m, t);
   }
@@ -273,10 +273,10 @@ void SpawnMonster() {
 
 void CompleteMonsterTexts() {
   auto& list = Level.MonsterList;
-  const auto& kinds = Gen.DeferredMonsterKinds;
+  const auto& kinds = BuildCells.DeferredMonsterKinds;
   for (size_t i = 1; i < list.size() && i < kinds.size(); ++i)
     if (kinds[i] >= 0) CopyKindTexts(list[i], MonsterTypes[kinds[i]]);
-  Gen.DeferredMonsterKinds.clear();
+  BuildCells.DeferredMonsterKinds.clear();
 }
 
 void SetMonsterDepthCap() {
@@ -376,7 +376,7 @@ void PopulateRoom() {
   }
 
   if (depth == 0) PlaceVillageCast();
-  Gen.FillingGuardRoom = false;
+  BuildCells.FillingGuardRoom = false;
 }
 
 }  // namespace vx

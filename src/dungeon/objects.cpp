@@ -294,18 +294,18 @@ bool EnsureChests() {
 }
 
 void CheckSquareFree() {
-  Gen.FreeSquareAnswer = "Yes";
+  BuildCells.FreeSquareAnswer = "Yes";
   const auto& monsters = Level.MonsterList;
   for (size_t i = 1; i < monsters.size(); ++i) {
     if (monsters[i].LevelX == Gen.FreeSquareX && monsters[i].LevelY == Gen.FreeSquareY) {
-      Gen.FreeSquareAnswer = "No";
+      BuildCells.FreeSquareAnswer = "No";
       return;
     }
   }
   const auto& objects = Level.LevelObjectList;
   for (size_t i = 1; i < objects.size(); ++i)
     if (objects[i].LevelX == Gen.FreeSquareX && objects[i].LevelY == Gen.FreeSquareY)
-      Gen.FreeSquareAnswer = objects[i].Passable;
+      BuildCells.FreeSquareAnswer = objects[i].Passable;
 }
 
 }  // namespace vx

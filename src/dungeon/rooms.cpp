@@ -133,7 +133,7 @@ void DrawRoomWalls() {
     int16_t top = wall;
     if (i % 3 == 0 && lit) {
       top = NamedTiles.TorchWall;
-      if (Gen.FillingGuardRoom && RandomInt(3) == 1) top = NamedTiles.Fountain;
+      if (BuildCells.FillingGuardRoom && RandomInt(3) == 1) top = NamedTiles.Fountain;
     }
     MakeWall(Level.LevelMap(x0 + i, y0), top);
     MakeWall(Level.LevelMap(x0 + i, y0 + h), wall);

@@ -36,7 +36,7 @@ int16_t ArrivalTile() {
   return Arrival.WentUp && World.CurrentDepth < kDeepest ? NamedTiles.StairsDown : NamedTiles.StairsUp;
 }
 int16_t DepartureTile() {
-  return Arrival.WentUp && Gen.StairsBuilt == 0 ? NamedTiles.StairsUp : NamedTiles.StairsDown;
+  return Arrival.WentUp && BuildCells.StairsBuilt == 0 ? NamedTiles.StairsUp : NamedTiles.StairsDown;
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void DigStairsAlcove() {
   Gen.SiteX = static_cast<int16_t>(RandomInt(120) + 2);
   Gen.SiteY = static_cast<int16_t>(RandomInt(75) + 2);
   if (!FindCorridorStart()) return;
-  if (Gen.ArrivalStairsPlaced && World.CurrentDepth >= kDeepest) return;
+  if (BuildCells.ArrivalStairsPlaced && World.CurrentDepth >= kDeepest) return;
 
   const int x = Gen.SiteX, y = Gen.SiteY;
   const StepXY out = DirStep(Gen.CorridorDir);
@@ -60,26 +60,26 @@ void DigStairsAlcove() {
     SetKind(c, CellKindCode::Wall);
   }
 
-  if (!Gen.ArrivalStairsPlaced) {
+  if (!BuildCells.ArrivalStairsPlaced) {
     PutPlayerOnSite();
     MakeStairs(x, y, ArrivalTile());
-    Gen.ArrivalStairsPlaced = true;
+    BuildCells.ArrivalStairsPlaced = true;
   } else {
     MakeStairs(x, y, DepartureTile());
-    ++Gen.StairsBuilt;
+    ++BuildCells.StairsBuilt;
   }
 }
 
 bool PlaceArrivalStairs() {
   Gen.StairsTries = 0;
-  while (!Gen.ArrivalStairsPlaced) {
+  while (!BuildCells.ArrivalStairsPlaced) {
     if (Gen.StairsTries >= kMaxStairsTries) return false;
     Gen.SiteX = static_cast<int16_t>(RandomInt(123) + 1);
     Gen.SiteY = static_cast<int16_t>(RandomInt(78) + 1);
     if (IsCorridorDeadEnd()) {
       PutPlayerOnSite();
       MakeStairs(Gen.SiteX, Gen.SiteY, ArrivalTile());
-      Gen.ArrivalStairsPlaced = true;
+      BuildCells.ArrivalStairsPlaced = true;
     }
     if (Gen.StairsTries > 400) DigStairsAlcove();
     ++Gen.StairsTries;
@@ -89,13 +89,13 @@ bool PlaceArrivalStairs() {
 
 bool PlaceDepartureStairs() {
   Gen.StairsTries = 0;
-  while (Gen.StairsBuilt < 2) {
+  while (BuildCells.StairsBuilt < 2) {
     if (Gen.StairsTries >= kMaxStairsTries) return false;
     Gen.SiteX = static_cast<int16_t>(RandomInt(123) + 1);
     Gen.SiteY = static_cast<int16_t>(RandomInt(78) + 1);
     if (IsCorridorDeadEnd()) {
       MakeStairs(Gen.SiteX, Gen.SiteY, DepartureTile());
-      ++Gen.StairsBuilt;
+      ++BuildCells.StairsBuilt;
     }
     if (Gen.StairsTries > 400) DigStairsAlcove();
     ++Gen.StairsTries;

@@ -89,7 +89,7 @@ void Hall(int x0, int y0, int h) {
 
 void GuardRoom(int x0, int y0) {
   Gen.SpecialRoomName = "Guard Room";
-  Gen.FillingGuardRoom = true;
+  BuildCells.FillingGuardRoom = true;
   NewestRoom().Lit = true;
   DrawRoomWalls();
   FloorRoom();

@@ -60,7 +60,7 @@ bool FallbackLanding(int16_t& x, int16_t& y) {
       Store16(Gen.FreeSquareX, xx);
       Store16(Gen.FreeSquareY, yy);
       CheckSquareFree();
-      if (Gen.FreeSquareAnswer != "Yes") continue;
+      if (BuildCells.FreeSquareAnswer != "Yes") continue;
       x = Gen.FreeSquareX;
       y = Gen.FreeSquareY;
       return true;
@@ -97,7 +97,7 @@ void Trapdoor() {
   Store16(World.CurrentDepth, World.CurrentDepth + 1);
   FeatureCalls.BuildLevel();
 
-  Gen.FreeSquareAnswer = "No";
+  BuildCells.FreeSquareAnswer = "No";
   int16_t x = 0, y = 0;
   bool landed = false;
   for (int draw = 0; draw < kMaxLandingDraws && !landed; ++draw) {
@@ -105,7 +105,7 @@ void Trapdoor() {
     Store16(Gen.FreeSquareY, RandomInt(50) + 10LL);
     if (Level.LevelMap(Gen.FreeSquareX, Gen.FreeSquareY).CellKind != CellKindCode::Floor) continue;
     CheckSquareFree();
-    landed = Gen.FreeSquareAnswer == "Yes";
+    landed = BuildCells.FreeSquareAnswer == "Yes";
     x = Gen.FreeSquareX;
     y = Gen.FreeSquareY;
   }
@@ -187,7 +187,7 @@ void TrapEffect(const std::string& trap, ViewCell cell) {
     ShowMessage(">You feel very ill.", "Green");
     Combat.HarmSource = trap;
   } else if (trap == "Teleport Trap") {
-    Gen.FreeSquareAnswer = "No";
+    BuildCells.FreeSquareAnswer = "No";
     TrapCells.TrapAttacking = true;
     EffectArgs teleport = PlayerEffect(EffectSource::Trap);
     teleport.Distance = 50;

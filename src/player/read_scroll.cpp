@@ -59,7 +59,7 @@ void RandomArrival() {
     Gen.FreeSquareX = x;
     Gen.FreeSquareY = y;
     CheckSquareFree();
-    if (Gen.FreeSquareAnswer != "Yes") continue;
+    if (BuildCells.FreeSquareAnswer != "Yes") continue;
     Player.PrevPlayerX = x;
     Player.PrevPlayerY = y;
     PlacePlayer(x, y);

@@ -102,6 +102,7 @@ void RenewList(std::vector<T>& fresh, std::vector<T>& old) {
 }  // namespace
 
 void ResetLevel() {
+  BuildCells = BuildCellState{};
   LevelState old = std::move(Level);
   Level = LevelState{};
   RenewList(Level.Rooms, old.Rooms);

@@ -13,8 +13,10 @@ void ResetRun();
 // the shops, the magic flags, the messages. Death and a new character call
 // it (through Resets), each keeping what it must of the world.
 void ResetGame();
-// The level on show: its map, rooms, monsters and objects. Every level build
-// starts with it (through Resets); the lists keep their memory.
+// The level on show: its map, rooms, monsters and objects, and the builder's
+// cells of one build (BuildCells; those that outlive a build are in Gen).
+// Every level build starts with it (through Resets); the lists keep their
+// memory.
 void ResetLevel();
 // Everything, the program's mode and the machine's services included, and
 // the hooks tests swap (the tables of calls, RedrawAfterMonsterMove,

@@ -156,12 +156,12 @@ TEST_F(BuilderTest, LevelsReuseTheirBuffers) {
 }
 
 TEST_F(BuilderTest, FinishedBuildClearsItsFlags) {
-  Gen.FillingGuardRoom = true;
+  BuildCells.FillingGuardRoom = true;
   Build(3, 4, ArrivalWay::Down);
-  EXPECT_TRUE(Gen.LevelBuilt);
+  EXPECT_TRUE(BuildCells.LevelBuilt);
   EXPECT_FALSE(Gen.LevelBuilding);
-  EXPECT_FALSE(Gen.FillingGuardRoom);
-  EXPECT_EQ(Gen.FreeSquareAnswer, "No");
+  EXPECT_FALSE(BuildCells.FillingGuardRoom);
+  EXPECT_EQ(BuildCells.FreeSquareAnswer, "No");
 }
 
 TEST_F(BuilderTest, ALevelThatCanNeverPassEndsTheProgramClearly) {

@@ -130,7 +130,7 @@ TEST_F(CorridorsTest, CorridorIntoAnotherCorridorsSideWallEndsInADoor) {
             "#.#######.#");
   EXPECT_EQ(Level.LevelMap(18, 20).CellKind, "Door");
   EXPECT_TRUE(Level.LevelMap(18, 20).Locked);
-  EXPECT_EQ(Gen.CorridorCount, 1);
+  EXPECT_EQ(BuildCells.CorridorCount, 1);
   EXPECT_EQ(Gen.DoorX, 0);
   EXPECT_EQ(Gen.DoorY, 0);
 }
@@ -143,7 +143,7 @@ TEST_F(CorridorsTest, CorridorIntoAThickWallEndsWithoutADoor) {
   ScriptedRandom r{12, 50, 50, 50, 50};
   DigCorridor();
   EXPECT_EQ(MapPicture(10, 20, 10, 1), "#.......##");
-  EXPECT_EQ(Gen.CorridorCount, 1);
+  EXPECT_EQ(BuildCells.CorridorCount, 1);
 }
 
 TEST_F(CorridorsTest, RoomsAtTheEndAreTriedOnlyFromTheFourthPass) {
@@ -162,7 +162,7 @@ TEST_F(CorridorsTest, RoomsAtTheEndAreTriedOnlyFromTheFourthPass) {
   EXPECT_EQ(r.Log()[13], "RandomInt 1..3");
   EXPECT_EQ(Gen.PlanWidth, 6);
   EXPECT_EQ(Level.RoomCount, 1);
-  EXPECT_EQ(Gen.CorridorCount, 1);
+  EXPECT_EQ(BuildCells.CorridorCount, 1);
   EXPECT_EQ(MapPicture(12, 20, 8, 1), "........");
 }
 
@@ -182,7 +182,7 @@ TEST_F(CorridorsTest, RoomAtTheEndGetsADoorAndTheCorridorIsNotCounted) {
   EXPECT_EQ(room.Y1, 18);
   EXPECT_EQ(room.X2, 22);
   EXPECT_EQ(room.Y2, 24);
-  EXPECT_EQ(Gen.CorridorCount, 0);
+  EXPECT_EQ(BuildCells.CorridorCount, 0);
   EXPECT_TRUE(Gen.RoomAtEnd);
   EXPECT_EQ(Gen.DoorX, 16);
   EXPECT_EQ(Gen.DoorY, 20);
@@ -226,7 +226,7 @@ TEST_F(CorridorsTest, CorridorAtTheMarginIsClosedAndNotCounted) {
   DigCorridor();
   EXPECT_EQ(MapPicture(121, 20, 5, 1), "#..; ");
   EXPECT_FALSE(Gen.AreaOK);
-  EXPECT_EQ(Gen.CorridorCount, 0);
+  EXPECT_EQ(BuildCells.CorridorCount, 0);
 }
 
 struct JogCase {

@@ -106,8 +106,8 @@ std::vector<std::string> DungeonLevelProblems() {
   const int depth = World.CurrentDepth;
   if (Level.RoomCount < 6) p.push_back("only " + std::to_string(Level.RoomCount) + " rooms");
   if (Level.MonstCount < 14) p.push_back("only " + std::to_string(Level.MonstCount - 1) + " monsters");
-  if (Gen.CorridorCount > 12) p.push_back(std::to_string(Gen.CorridorCount) + " corridors ended against walls");
-  if (Gen.LevelBuilding || !Gen.LevelBuilt) p.push_back("build flags not finished");
+  if (BuildCells.CorridorCount > 12) p.push_back(std::to_string(BuildCells.CorridorCount) + " corridors ended against walls");
+  if (Gen.LevelBuilding || !BuildCells.LevelBuilt) p.push_back("build flags not finished");
 
   int up = 0, down = 0;
   for (int y = 1; y <= kMapHeight; ++y)

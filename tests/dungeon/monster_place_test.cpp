@@ -140,7 +140,7 @@ TEST_F(MonsterPlaceTest, GuardRoomsHoldTheGuardKindOfTheDepth) {
   for (const auto& [depth, name] : cases) {
     SCOPED_TRACE(depth);
     StartLevel(depth);
-    Gen.FillingGuardRoom = true;
+    BuildCells.FillingGuardRoom = true;
     Spawn(20, 30, 30);
     EXPECT_EQ(Level.MonsterList[1].Name, name);
     EXPECT_EQ(Gen.NewMonsterKind, MonsterIndexByName(name));
@@ -270,7 +270,7 @@ TEST_F(PopulateTest, FirstMonsterTakesOneKindDrawLaterOnesTheLargerOfTwo) {
   EXPECT_EQ(Level.LevelObjectList[1].LevelX, 14);
   EXPECT_EQ(Level.LevelObjectList[1].LevelY, 12);
   EXPECT_EQ(r.Log()[1], "RandomRange 3..6");
-  EXPECT_FALSE(Gen.FillingGuardRoom);
+  EXPECT_FALSE(BuildCells.FillingGuardRoom);
 }
 
 TEST_F(PopulateTest, MonsterAttemptOnAnObjectIsMadeAgainObjectAttemptIsUsedUp) {

@@ -317,7 +317,7 @@ TEST_F(ObjectsTest, FreeSquareAnswer) {
     Gen.FreeSquareX = static_cast<int16_t>(x);
     Gen.FreeSquareY = 30;
     CheckSquareFree();
-    EXPECT_EQ(Gen.FreeSquareAnswer, answer);
+    EXPECT_EQ(BuildCells.FreeSquareAnswer, answer);
   }
 }
 

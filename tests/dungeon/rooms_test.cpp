@@ -205,7 +205,7 @@ TEST_F(RoomsTest, GuardRoomTurnsSomeTorchesIntoFountains) {
   StartLevel(3);
   AddTestRoom(1, 1, 2, 2);
   Level.Rooms[1].Lit = true;
-  Gen.FillingGuardRoom = true;
+  BuildCells.FillingGuardRoom = true;
   Plan(20, 20, 9, 6);
   // One roll at every multiple of 3, the corners included.
   ScriptedRandom r{1, 2, 1, 1};
@@ -217,7 +217,7 @@ TEST_F(RoomsTest, UnlitRoomsHavePlainWalls) {
   StartLevel(3);
   AddTestRoom(1, 1, 2, 2);
   Plan(20, 20, 9, 6);
-  Gen.FillingGuardRoom = true;
+  BuildCells.FillingGuardRoom = true;
   ScriptedRandom r{};
   DrawRoomWalls();
   EXPECT_EQ(MapPicture(20, 20, 10, 1), "##########");

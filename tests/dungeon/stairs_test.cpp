@@ -75,7 +75,7 @@ TEST_F(StairsTest, FromThe402ndPassAlcovesInRoomWallsAreTriedToo) {
             " ### ");
   EXPECT_EQ(Player.PlayerX, 63);
   EXPECT_EQ(Player.PlayerY, 34);
-  EXPECT_EQ(Gen.StairsBuilt, 0);
+  EXPECT_EQ(BuildCells.StairsBuilt, 0);
 }
 
 TEST_F(StairsTest, DepartureStaircasesComingUpAreUpThenDown) {
@@ -85,7 +85,7 @@ TEST_F(StairsTest, DepartureStaircasesComingUpAreUpThenDown) {
   ASSERT_TRUE(PlaceDepartureStairs());
   EXPECT_EQ(SquareChar(Level.LevelMap(50, 40)), '<');
   EXPECT_EQ(SquareChar(Level.LevelMap(70, 40)), '>');
-  EXPECT_EQ(Gen.StairsBuilt, 2);
+  EXPECT_EQ(BuildCells.StairsBuilt, 2);
 }
 
 TEST_F(StairsTest, DepartureStaircasesGoingDownAreBothDown) {
@@ -100,11 +100,11 @@ TEST_F(StairsTest, AlcoveNeverLeadsDownFromTheDeepestLevel) {
   for (int depth : {24, 25}) {
     SCOPED_TRACE(depth);
     LayLevel(depth);
-    Gen.ArrivalStairsPlaced = true;
+    BuildCells.ArrivalStairsPlaced = true;
     ScriptedRandom r{61, 32};
     DigStairsAlcove();
     EXPECT_EQ(MapPicture(61, 34, 5, 2), depth == 25 ? "#####\n     " : "##>##\n ### ");
-    EXPECT_EQ(Gen.StairsBuilt, depth == 25 ? 0 : 1);
+    EXPECT_EQ(BuildCells.StairsBuilt, depth == 25 ? 0 : 1);
   }
 }
 
@@ -112,7 +112,7 @@ TEST_F(StairsTest, AlcoveNeedsAStraightRoomWall) {
   LayLevel(5);
   ScriptedRandom r{58, 28};  // the room's top-left corner
   DigStairsAlcove();
-  EXPECT_FALSE(Gen.ArrivalStairsPlaced);
+  EXPECT_FALSE(BuildCells.ArrivalStairsPlaced);
   EXPECT_EQ(MapPicture(59, 29, 3, 3), "   \n ##\n #.");
 }
 

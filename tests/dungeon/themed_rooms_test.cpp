@@ -127,7 +127,7 @@ TEST_F(SpecialRoomsTest, GuardRoomIsLitWithTablesChairsAndGuards) {
   ASSERT_EQ(f.Remaining(), 0u);
   EXPECT_EQ(Gen.SpecialRoomName, "Guard Room");
   EXPECT_TRUE(NewRoom().Lit);
-  EXPECT_TRUE(Gen.FillingGuardRoom);
+  EXPECT_TRUE(BuildCells.FillingGuardRoom);
   EXPECT_EQ(MapPicture(x0, y0, 10, 1), "###*##*###");
   const auto tables = ObjectsWithTile(NamedTiles.Table);
   ASSERT_EQ(tables.size(), 4u);
@@ -147,7 +147,7 @@ TEST_F(SpecialRoomsTest, GuardRoomIsLitWithTablesChairsAndGuards) {
   EXPECT_EQ(ObjectsWithTile(NamedTiles.Chair)[0]->LevelY, 29);
 
   PopulateRoom();
-  EXPECT_FALSE(Gen.FillingGuardRoom);
+  EXPECT_FALSE(BuildCells.FillingGuardRoom);
   for (size_t i = 1; i < Level.MonsterList.size(); ++i) EXPECT_EQ(Level.MonsterList[i].Name, "Orc Warrior");
 }
 

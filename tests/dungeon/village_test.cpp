@@ -224,7 +224,7 @@ TEST_F(VillageBuildTest, VillageHasItsPillarsCastAndFurniture) {
 
   EXPECT_EQ(SupplyShopCalls(), checks + 1);
   EXPECT_FALSE(Gen.LevelBuilding);
-  EXPECT_TRUE(Gen.LevelBuilt);
+  EXPECT_TRUE(BuildCells.LevelBuilt);
   EXPECT_EQ(Level.RoomCount, 0);
   EXPECT_EQ(Gen.MonsterDepthCap, 14);
   EXPECT_EQ(Player.DeepestDepth, 4);
