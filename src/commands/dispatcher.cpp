@@ -5,6 +5,7 @@
 
 #include "commands/calls.h"
 #include "commands/keys.h"
+#include "core/screens.h"
 #include "core/state.h"
 #include "dungeon/builder.h"
 #include "platform/keyboard.h"
@@ -101,7 +102,17 @@ bool TookOff(const KeyRow* row) {
   return true;
 }
 
+// A spell waiting for its direction holds the monsters (CastMode), so it
+// takes a direction or Esc, which drops it at no cost; any other key is lost.
+bool SpellWaitKeyTaken(const KeyRow* row) {
+  if (!Cmd.CastMode() || Screens.SpellsOpen || (row && row->Run == DirectionKey)) return false;
+  if (Input.DIKey == "DIK_ESC") CancelCast();
+  FinishWithoutTurn();
+  return true;
+}
+
 void RunRow(const KeyRow* row) {
+  if (SpellWaitKeyTaken(row)) return;
   if (!row) return FinishWithoutTurn();
   Dispatch.Handler = row->Handler;
   if (KeyGuarded(row->Guard) || ScreenBlocks(Input.DIKey)) {

@@ -4,6 +4,7 @@
 #include "core/state.h"
 #include "dungeon/level.h"
 #include "dungeon/level_effects.h"
+#include "magic/spells.h"
 #include "magic/tile_drawing.h"
 #include "platform/sound.h"
 #include "player/player.h"
@@ -115,6 +116,7 @@ EffectCatalogue GameEffects() {
   c[Effect::ConfuseMonsters] = ShiningAura;
   c[Effect::SummonMonsters] = PreventedMonsters;
   c[Effect::SummonUndead] = PreventedUndead;
+  c[Effect::PromptRemoveCurse] = PromptRemoveCurse;
   return c;
 }
 

@@ -1,4 +1,4 @@
-// Flags of the monster-spell and detection code.
+// Flags of the monster-spell, detection and remove-curse code.
 #pragma once
 
 namespace vx {
@@ -10,6 +10,9 @@ struct MagicFlags {
   bool MonsterSpellTurn = false;
   bool DetectInvisibleMode = false;
   bool MonstersDetected = false;
+  // The pack screen's Remove Curse choice came from the spell: no scroll is
+  // used up and none crumbles.
+  bool RemoveCurseBySpell = false;
 };
 extern MagicFlags MagicFx;
 

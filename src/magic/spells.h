@@ -8,12 +8,25 @@
 #include <string>
 #include <string_view>
 
+#include "core/gamedata.h"
 #include "magic/effects.h"
 
 namespace vx {
 
-// Each ends its own command (CastMode, AimMode, ScrollAimMode).
+// The spell chosen on the spell book (SpellFx.ChosenSpellIndex, named
+// SpellFx.CurrentEffect), in Cmd.Direction when it needs one: the failure
+// roll, the mana, the effect, then the monsters' turn. Every path ends the
+// cast (CastMode false, Timer1 at the play rate).
 void CastSpell();
+// Drops a cast that waits for its direction: no mana, no turn.
+void CancelCast();
+// The chance in 100 that spell `s` fails: its base, the levels between, a
+// mana deficit and intelligence, held within 5..95.
+int16_t SpellFailure(const SpellInfo& s, int16_t ExpLevel, int16_t ManaPoints, int16_t MaxINT);
+// The Remove Curse spell: the spell book closes and the pack screen asks for
+// the item to uncurse.
+void PromptRemoveCurse(const EffectArgs& args);
+// Each ends its own command (AimMode, ScrollAimMode).
 void ZapWandStaff();
 void FireAimedScroll();
 // Fills the spells screen's spell list with the spells of `book`.

@@ -5,6 +5,7 @@
 #include "core/timers.h"
 #include "core/windows.h"
 #include "dungeon/level.h"
+#include "magic/flags.h"
 #include "monsters/turn.h"
 #include "platform/display.h"
 #include "platform/events.h"
@@ -46,6 +47,7 @@ constexpr ModeInfo kModes[] = {
     {PackMode::Read, PendingCommand::Read},
     {PackMode::Wield, PendingCommand::Wield},
     {PackMode::TakeOff, PendingCommand::TakeOff},
+    {PackMode::RemoveCurse, PendingCommand::RemoveCurse},
 };
 
 constexpr PendingCommand kPackModeFlags[] = {
@@ -93,6 +95,7 @@ void ShowPrompt(PackMode mode) {
     case PackMode::Read: SetPrompt("READ - Which scroll ?"); break;
     case PackMode::Wield: ShowMessage(">Wear/Wield which item ?", "Brown"); break;
     case PackMode::TakeOff: ShowMessage(">Take off which item ?", "Brown"); break;
+    case PackMode::RemoveCurse: SetPrompt("*REMOVE CURSE* - Which Item ?"); break;
   }
 }
 
@@ -113,7 +116,7 @@ void SetPackPrompt(const char* text) {
 
 bool OpenPackScreen(PackMode mode) {
   if (!ModeAllowed(mode)) return false;
-  if (mode == PackMode::View) CalcPackWeight();
+  if (mode == PackMode::View || mode == PackMode::RemoveCurse) CalcPackWeight();
   ShowPrompt(mode);
   Screens.InventoryOpen = true;
   for (const ModeInfo& m : kModes)
@@ -159,10 +162,8 @@ void EndOpeningModes() {
 }
 
 void ClosePackScreen() {
-  // The Remove Curse spell waits for its item with CastMode set; ending the
-  // choice ends the cast too, or the next direction key would cast again.
-  if (Cmd.RemoveCurseMode()) Cmd.Pending.Clear(PendingCommand::Cast);
   EndPackModes();
+  MagicFx.RemoveCurseBySpell = false;
   SetPrompt("");
   HideInventory();
 }
@@ -199,10 +200,9 @@ void SelectPackRow() {
     SetPrompt("");
     RefreshPackScreen();
     Wait(2000);
-    if (!Cmd.CastMode()) ShowMessage(">The Scroll of Remove Curse crumbles to dust...", "Brown");
+    if (!MagicFx.RemoveCurseBySpell) ShowMessage(">The Scroll of Remove Curse crumbles to dust...", "Brown");
     Cmd.Pending.Clear(PendingCommand::RemoveCurse);
-    // The spell's item is chosen: its cast is over.
-    Cmd.Pending.Clear(PendingCommand::Cast);
+    MagicFx.RemoveCurseBySpell = false;
   } else if (Cmd.EatMode()) {
     ProcessEat();
     Cmd.Pending.Clear(PendingCommand::Eat);

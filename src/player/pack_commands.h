@@ -9,7 +9,9 @@ namespace vx {
 
 // The modes the screen opens in. View sets no mode flag; the others set
 // DropMode, EatMode, QuaffMode, ReadMode, WieldMode or TakeOffMode.
-enum class PackMode { View, Drop, Eat, Quaff, Read, Wield, TakeOff };
+// RemoveCurse is the Remove Curse spell's choice of an item (the scroll's
+// choice opens from the read mode).
+enum class PackMode { View, Drop, Eat, Quaff, Read, Wield, TakeOff, RemoveCurse };
 
 // Opens frmInventory in `mode`: the mode's check (a refusal is shown in
 // "Brown" and nothing opens), its prompt, InventoryOpen and the mode flag,

@@ -1,10 +1,13 @@
 #include "treasure/identify.h"
 
+#include "magic/flags.h"
+
 #include <string_view>
 
 #include "core/gamedata.h"
 #include "core/state.h"
 #include "core/vb.h"
+#include "magic/flags.h"
 #include "platform/sound.h"
 #include "player/cells.h"
 #include "player/inventory_window.h"
@@ -153,7 +156,8 @@ void UncurseItem() {
   }
   PlaySound("EventHigh");
   PlayerItemKey = scrollKey;
-  if (!Cmd.CastMode()) RemoveFromCurInv("Scroll of Remove Curse");
+  // The spell has no scroll to use up.
+  if (!MagicFx.RemoveCurseBySpell) RemoveFromCurInv("Scroll of Remove Curse");
   RefreshPackScreen();
 }
 

@@ -144,6 +144,35 @@ TEST_F(DirectionKeyTest, AKeyServesTheWaitingCommandInItsDirection) {
   }
 }
 
+// The monsters are held while a spell waits for its direction, so nothing
+// else may be done meanwhile: Esc drops the spell at no cost, every other
+// key that is no direction is lost.
+TEST_F(DirectionKeyTest, ASpellWaitingForItsDirectionTakesOnlyADirectionOrEsc) {
+  for (const char* key : {"DIK_I", "DIK_D", "DIK_NUMPAD5", "DIK_F1", "DIK_SPACE", "DIK_M", "DIK_A"}) {
+    SCOPED_TRACE(key);
+    ResetCommandCells();
+    Recorded().clear();
+    Cmd.Pending.Set(PendingCommand::Cast);
+    SpellFx.CurrentEffect = "Magic Missile";
+    ScriptedRandom none{std::vector<long long>{}};
+    Press(key);
+    EXPECT_TRUE(Recorded().empty());
+    EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
+    EXPECT_TRUE(Cmd.CastMode()) << "the spell still waits";
+    EXPECT_FALSE(Screens.InventoryOpen || Screens.HelpOpen || Screens.SpellsOpen);
+  }
+  Recorded().clear();
+  MainTimers().Timer1.SetInterval(kTimer1Cast);
+  const int16_t mana = Player.ManaPoints;
+  Press("DIK_ESC");
+  EXPECT_FALSE(Cmd.CastMode());
+  EXPECT_EQ(SpellFx.CurrentEffect, "");
+  EXPECT_FALSE(Screens.ExitOpen) << "Esc went to the spell, not to the quit dialog";
+  EXPECT_TRUE(Recorded().empty()) << "no turn";
+  EXPECT_EQ(Player.ManaPoints, mana);
+  EXPECT_EQ(MainTimers().Timer1.Interval(), kTimer1Play);
+}
+
 TEST_F(DirectionKeyTest, AStraightKeyStartsAWaitingRunButADiagonalOneSteps) {
   Player.WalkFrame = NamedTiles.WizardDown1;
   Cmd.Pending.Set(PendingCommand::Run);

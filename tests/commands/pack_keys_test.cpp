@@ -8,6 +8,7 @@
 
 #include "command_test.h"
 #include "core/windows.h"
+#include "magic/flags.h"
 #include "kit/scripted_random.h"
 #include "platform/display.h"
 #include "platform/ui.h"
@@ -303,21 +304,22 @@ TEST_F(PackKeysTest, AChosenItemIsIdentifiedAndTheScrollCrumbles) {
 TEST_F(PackKeysTest, TheRemoveCurseSpellUsesNoScrollAndEndsWithItsChoice) {
   CarryItem("Sabre", "Sabre", "Sword", "1");
   Press("DIK_I");
-  Cmd.Pending.Set(PendingCommand::Cast);
+  MagicFx.RemoveCurseBySpell = true;
   Cmd.Pending.Set(PendingCommand::RemoveCurse);
   Messages = MessageState{};
   Press("DIK_SPACE");
   EXPECT_EQ(PackRecord(), std::vector<std::string>{"UncurseItem"});
   EXPECT_TRUE(MessagesShown().empty()) << "no scroll crumbles";
   EXPECT_FALSE(Cmd.RemoveCurseMode());
-  EXPECT_FALSE(Cmd.CastMode());
+  EXPECT_FALSE(MagicFx.RemoveCurseBySpell);
 
-  // Esc while the spell waits for its item ends the cast with the choice.
-  Cmd.Pending.Set(PendingCommand::Cast);
+  // Esc while the spell waits for its item ends the choice; a scroll read
+  // later is the scroll's again.
+  MagicFx.RemoveCurseBySpell = true;
   Cmd.Pending.Set(PendingCommand::RemoveCurse);
   Press("DIK_ESC");
   EXPECT_FALSE(Cmd.RemoveCurseMode());
-  EXPECT_FALSE(Cmd.CastMode());
+  EXPECT_FALSE(MagicFx.RemoveCurseBySpell);
 }
 
 TEST_F(PackKeysTest, TheSelectionStaysBetweenOpeningsButDropStartsOnTheFirstRow) {

@@ -107,7 +107,6 @@ TEST_F(EffectTest, TheLeastBodiesDoWhatTheyDoWithNothingToActOn) {
       {Effect::DetectMonsters, 5, {}, {}},
       {Effect::HasteMonsterBeam, 5, {}, {}},
       {Effect::CastMagicMissile, 5, {}, {}},
-      {Effect::PromptRemoveCurse, 5, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(EffectName(c.effect)) + " at depth " + std::to_string(c.depth));

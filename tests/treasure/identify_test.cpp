@@ -7,6 +7,7 @@
 
 #include "core/gamedata.h"
 #include "core/state.h"
+#include "magic/flags.h"
 #include "platform/sound.h"
 #include "player/cells.h"
 #include "player/inventory_window.h"
@@ -369,7 +370,7 @@ TEST_F(UncurseTest, TheSpellUsesUpNoScroll) {
   // The cells still name the scroll (read earlier); the spell must not
   // take it.
   ReadScrollThenChoose(scroll, false, 2);
-  Cmd.Pending.Set(PendingCommand::Cast);
+  MagicFx.RemoveCurseBySpell = true;
 
   UncurseItem();
 
