@@ -119,8 +119,9 @@ TEST_F(ProgramEndsTest, LosingTheXServerEndsTheProgramWithAMessageAndAFailure) {
   auto game = StartOnX(x);
   ASSERT_TRUE(WindowUp(x, *game)) << ReadFile(dir / "game.err");
   x.Stop();
-  const std::optional<int> status = game->End(5000);
-  ASSERT_TRUE(status) << "still running five seconds after the X server went";
+  // Generous: a sanitizer build on a loaded machine ends slowly.
+  const std::optional<int> status = game->End(15000);
+  ASSERT_TRUE(status) << "still running fifteen seconds after the X server went";
   ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
   EXPECT_NE(WEXITSTATUS(*status), 0);
   const std::string err = ReadFile(dir / "game.err");
