@@ -49,7 +49,9 @@ struct WeightedKey {
 };
 // Mostly walking, in every direction and on both key sets; then the door
 // commands, searching, waiting, the pack screens with their cursor and
-// Space, and every other key the game knows.
+// Space, casting (M, Space on a spell, then whatever key follows: the
+// walking keys give most spells their direction), learning, and every
+// other key the game knows.
 const WeightedKey kKeys[] = {
     {ScanCode::Up, 40},   {ScanCode::Down, 40},  {ScanCode::Left, 40},  {ScanCode::Right, 40},
     {ScanCode::Pad8, 30}, {ScanCode::Pad2, 30},  {ScanCode::Pad4, 30},  {ScanCode::Pad6, 30},
@@ -57,8 +59,8 @@ const WeightedKey kKeys[] = {
     {ScanCode::Pad5, 8},  {ScanCode::O, 8},      {ScanCode::C, 8},      {ScanCode::J, 5},
     {ScanCode::S, 6},     {ScanCode::A, 1},      {ScanCode::B, 1},      {ScanCode::D, 2},
     {ScanCode::D, 1, true}, {ScanCode::E, 2},    {ScanCode::F, 1},      {ScanCode::G, 4},
-    {ScanCode::H, 1},     {ScanCode::I, 2},      {ScanCode::K, 1},      {ScanCode::L, 1},
-    {ScanCode::M, 1},     {ScanCode::P, 1},      {ScanCode::Q, 2},      {ScanCode::R, 2},
+    {ScanCode::H, 1},     {ScanCode::I, 2},      {ScanCode::K, 1},      {ScanCode::L, 2},
+    {ScanCode::M, 5},     {ScanCode::P, 1},      {ScanCode::Q, 2},      {ScanCode::R, 2},
     {ScanCode::T, 1},     {ScanCode::T, 1, true}, {ScanCode::U, 1},     {ScanCode::W, 2},
     {ScanCode::X, 1},     {ScanCode::N, 1},      {ScanCode::Z, 1},      {ScanCode::Esc, 12},
     {ScanCode::Grave, 1}, {ScanCode::One, 1},    {ScanCode::F1, 1},     {ScanCode::F2, 1},

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "commands/dispatcher.h"
 #include "core/gamedata.h"
 #include "core/random.h"
@@ -28,6 +31,7 @@
 #include "startup/resets.h"
 #include "startup/startup.h"
 #include "player/pack_screen.h"
+#include "magic/effects.h"
 #include "magic/spell_services.h"
 #include "shops/shops.h"
 
@@ -355,6 +359,20 @@ std::vector<std::string> GameDriver::Problems() const {
   for (const InvItem& it : Inventory) {
     if (it.Name.empty() || it.Used) continue;
     if (CurInv.FindSubItem(kKeySubItem, it.ItemKey) == 0) p.push_back("the carried \"" + it.Name + "\" has no row");
+  }
+  // A cast is either on the spell book or a directional spell waiting for
+  // its key; the spell it names is a row of the table.
+  const int16_t spell = SpellFx.ChosenSpellIndex;
+  if (spell < 0 || spell > SpellCount()) p.push_back("the chosen spell is row " + std::to_string(spell));
+  if (Cmd.CastMode() && !Screens.SpellsOpen) {
+    static constexpr std::string_view kAimed[] = {"Magic Missile", "Stinking Cloud", "Confusion",
+                                                  "Lightning Bolt", "Trap/Door Destruction", "Sleep I",
+                                                  "Frost Bolt", "Stone to Mud"};
+    const std::string& name = SpellFx.CurrentEffect;
+    if (std::find(std::begin(kAimed), std::end(kAimed), name) == std::end(kAimed) || spell < 1 ||
+        SpellTable[spell].Name != name)
+      p.push_back("a cast is left open with the spell book closed, on \"" + name + "\" (row " +
+                  std::to_string(spell) + ")");
   }
   const CommandState& c = Cmd;
   if ((c.DropMode() || c.EatMode() || c.QuaffMode() || c.ReadMode() || c.WieldMode() || c.IdentifyMode() ||
