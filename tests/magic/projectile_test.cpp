@@ -11,6 +11,7 @@
 #include "core/gamedata.h"
 #include "core/state.h"
 #include "dungeon/level.h"
+#include "monsters/cells.h"
 #include "level_fixture.h"
 #include "magic/spell_services.h"
 #include "magic/tile_drawing.h"
@@ -153,6 +154,25 @@ TEST_F(ProjectileTest, TheStepReadsTheCommandsDirectionAndAFreeStepForgetsTheLas
   EXPECT_EQ(Projectile.BoltPathAnswer, "Yes");
   EXPECT_FALSE(Projectile.BoltHitMonster);
   EXPECT_EQ(World.CurMonstPoint, 0);
+}
+
+TEST_F(ProjectileTest, AFlightGoesNoFurtherOnceThePlayerIsDeadOrTheGameWon) {
+  BuildFixtureLevel({"#@....#"}, 40, 31, true);
+  AddFixtureMonster("Kobold", 45, 31);
+  View.RecentreLevel = true;
+  MakePlayfield();
+  for (int which = 0; which < 2; ++which) {
+    SCOPED_TRACE(which == 0 ? "dead" : "won");
+    World.PlayerDeadFlag = which == 0;
+    Combat.VictoryQueued = which == 1;
+    int drawn = 0;
+    static int* counter = nullptr;
+    counter = &drawn;
+    EXPECT_FALSE(FlyBolt(Player.PlayerX, Player.PlayerY, "right", 8, [](const std::string&) { ++*counter; }));
+    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(Projectile.BoltX, Player.PlayerX);
+    EXPECT_EQ(World.CurMonstPoint, 0);
+  }
 }
 
 // The back buffer's cell (c, r) as it is now, with `tile` keyed over it.
