@@ -4,8 +4,8 @@
 #include "core/state.h"
 #include "dungeon/level.h"
 #include "dungeon/level_effects.h"
+#include "magic/bolts.h"
 #include "magic/spells.h"
-#include "magic/tile_drawing.h"
 #include "platform/sound.h"
 #include "player/player.h"
 #include "render/messages.h"
@@ -111,6 +111,8 @@ EffectCatalogue GameEffects() {
   c[Effect::RandomTeleport] = RandomTeleportRow;
   c[Effect::PullPlayerToMonster] = PullPlayerRow;
   c[Effect::DropVomit] = DropVomitRow;
+  c[Effect::CastMagicMissile] = static_cast<EffectRoutine>(CastMagicMissile);
+  c[Effect::ConfuseMonsterBolt] = ConfuseMonsterBolt;
   c[Effect::TeleportMonster] = WakeCaster;
   c[Effect::TeleportPlayer] = CollapsingPortal;
   c[Effect::ConfuseMonsters] = ShiningAura;
@@ -145,10 +147,6 @@ void TeleportMonster(int16_t Distance, const std::string& Code) {
   a.Distance = Distance;
   a.Code = Code;
   RunEffect(Effect::TeleportMonster, a);
-}
-
-void DrawImpactSprite(const std::string& PictureName) {
-  DrawTileAt(PictureName, SpellFx.PFSpx, SpellFx.PFSpy);
 }
 
 int16_t FindSpellIndex() {

@@ -6,9 +6,8 @@
 // subsystem that owns it. Tests swap a row for a recorder and ResetAll puts
 // the game's rows back.
 //
-// Also what combat asks of the magic: the spell or effect being applied, the
-// view cell where impact pictures go, a monster's teleport and the spell
-// look-up by name.
+// Also what combat asks of the magic: the spell or effect being applied, a
+// monster's teleport and the spell look-up by name.
 #pragma once
 
 #include <array>
@@ -139,10 +138,10 @@ void RunEffect(Effect e, const EffectArgs& args);
 // False, and nothing runs, for an unknown name.
 bool RunEffect(std::string_view name, const EffectArgs& args);
 
-// Per game: the effect being applied and where its pictures are drawn.
+// Per game: the effect being applied. Its pictures go where the projectile
+// is (magic/projectile.h).
 struct SpellEffectState {
   std::string CurrentEffect;  // "Stinking Cloud" while that spell runs; a spell name for FindSpellIndex
-  int16_t PFSpx = 0, PFSpy = 0;
   // The SpellTable row of the spell last chosen on the spell book; 0 before.
   int16_t ChosenSpellIndex = 0;
 };
@@ -151,9 +150,6 @@ extern SpellEffectState SpellFx;
 // Moves the current monster away (Distance, "SO"/"SM" for a thief's smoke):
 // the TeleportMonster row, with the current monster as caster.
 void TeleportMonster(int16_t Distance, const std::string& Code);
-// Draws the named picture keyed over view cell (PFSpx, PFSpy) of the back
-// buffer (DrawTileAt: nothing outside the view).
-void DrawImpactSprite(const std::string& PictureName);
 // The last spell 1..16 named CurrentEffect; 0 when none.
 int16_t FindSpellIndex();
 

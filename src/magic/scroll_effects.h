@@ -9,7 +9,10 @@ namespace vx {
 
 // Wiped with the game.
 struct ScrollEffectState {
-  int16_t SpellRange = 0;          // reach of the detections; a detection scroll sets 12
+  // Reach of the effect being applied: the most steps a bolt, ball or beam
+  // flies, and the reach of the detections (a spell's Range, 18 for devices
+  // and aimed scrolls, 12 for a detection scroll).
+  int16_t SpellRange = 0;
   bool DetectInvisibleOnly = false;  // DetectMonsters marks invisible monsters only
   std::string PendingScrollName;   // the aimed scroll waiting for its direction
 };

@@ -12,6 +12,8 @@
 #include "dungeon/traps.h"
 #include "magic/effects.h"
 #include "magic/monster_spells.h"
+#include "magic/projectile.h"
+#include "magic/tile_drawing.h"
 #include "monsters/cells.h"
 #include "monsters/damage_display.h"
 #include "monsters/player_death.h"
@@ -92,8 +94,8 @@ void ReduceFor(bool resist) {
 }
 
 void ShowImpact(const std::string& picture) {
-  SpellFx.PFSpx = View.PFPlayerX;
-  SpellFx.PFSpy = View.PFPlayerY;
+  Projectile.PFSpx = View.PFPlayerX;
+  Projectile.PFSpy = View.PFPlayerY;
   DrawImpactSprite(picture);
   BlitPrimSurf();
 }
@@ -408,8 +410,8 @@ void Disenchantment(const Attack& a) {
 
 void EatFood(const Attack& a) {
   ShowAttackLine(a);
-  SpellFx.PFSpx = View.PFPlayerX;
-  SpellFx.PFSpy = View.PFPlayerY;
+  Projectile.PFSpx = View.PFPlayerX;
+  Projectile.PFSpy = View.PFPlayerY;
   BlitPrimSurf();
   if (Chance(3)) {
     PlaySound("Eat");

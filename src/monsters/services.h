@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/state.h"
 #include "dungeon/level.h"
 
 namespace vx {
@@ -18,6 +19,19 @@ bool LevelHasWinMonster();
 // Monster CurMonstPoint. An index outside the list gives a blank spare, so a
 // stale index never reaches outside the list.
 Monster& CurMonst();
+
+// Puts CurMonstPoint back as it was when the scope is left: an effect that
+// moves it (a flight meeting monsters) leaves the caller's monster current.
+class KeepCurMonstPoint {
+ public:
+  KeepCurMonstPoint() : saved_(World.CurMonstPoint) {}
+  ~KeepCurMonstPoint() { World.CurMonstPoint = saved_; }
+  KeepCurMonstPoint(const KeepCurMonstPoint&) = delete;
+  KeepCurMonstPoint& operator=(const KeepCurMonstPoint&) = delete;
+
+ private:
+  int16_t saved_;
+};
 
 // Whether the player knows the current monster's kind; sets
 // MonsterDisplayName to its name, or to "It". In the village every monster

@@ -16,6 +16,7 @@
 #include "dungeon/tunnel.h"
 #include "magic/effects.h"
 #include "magic/flags.h"
+#include "magic/projectile.h"
 #include "magic/spell_services.h"
 #include "monsters/cells.h"
 #include "magic/scroll_effects.h"
@@ -78,6 +79,7 @@ void ResetGame() {
   ScrollFx = ScrollEffectState{};
   MonsterTurn = MonsterTurnState{};
   SpellFx = SpellEffectState{};
+  Projectile = ProjectileState{};
   SpellScreen = SpellScreenState{};
   Shops = ShopState{};
   TreasureMagic = TreasureMagicState{};

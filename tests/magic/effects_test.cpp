@@ -106,7 +106,7 @@ TEST_F(EffectTest, TheLeastBodiesDoWhatTheyDoWithNothingToActOn) {
       {Effect::LightArea, 5, {}, {}},
       {Effect::DetectMonsters, 5, {}, {}},
       {Effect::HasteMonsterBeam, 5, {}, {}},
-      {Effect::CastMagicMissile, 5, {}, {}},
+      {Effect::FireLightningBolt, 5, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(EffectName(c.effect)) + " at depth " + std::to_string(c.depth));
