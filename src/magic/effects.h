@@ -143,6 +143,9 @@ bool RunEffect(std::string_view name, const EffectArgs& args);
 struct SpellEffectState {
   std::string CurrentEffect;  // "Stinking Cloud" while that spell runs; a spell name for FindSpellIndex
   int16_t PFSpx = 0, PFSpy = 0;
+  // The SpellTable row of the spell last chosen on the spell book; its dice
+  // are the ones a cast bolt, beam or ball rolls. 0 until one is chosen.
+  int16_t ChosenSpellIndex = 0;
 };
 extern SpellEffectState SpellFx;
 

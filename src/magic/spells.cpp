@@ -40,8 +40,6 @@ void ZapWandStaff() { Cmd.Pending.Clear(PendingCommand::Aim); }
 
 void FireAimedScroll() { Cmd.Pending.Clear(PendingCommand::ScrollAim); }
 
-void ShowBookSpells(const std::string&) {}
-
 const SpellEffectRow* FindSpellEffect(std::string_view spell) {
   for (const SpellEffectRow& r : kSpellEffects)
     if (r.Spell == spell) return &r;

@@ -28,7 +28,7 @@
 #include "startup/resets.h"
 #include "startup/startup.h"
 #include "player/pack_screen.h"
-#include "magic/spell_services.h"
+#include "magic/spell_book.h"
 #include "shops/shops.h"
 
 namespace vx {

@@ -10,7 +10,7 @@
 #include "equip_fixture.h"
 #include "kit/scripted_random.h"
 #include "magic/effects.h"
-#include "magic/spell_services.h"
+#include "magic/spell_book.h"
 #include "player/regeneration.h"
 
 namespace vx {
@@ -242,7 +242,7 @@ TEST_F(LevelGainTest, LearningNeedsABookAndAPick) {
   EXPECT_TRUE(Cmd.LearnMode());
   EXPECT_TRUE(Screens.SpellsOpen);
   EXPECT_EQ(MainTimers().Timer1.Interval(), kTimer1Pack);
-  EXPECT_EQ(SpellBooksList.Count(), 1);
+  EXPECT_EQ(ListRowCount(SpellBooksListView()), 1);
   Window* w = FindWindow(kSpellsWindow);
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->Visible);
