@@ -143,6 +143,16 @@ TEST_F(SpellBookTest, SpellsNotLearnedOrForgottenAreGhosted) {
   EXPECT_TRUE(SpellsListView()->Rows.empty());
 }
 
+TEST_F(SpellBookTest, ASpellIsFoundByItsExactNameTheLastRowWinning) {
+  EXPECT_EQ(IndexOf("Frost Bolt"), 15);
+  EXPECT_EQ(IndexOf("frost bolt"), 0);
+  EXPECT_EQ(IndexOf("Frost Bolt "), 0);
+  EXPECT_EQ(IndexOf(""), 0);
+  SpellTable[9].Name = "Frost Bolt";
+  SpellTable[16].Name = "Frost Bolt";
+  EXPECT_EQ(IndexOf("Frost Bolt"), 16);
+}
+
 TEST_F(SpellBookTest, AnyBookInThePackCounts) {
   EXPECT_FALSE(HasSpellBook());
   CarryBook(22, "Book of Poems");
