@@ -4,7 +4,6 @@
 #include "core/windows.h"
 #include "platform/ui.h"
 #include "player/inventory_window.h"
-#include "player/pack.h"
 #include "shops/shops.h"
 
 namespace vx::standin {
