@@ -11,7 +11,7 @@
 #include "commands/standins.h"
 #include "dungeon/traps.h"
 #include "dungeon/tunnel.h"
-#include "magic/spell_services.h"
+#include "magic/spell_book.h"
 #include "magic/spells.h"
 #include "monsters/combat.h"
 #include "monsters/turn.h"
@@ -39,12 +39,10 @@ struct CommandCalls {
   void (*CastSpell)() = vx::CastSpell;
   void (*ZapWandStaff)() = vx::ZapWandStaff;
   void (*FireAimedScroll)() = vx::FireAimedScroll;
-  void (*ShowBookSpells)(const std::string& book) = vx::ShowBookSpells;
 
-  // The pack, spells and shop screens put top-most at their places, once a
-  // key has set their flags and modes and confined the pointer.
+  // The pack and shop screens put top-most at their places, once a key has
+  // set their flags and modes and confined the pointer.
   void (*ShowInventoryScreen)() = standin::ShowInventoryScreen;
-  void (*ShowSpellsScreen)() = vx::ShowSpellsWindow;
   void (*ShowShopScreen)() = standin::ShowShopScreen;
   // Space on the selected pack row, by mode.
   void (*ProcessQuaff)() = vx::ProcessQuaff;
@@ -55,11 +53,8 @@ struct CommandCalls {
   // boots' take-off ran the monsters' turn itself).
   void (*FastSwap)() = vx::FastSwap;
   bool (*TakeOffItem)(char letter) = vx::TakeOffItem;
-  // The spells screen: L, M and Space on a spell.
+  // L: the spell book opened to learn, or the reason why not.
   void (*LearnNewSpell)() = vx::LearnNewSpell;
-  bool (*HasSpellBook)() = standin::HasSpellBook;
-  void (*DrawBookList)() = standin::DrawBookList;
-  void (*ChosenSpell)() = standin::ChosenSpell;
   // The shops: B, S and Space in the shop. LocateShop sets Shops.ShopName.
   void (*LocateShop)() = standin::LocateShop;
   void (*SupplyShop)() = vx::SupplyShop;

@@ -13,7 +13,7 @@
 #include "dungeon/builder.h"
 #include "dungeon/doors.h"
 #include "dungeon/level.h"
-#include "magic/spell_services.h"
+#include "magic/spell_book.h"
 #include "monsters/turn.h"
 #include "platform/display.h"
 #include "platform/events.h"
@@ -231,16 +231,8 @@ void LearnCommand() {
 void CastCommand() {
   if (Player.ConfusedTurns > 0) return Refuse(">You are too confused.");
   if (Player.BlindTurns > 0) return Refuse(">You can't ! You're blind !");
-  if (!Calls.HasSpellBook()) return Refuse(">Magic Spell Casting - But you have no spell book !");
-  MainTimers().Timer1.SetInterval(kTimer1Cast);
-  Calls.DrawBookList();
-  SpellScreen.SpellRow = SpellScreen.SavedSpellRow;
-  SpellScreen.BookRow = SpellScreen.SavedBookRow;
-  SelectRow(ScreenControl(kSpellsWindow, kSpellsListView), SpellScreen.SpellRow);
-  SelectRow(ScreenControl(kSpellsWindow, kSpellBooksListView), SpellScreen.BookRow);
-  Cmd.Pending.Set(PendingCommand::Cast);
-  Screens.SpellsOpen = true;
-  OpenScreenAt({150, 150, 1000, 640}, Calls.ShowSpellsScreen);
+  if (!HasSpellBook()) return Refuse(">Magic Spell Casting - But you have no spell book !");
+  OpenSpellBookToCast();
   FinishWithoutTurn();
 }
 

@@ -2,10 +2,8 @@
 
 #include "core/state.h"
 #include "core/windows.h"
-#include "magic/spell_services.h"
 #include "platform/ui.h"
 #include "player/inventory_window.h"
-#include "player/pack.h"
 #include "shops/shops.h"
 
 namespace vx::standin {
@@ -30,14 +28,6 @@ void ShowInventoryScreen() {
 }
 
 void ShowShopScreen() { ShowBareScreen(kShopWindow, "Shop", 172, 119, 690, 628); }
-
-bool HasSpellBook() {
-  for (const InvItem& item : Inventory)
-    if (IsSpellBook(item)) return true;
-  return false;
-}
-void DrawBookList() {}
-void ChosenSpell() {}
 
 void LocateShop() { Shops.ShopName.clear(); }
 void ShowShopStock() {}

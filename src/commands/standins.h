@@ -1,5 +1,5 @@
 // Least bodies of what the keys call in screens and subsystems still being
-// built: the spells screen and the shops. The commands reach them only
+// built: the shops. The commands reach them only
 // through Calls (calls.h); each entry there is pointed at the real routine
 // when its owner has it.
 #pragma once
@@ -11,12 +11,6 @@ void ShowInventoryScreen();
 // The shop screen: a bare window at the screen's place, so that what the
 // key opens can be seen and closed.
 void ShowShopScreen();
-
-// Casting: a book is any "Book" in the pack; the book list is left as it
-// is; a chosen spell closes nothing.
-bool HasSpellBook();
-void DrawBookList();
-void ChosenSpell();
 
 // The shops: no square of the village is a shop yet (ShopName stays ""),
 // and stock, selling and trading change nothing.

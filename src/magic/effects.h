@@ -142,7 +142,8 @@ bool RunEffect(std::string_view name, const EffectArgs& args);
 // is (magic/projectile.h).
 struct SpellEffectState {
   std::string CurrentEffect;  // "Stinking Cloud" while that spell runs; a spell name for FindSpellIndex
-  // The SpellTable row of the spell last chosen on the spell book; 0 before.
+  // The SpellTable row of the spell last chosen on the spell book; its dice
+  // are the ones a cast bolt, beam or ball rolls. 0 until one is chosen.
   int16_t ChosenSpellIndex = 0;
 };
 extern SpellEffectState SpellFx;

@@ -8,17 +8,16 @@
 #include "core/timers.h"
 #include "core/vb.h"
 #include "magic/flags.h"
+#include "magic/spell_book.h"
 #include "monsters/melee.h"
 #include "monsters/turn.h"
-#include "platform/events.h"
 #include "player/pack_commands.h"
 #include "player/player.h"
 #include "player/screens.h"
-#include "render/playfield.h"
 #include "render/status_panel.h"
-#include "core/windows.h"
 #include "core/state.h"
 #include "magic/scroll_effects.h"
+#include "platform/events.h"
 #include "platform/sound.h"
 #include "render/messages.h"
 
@@ -126,13 +125,7 @@ void CastSpell() {
 }
 
 void PromptRemoveCurse(const EffectArgs&) {
-  if (Screens.SpellsOpen) {
-    Screens.SpellsOpen = false;
-    HideScreenWindow(kSpellsWindow);
-    MakePlayfield();
-    DoEvents();
-    BlitPrimSurf();
-  }
+  if (Screens.SpellsOpen) CloseSpellBook();
   MagicFx.RemoveCurseBySpell = true;
   OpenPackScreen(PackMode::RemoveCurse);
   Wait(1000);
@@ -144,8 +137,6 @@ void PromptRemoveCurse(const EffectArgs&) {
 void ZapWandStaff() { Cmd.Pending.Clear(PendingCommand::Aim); }
 
 void FireAimedScroll() { Cmd.Pending.Clear(PendingCommand::ScrollAim); }
-
-void ShowBookSpells(const std::string&) {}
 
 const SpellEffectRow* FindSpellEffect(std::string_view spell) {
   for (const SpellEffectRow& r : kSpellEffects)

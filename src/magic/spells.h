@@ -1,7 +1,6 @@
 // What the direction keys hand to the magic: a spell, a wand or staff, or an
-// aimed scroll fired in Cmd.Direction, and the spell list of a book. And the
-// spells' effects: the 16 rows that tie each spell to its row of the effect
-// catalogue.
+// aimed scroll fired in Cmd.Direction. And the spells' effects: the 16 rows
+// that tie each spell to its row of the effect catalogue.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +28,6 @@ void PromptRemoveCurse(const EffectArgs& args);
 // Each ends its own command (AimMode, ScrollAimMode).
 void ZapWandStaff();
 void FireAimedScroll();
-// Fills the spells screen's spell list with the spells of `book`.
-void ShowBookSpells(const std::string& book);
 
 // What a spell that goes off does: its cast line (">You cast <name>." in
 // "Red") or none, a sound before the effect or none, and its effect.

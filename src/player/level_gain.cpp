@@ -7,6 +7,7 @@
 #include "core/timers.h"
 #include "core/vb.h"
 #include "magic/effects.h"
+#include "magic/spell_book.h"
 #include "magic/spell_services.h"
 #include "platform/display.h"
 #include "platform/events.h"
@@ -100,7 +101,7 @@ bool HasForgottenSpell() {
 
 void LearnNewSpell() {
   DrawBookList();
-  if (SpellBooksList.Count() == 0) {
+  if (ListRowCount(SpellBooksListView()) == 0) {
     ShowMessage(">You seem to be missing a spell book !", "Brown");
     return;
   }
@@ -112,7 +113,7 @@ void LearnNewSpell() {
   Screens.SpellsOpen = true;
   MainTimers().Timer1.SetInterval(kTimer1Pack);
   ShowMessage(">Select which spell you wish to learn.", "Brown");
-  ShowSpellsWindow();
+  ShowSpellBookWindow();
 }
 
 void UpdateSpellsAllowed() { Player.SpellsAllowed = Player.MaxINT < 7 ? int16_t{0} : Player.ExpLevel; }

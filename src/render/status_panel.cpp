@@ -86,33 +86,47 @@ void PaintBar(Control& bar, Color colour, Color highlight, double fraction) {
   MarkScreenDirty();
 }
 
-void DrawHPBar() {
-  Surface& p = ZandrekWin()["HPBar"].Picture;
-  if (p.Empty()) return;
+namespace {
+
+// A bar drawn point by point on its grid of 5 units: the columns up to and
+// including `filled` in `fill` with a light line on unit row 1, the rest
+// black with a grey line. A negative `filled` leaves every column empty.
+void DrawPointBar(Surface& p, Color fill, Color light, double filled) {
   constexpr int kUnits = 5;
-  const Pixel red = Color{255, 51, 51}.ToPixel(), light = Color{255, 168, 168}.ToPixel();
+  const Pixel lit = fill.ToPixel(), lineLit = light.ToPixel();
   const Pixel black = Color{0, 0, 0}.ToPixel(), grey = Color{192, 192, 196}.ToPixel();
-  // Without a maximum there is no share to show: the bar is all lost.
-  const double filled =
-      Player.MaxHitPoints > 0 ? static_cast<double>(p.w) / Player.MaxHitPoints * Player.HitPoints : -1.0;
   Fill(p, {}, black);
   // A point on unit row r lands on the pixel row r scales to, as the bar's
   // grid of 5 units over its pixel rows gives it.
   for (int x = 0; x < p.w; ++x) {
-    const bool lit = x <= filled;
+    const bool full = x <= filled;
     for (int r = 0; r <= kUnits; ++r) {
       const int y = static_cast<int>(RoundHalfEven(r * static_cast<double>(p.h) / kUnits));
       if (y >= p.h) continue;
-      p.At(x, y) = r == 1 ? (lit ? light : grey) : (lit ? red : black);
+      p.At(x, y) = r == 1 ? (full ? lineLit : grey) : (full ? lit : black);
     }
   }
   MarkScreenDirty();
 }
 
+}  // namespace
+
+void DrawHPBar() {
+  Surface& p = ZandrekWin()["HPBar"].Picture;
+  if (p.Empty()) return;
+  // Without a maximum there is no share to show: the bar is all lost.
+  const double filled =
+      Player.MaxHitPoints > 0 ? static_cast<double>(p.w) / Player.MaxHitPoints * Player.HitPoints : -1.0;
+  DrawPointBar(p, {255, 51, 51}, {255, 168, 168}, filled);
+}
+
 void DrawManaBar() {
-  if (Player.MaxManaPoints <= 0) return;
-  PaintBar(ZandrekWin()["ManaBar"], {51, 51, 255}, {168, 168, 255},
-           static_cast<double>(Player.ManaPoints) / Player.MaxManaPoints);
+  Surface& p = ZandrekWin()["ManaBar"].Picture;
+  if (p.Empty()) return;
+  // Without a maximum there is no share to show: the bar is all empty.
+  const double filled =
+      Player.MaxManaPoints > 0 ? static_cast<double>(Player.ManaPoints) * p.w / Player.MaxManaPoints : -1.0;
+  DrawPointBar(p, {51, 51, 255}, {168, 168, 255}, filled);
 }
 
 void BeamMeDown() {

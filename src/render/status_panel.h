@@ -18,7 +18,9 @@ void PaintBar(Control& bar, Color colour, Color highlight, double fraction);
 // columns 0 up to the filled width red with a light line on unit row 1, the
 // rest black with a grey line. A maximum of 0 or less draws an empty bar.
 void DrawHPBar();
-// Repaints ManaBar for ManaPoints out of MaxManaPoints.
+// Repaints ManaBar for ManaPoints out of MaxManaPoints the same way in
+// blue: mana 0 leaves column 0 lit, mana below 0 or a maximum of 0 or less
+// draws it all empty.
 void DrawManaBar();
 
 // The player's sprite drawn in, one random column at a time (arrival by

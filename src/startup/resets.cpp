@@ -17,7 +17,7 @@
 #include "magic/effects.h"
 #include "magic/flags.h"
 #include "magic/projectile.h"
-#include "magic/spell_services.h"
+#include "magic/spell_book.h"
 #include "monsters/cells.h"
 #include "magic/scroll_effects.h"
 #include "monsters/turn.h"

@@ -8,6 +8,7 @@
 #include "core/timers.h"
 #include "core/vb.h"
 #include "core/windows.h"
+#include "magic/spell_book.h"
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"

@@ -11,7 +11,7 @@
 #include "player/pack.h"
 #include "render/playfield.h"
 #include "player/pack_screen.h"
-#include "magic/spell_services.h"
+#include "magic/spell_book.h"
 #include "shops/shops.h"
 
 namespace vx {
@@ -312,20 +312,20 @@ TEST_F(LetterKeyTest, DropSelectsTheFirstRowAndThePackOpensWithItsRows) {
 TEST_F(LetterKeyTest, MagicOpensTheSpellsScreenOnTheRowsLastLeft) {
   Fresh();
   Carry(3, "Beginner's Magik", "Book");
-  Window& w = CreateWindow(kSpellsWindow);
-  Control& books = w.Add("SpellBooksList", ControlKind::ListView, 0, 0, 100, 100);
-  Control& spells = w.Add("SpellsList", ControlKind::ListView, 0, 100, 100, 100);
-  books.Rows.resize(2);
-  spells.Rows.resize(4);
+  Carry(5, "Necromancer's Tome", "Book");
   SpellScreen.SavedSpellRow = 3;
   SpellScreen.SavedBookRow = 2;
   Press("DIK_M");
-  EXPECT_EQ(Recorded(), (std::vector<std::string>{"DrawBookList", "ShowSpellsScreen"}));
   EXPECT_EQ(SpellScreen.SpellRow, 3);
   EXPECT_EQ(SpellScreen.BookRow, 2);
-  EXPECT_EQ(spells.Selected, 3);
-  EXPECT_EQ(books.Selected, 2);
+  Window& w = SpellBookWindow();
+  EXPECT_EQ(w[kSpellBooksList].Selected, 2);
+  EXPECT_EQ(w[kSpellsList].Selected, 3);
+  EXPECT_EQ(ListRowText(&w[kSpellsList], 3), "Sleep I") << "the second book's spells";
+  EXPECT_TRUE(w.Visible);
+  EXPECT_EQ(w.Place, (Rect{150, 150, 1000, 640}));
   EXPECT_TRUE(Cmd.CastMode() && Screens.SpellsOpen);
+  EXPECT_EQ(MainTimers().Timer1.Interval(), kTimer1Cast);
   EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
 }
 

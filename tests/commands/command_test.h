@@ -97,9 +97,7 @@ inline void RecordCalls() {
     Record("FireAimedScroll " + Cmd.Direction);
     Cmd.Pending.Clear(PendingCommand::ScrollAim);
   };
-  Calls.ShowBookSpells = [](const std::string& book) { Record("ShowBookSpells " + book); };
   Calls.ShowInventoryScreen = [] { Record("ShowInventoryScreen"); };
-  Calls.ShowSpellsScreen = [] { Record("ShowSpellsScreen"); };
   Calls.ShowShopScreen = [] { Record("ShowShopScreen"); };
   Calls.ProcessQuaff = [] {
     Record("ProcessQuaff " + std::to_string(SelectedInvRow));
@@ -117,8 +115,6 @@ inline void RecordCalls() {
     return false;
   };
   Calls.LearnNewSpell = [] { Record("LearnNewSpell"); };
-  Calls.DrawBookList = [] { Record("DrawBookList"); };
-  Calls.ChosenSpell = [] { Record("ChosenSpell"); };
   Calls.LocateShop = [] {
     Record("LocateShop");
     Shops.ShopName = ShopHere();

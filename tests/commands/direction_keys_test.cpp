@@ -3,7 +3,7 @@
 #include "command_test.h"
 #include "core/screens.h"
 #include "core/windows.h"
-#include "magic/spell_services.h"
+#include "magic/spell_book.h"
 #include "player/pack_screen.h"
 #include "dungeon/doors.h"
 #include "platform/ui.h"
@@ -85,7 +85,7 @@ TEST_F(DirectionKeyTest, TheFirstWaitingCommandInTheFixedOrderIsServed) {
   const Screen screens[] = {
       {[] { Screens.InventoryOpen = true; }, "up", DA::ScreenUpDown, kInventoryWindow},
       {[] { Screens.InventoryOpen = true; }, "down", DA::ScreenUpDown, kInventoryWindow},
-      {[] { Screens.SpellsOpen = true; SpellScreen.BookListFocus = true; }, "down", DA::ScreenUpDown, kSpellsWindow},
+      {[] { Screens.SpellsOpen = true; SpellScreen.BooksFocus = true; }, "down", DA::ScreenUpDown, kSpellsWindow},
       {[] { Screens.SpellsOpen = true; }, "up", DA::ScreenUpDown, kSpellsWindow},
       {[] { Screens.SpellsOpen = true; }, "left", DA::ScreenLeftRight, kSpellsWindow},
       {[] { Screens.SpellsOpen = true; }, "right", DA::ScreenLeftRight, kSpellsWindow},
@@ -246,35 +246,40 @@ TEST_F(DirectionKeyTest, ListScreensWrapTheirSelection) {
   EXPECT_EQ(spells.TopRow, 1) << "the spell list is not scrolled";
   EXPECT_TRUE(Recorded().empty());
 
-  SpellScreen.BookListFocus = true;
+  SpellScreen.BooksFocus = true;
   SpellScreen.BookRow = 1;
   Press("DIK_NUMPAD8");
   EXPECT_EQ(SpellScreen.BookRow, 2);
   EXPECT_EQ(books.Selected, 2);
-  EXPECT_TRUE(spells.Rows.empty()) << "the old book's spells are gone";
-  EXPECT_EQ(Recorded(), std::vector<std::string>{"ShowBookSpells Necromancer's Tome"});
+  ASSERT_EQ(spells.Rows.size(), 8u) << "the old book's spells are gone";
+  EXPECT_EQ(spells.Rows.front().Text, "Lightning Bolt");
+  EXPECT_EQ(spells.Rows.back().Text, "Stone to Mud");
 }
 
 TEST_F(DirectionKeyTest, LeftAndRightMoveTheSpellsScreensFocus) {
   Control& books = AddList(kSpellsWindow, "SpellBooksList", {"Beginner's Magik", "Necromancer's Tome"});
   Control& spells = AddList(kSpellsWindow, "SpellsList", {"Magic Missile", "Phase Door"});
   Screens.SpellsOpen = true;
-  SpellScreen.BookListFocus = true;
+  SpellScreen.BooksFocus = true;
   SpellScreen.SpellRow = 2;
   SpellScreen.BookRow = 2;
   Press("DIK_RIGHT");
   EXPECT_EQ(spells.Selected, 1);
   EXPECT_EQ(FindWindow(kSpellsWindow)->Focus, &spells);
-  EXPECT_FALSE(SpellScreen.BookListFocus);
+  EXPECT_FALSE(SpellScreen.BooksFocus);
+  EXPECT_EQ(SpellScreen.SpellRow, 1) << "the row follows the selection";
   Press("DIK_NUMPAD4");
   EXPECT_EQ(books.Selected, 1);
   EXPECT_EQ(FindWindow(kSpellsWindow)->Focus, &books);
-  EXPECT_TRUE(SpellScreen.BookListFocus);
-  EXPECT_TRUE(spells.Rows.empty());
-  EXPECT_EQ(Recorded(), std::vector<std::string>{"ShowBookSpells Beginner's Magik"});
-  EXPECT_EQ(SpellScreen.SpellRow, 2) << "the remembered rows stay";
-  EXPECT_EQ(SpellScreen.BookRow, 2);
+  EXPECT_TRUE(SpellScreen.BooksFocus);
+  ASSERT_EQ(spells.Rows.size(), 8u) << "the first book's spells, in place of the old ones";
+  EXPECT_EQ(spells.Rows.front().Text, "Magic Missile");
+  EXPECT_EQ(SpellScreen.BookRow, 1);
   EXPECT_EQ(Player.PlayerX, 60);
+  // Up from the first book wraps to the last, as the rows now agree.
+  Press("DIK_UP");
+  EXPECT_EQ(SpellScreen.BookRow, 2);
+  EXPECT_EQ(books.Selected, 2);
 }
 
 TEST_F(DirectionKeyTest, ABlockedStepIsASilentTurn) {

@@ -9,7 +9,7 @@
 #include "player/pack.h"
 #include "render/walk.h"
 #include "savegame/save_screen.h"
-#include "magic/spell_services.h"
+#include "magic/spell_book.h"
 #include "shops/shops.h"
 
 namespace vx {
@@ -52,13 +52,22 @@ class FunctionKeyTest : public CommandTest {
 };
 
 TEST_F(FunctionKeyTest, SpaceInTheSpellsAndShopScreens) {
-  // The spells screen remembers both rows for the next M.
+  // The spells screen remembers both rows for the next M, then takes the
+  // spell of the selected row.
+  Inventory[1].Name = Inventory[1].Type = "Book";
+  Inventory[2].Name = "Necromancer's Tome";
+  Inventory[4].Name = "Beginner's Magik";
+  Inventory[2].Type = Inventory[4].Type = "Book";
+  Player.ExpLevel = 40;
+  Player.SpellsToLearn = 1;
+  DrawBookList();
   Screens.SpellsOpen = true;
   Cmd.Pending.Set(PendingCommand::Learn);
-  SpellList("SpellsList", 4, 3);
-  SpellList("SpellBooksList", 2, 2);
+  SpellBooksListView()->Selected = 2;
+  SpellsListView()->Selected = 3;
   Press("DIK_SPACE");
-  EXPECT_EQ(Recorded(), std::vector<std::string>{"ChosenSpell"});
+  EXPECT_EQ(LastMessage(), ">You have learned the spell of Sleep I") << "the spells shown are the first book's";
+  EXPECT_FALSE(Screens.SpellsOpen);
   EXPECT_EQ(SpellScreen.SpellRow, 3);
   EXPECT_EQ(SpellScreen.BookRow, 2);
   EXPECT_EQ(SpellScreen.SavedSpellRow, 3);
@@ -68,9 +77,13 @@ TEST_F(FunctionKeyTest, SpaceInTheSpellsAndShopScreens) {
 
   // An empty spell list falls through to the shop: nothing here.
   Recorded().clear();
+  MessageLines = {};
+  Screens.SpellsOpen = true;
   SpellList("SpellsList", 0, 0);
   Press("DIK_SPACE");
   EXPECT_TRUE(Recorded().empty());
+  EXPECT_TRUE(MessagesShown().empty());
+  EXPECT_TRUE(Screens.SpellsOpen);
   Screens.SpellsOpen = false;
 
   // The shop trades on its selected row and pauses; an empty list refuses.

@@ -32,7 +32,7 @@
 #include "startup/startup.h"
 #include "player/pack_screen.h"
 #include "magic/effects.h"
-#include "magic/spell_services.h"
+#include "magic/spell_book.h"
 #include "shops/shops.h"
 
 namespace vx {

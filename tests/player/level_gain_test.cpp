@@ -10,7 +10,7 @@
 #include "equip_fixture.h"
 #include "kit/scripted_random.h"
 #include "magic/effects.h"
-#include "magic/spell_services.h"
+#include "magic/spell_book.h"
 #include "player/regeneration.h"
 
 namespace vx {
@@ -179,6 +179,19 @@ TEST_F(LevelGainTest, NewSpellPicksFollowTheLevel) {
   EXPECT_TRUE(MessagesShown().empty());
 }
 
+TEST_F(LevelGainTest, SpellsAllowedFollowTheLevelOnlyWithIntelligenceOfSevenOrMore) {
+  struct Case {
+    int16_t maxInt, level, allowed;
+  } cases[] = {{6, 1, 0}, {6, 40, 0}, {3, 12, 0}, {7, 5, 5}, {7, 1, 1}, {18, 40, 40}};
+  for (const Case& c : cases) {
+    Player.MaxINT = c.maxInt;
+    Player.INT = 18;  // the permanent value decides, not the current one
+    Player.ExpLevel = c.level;
+    UpdateSpellsAllowed();
+    EXPECT_EQ(Player.SpellsAllowed, c.allowed) << "INT " << c.maxInt << ", level " << c.level;
+  }
+}
+
 TEST_F(LevelGainTest, ForgottenSpellsComeBackBeforeNewPicks) {
   LearnedSpells[2] = "Phase Door";
   SpellTable[3].Learned = true;
@@ -242,7 +255,7 @@ TEST_F(LevelGainTest, LearningNeedsABookAndAPick) {
   EXPECT_TRUE(Cmd.LearnMode());
   EXPECT_TRUE(Screens.SpellsOpen);
   EXPECT_EQ(MainTimers().Timer1.Interval(), kTimer1Pack);
-  EXPECT_EQ(SpellBooksList.Count(), 1);
+  EXPECT_EQ(ListRowCount(SpellBooksListView()), 1);
   Window* w = FindWindow(kSpellsWindow);
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->Visible);

@@ -11,7 +11,7 @@
 #include "core/timers.h"
 #include "startup/main_window.h"
 #include "shops/shops.h"
-#include "magic/spell_services.h"
+#include "magic/spell_book.h"
 
 namespace vx {
 namespace {
