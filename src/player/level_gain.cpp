@@ -25,9 +25,40 @@ constexpr int kLearnedSpellEntries = 16;
 
 int16_t RiseForLevel(int16_t level) { return level <= 2 ? level : static_cast<int16_t>(level - 1); }
 
-}  // namespace
+// The spell picks of the level; `told` shows what they bring.
+void PickNewSpells(bool told) {
+  PlayerState& p = Player;
+  UpdateSpellsAllowed();
+  if (p.SpellsAllowed <= 0) p.SpellsAllowed = 1;
+  Store16(p.SpellsToLearn, static_cast<long long>(p.SpellsAllowed) - p.SpellsKnown);
+  if (p.SpellsToLearn <= 0 || p.SpellsKnown >= kLearnedSpellEntries) {
+    if (p.SpellsKnown == kLearnedSpellEntries) p.SpellsToLearn = 0;
+    return;
+  }
+  if (!HasForgottenSpell()) {
+    if (told) ShowMessage(">You may learn a new spell !", "Brown");
+    return;
+  }
+  const int steps = p.SpellsToLearn;
+  for (int step = 0; step < steps && p.SpellsKnown < kLearnedSpellEntries; ++step) {
+    ++p.SpellsKnown;
+    const std::string& name = LearnedSpells[p.SpellsKnown];
+    if (!name.empty()) {
+      SpellFx.CurrentEffect = name;
+      const int16_t k = FindSpellIndex();
+      if (k >= 1) SpellTable[k].Forgotten = false;
+      if (told) ShowMessage(">Old memories come back to you !", "Brown");
+    } else {
+      --p.SpellsKnown;
+      if (told) ShowMessage(">You may learn a new spell !", "Brown");
+    }
+  }
+  Store16(p.SpellsToLearn, static_cast<long long>(p.SpellsAllowed) - p.SpellsKnown);
+  // With all sixteen entries known there is nothing left to pick.
+  if (p.SpellsKnown >= kLearnedSpellEntries) p.SpellsToLearn = 0;
+}
 
-void GainLevel() {
+void RiseLevel(bool shown) {
   PlayerState& p = Player;
   if (p.ExpLevel >= kMaxExpLevel) return;
   ++p.ExpLevel;
@@ -35,12 +66,14 @@ void GainLevel() {
     p.ExpPoints = ExpTable[p.ExpLevel];
     ShowLabels({{"Exp", std::to_string(p.ExpPoints), {}}});
   }
-  ShowMessage(">Welcome to Level " + std::to_string(p.ExpLevel), "Brown");
-  DrawStardust(View.PFPlayerX, View.PFPlayerY);
-  BlitPrimSurf();
-  Wait(300);
-  MakePlayfield();
-  BlitPrimSurf();
+  if (shown) {
+    ShowMessage(">Welcome to Level " + std::to_string(p.ExpLevel), "Brown");
+    DrawStardust(View.PFPlayerX, View.PFPlayerY);
+    BlitPrimSurf();
+    Wait(300);
+    MakePlayfield();
+    BlitPrimSurf();
+  }
   RaiseMaxHP();
   RaiseMaxMana();
   p.HPRegenCount = 0;
@@ -48,8 +81,14 @@ void GainLevel() {
   DrawHPBar();
   DrawManaBar();
   ShowLabels({{"PlayerLevel", std::to_string(p.ExpLevel), {}}, {"PlayerTitle", TitleOf(p.ExpLevel), {}}});
-  CheckNewSpells();
+  PickNewSpells(shown);
 }
+
+}  // namespace
+
+void GainLevel() { RiseLevel(true); }
+
+void GainLevelQuietly() { RiseLevel(false); }
 
 void RaiseMaxHP() {
   Store16(Player.MaxHitPoints, static_cast<long long>(Player.MaxHitPoints) + RiseForLevel(Player.ExpLevel));
@@ -61,37 +100,7 @@ void RaiseMaxMana() {
   ShowLabels({{"MaxMana", MaxPointsCaption(Player.MaxManaPoints), {}}});
 }
 
-void CheckNewSpells() {
-  PlayerState& p = Player;
-  UpdateSpellsAllowed();
-  if (p.SpellsAllowed <= 0) p.SpellsAllowed = 1;
-  Store16(p.SpellsToLearn, static_cast<long long>(p.SpellsAllowed) - p.SpellsKnown);
-  if (p.SpellsToLearn <= 0 || p.SpellsKnown >= kLearnedSpellEntries) {
-    if (p.SpellsKnown == kLearnedSpellEntries) p.SpellsToLearn = 0;
-    return;
-  }
-  if (!HasForgottenSpell()) {
-    ShowMessage(">You may learn a new spell !", "Brown");
-    return;
-  }
-  const int steps = p.SpellsToLearn;
-  for (int step = 0; step < steps && p.SpellsKnown < kLearnedSpellEntries; ++step) {
-    ++p.SpellsKnown;
-    const std::string& name = LearnedSpells[p.SpellsKnown];
-    if (!name.empty()) {
-      SpellFx.CurrentEffect = name;
-      const int16_t k = FindSpellIndex();
-      if (k >= 1) SpellTable[k].Forgotten = false;
-      ShowMessage(">Old memories come back to you !", "Brown");
-    } else {
-      --p.SpellsKnown;
-      ShowMessage(">You may learn a new spell !", "Brown");
-    }
-  }
-  Store16(p.SpellsToLearn, static_cast<long long>(p.SpellsAllowed) - p.SpellsKnown);
-  // With all sixteen entries known there is nothing left to pick.
-  if (p.SpellsKnown >= kLearnedSpellEntries) p.SpellsToLearn = 0;
-}
+void CheckNewSpells() { PickNewSpells(true); }
 
 bool HasForgottenSpell() {
   for (int i = 1; i <= kMaxSpells; ++i)

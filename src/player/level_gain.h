@@ -9,6 +9,9 @@ namespace vx {
 // new maxima, the labels and bars, then CheckNewSpells. Nothing at level 40,
 // the last of the tables.
 void GainLevel();
+// The same rise without its show (the messages, the sparkle and its wait):
+// for a character prepared before its first level is built.
+void GainLevelQuietly();
 // MaxHitPoints / MaxManaPoints grow by the level (2 or less) or the level - 1.
 void RaiseMaxHP();
 void RaiseMaxMana();

@@ -13,6 +13,7 @@
 #include "platform/sound.h"
 #include "player/new_character.h"
 #include "player/player.h"
+#include "player/test_start.h"
 #include "render/messages.h"
 #include "render/status_panel.h"
 #include "render/story.h"
@@ -75,8 +76,10 @@ void StartClick() {
   NewPlayerCursorTimer().SetEnabled(false);
   PlaySound("Button");
   InitNewPlayer();
+  ApplyTestStartCharacter();
   ResetDisplayFlags();
   BuildLevel();
+  FinishTestStart();
   Screens.CreatingPlayer = false;
   Screens.GameRunning = true;
   Sys().ShowPointer(false);

@@ -31,6 +31,7 @@
 #include "player/pack_screen.h"
 #include "player/player.h"
 #include "player/screens.h"
+#include "player/test_start.h"
 #include "render/light.h"
 #include "render/messages.h"
 #include "render/playfield.h"
@@ -55,6 +56,7 @@ void ResetRun() {
   PackCalls = GamePackCalls();
   ScreenOrder = GameScreenOrder();
   NewPlayerScreen = NewPlayerScreenState{};
+  TestStart = TestStartState{};
   NewPlayerCursorTimer().SetEnabled(false);
   Gen = GenState{};
   View = ViewState{};

@@ -23,6 +23,7 @@
 #include "player/inventory_window.h"
 #include "player/pack.h"
 #include "player/player.h"
+#include "player/test_start.h"
 #include "render/playfield.h"
 #include "render/quit_dialog.h"
 #include "render/status_panel.h"
@@ -62,9 +63,10 @@ GameDriver::~GameDriver() {
   g_faults = nullptr;
 }
 
-void GameDriver::StartNewGame(uint64_t seed) {
+void GameDriver::StartNewGame(uint64_t seed, std::string_view testStart) {
   ResetAll();
   WatchDispatchFaults();
+  if (!testStart.empty()) SetTestStart(testStart);
   // The whole program from its start: splash, start menu, character
   // creation, the village. The random source keeps the driver's seed.
   sys_->programFolder = VEXHOLM_SOURCE_DIR "/media";

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scripted_platform.h"
@@ -35,7 +36,8 @@ class GameDriver {
   // A new game in the village, its random source seeded with `seed`: the
   // program starts, New Game, a name, Roll and Start, as a player would. The
   // keys pressed and the faults seen count on over the driver's games.
-  void StartNewGame(uint64_t seed);
+  // `testStart` is what the program would read from VEXHOLM_TEST_START.
+  void StartNewGame(uint64_t seed, std::string_view testStart = {});
   // A left click in the middle of a window's control.
   void ClickOn(const char* window, const char* control);
   // The level of `depth` built and shown at once, as a fall would (tests
