@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -41,22 +40,21 @@ class MapBeamTest : public CombatTest {
   }
   void TearDown() override { Recorded().clear(); }
 
-  // A level of the rows with the player on '@'; "k" a kobold, "g" a pewter
-  // golem, "c" a trapped chest, "s" a dagger on the floor.
+  // A level of the rows with the player on '@'; "k" a kobold, "c" a trapped
+  // chest, "s" a dagger on the floor.
   BuiltFixture Build(const std::vector<std::string>& rows, int left, int top, int16_t depth = 5) {
     LevelFixture f;
     f.rows = rows;
     f.left = left;
     f.top = top;
     f.allSeen = true;
-    f.legend = {{'k', {true, "Kobold"}},
-                {'g', {true, "Pewter Golem"}},
-                {'c', {false, "Chest"}},
-                {'s', {false, "Dagger (Bodkin)"}}};
+    f.legend = {{'k', {true, "Kobold"}}, {'c', {false, "Chest"}}, {'s', {false, "Dagger (Bodkin)"}}};
     const BuiltFixture b = BuildFixtureLevel(f);
-    for (int c : b.objects.count('c') ? b.objects.at('c') : std::vector<int>{}) {
-      ObjectAt(static_cast<int16_t>(c)).TrapName = "Poison Gas";
-      ObjectAt(static_cast<int16_t>(c)).TrapState = "Primed";
+    if (const auto chests = b.objects.find('c'); chests != b.objects.end()) {
+      for (int c : chests->second) {
+        ObjectAt(static_cast<int16_t>(c)).TrapName = "Poison Gas";
+        ObjectAt(static_cast<int16_t>(c)).TrapState = "Primed";
+      }
     }
     World.CurrentDepth = depth;
     PlaceAndCentre(b.playerX, b.playerY);
