@@ -5,6 +5,7 @@
 #include "dungeon/level.h"
 #include "dungeon/level_effects.h"
 #include "magic/bolts.h"
+#include "magic/map_beams.h"
 #include "magic/spells.h"
 #include "platform/sound.h"
 #include "player/player.h"
@@ -113,6 +114,10 @@ EffectCatalogue GameEffects() {
   c[Effect::DropVomit] = DropVomitRow;
   c[Effect::CastMagicMissile] = static_cast<EffectRoutine>(CastMagicMissile);
   c[Effect::ConfuseMonsterBolt] = ConfuseMonsterBolt;
+  c[Effect::TrapDoorDestruction] = TrapDoorDestruction;
+  c[Effect::DoorCreation] = DoorCreation;
+  c[Effect::StoneToMud] = StoneToMud;
+  c[Effect::DisarmingBeam] = DisarmingBeam;
   c[Effect::TeleportMonster] = WakeCaster;
   c[Effect::TeleportPlayer] = CollapsingPortal;
   c[Effect::ConfuseMonsters] = ShiningAura;

@@ -131,12 +131,10 @@ void PromptRemoveCurse(const EffectArgs&) {
   Wait(1000);
 }
 
-// Wands and aimed scrolls come with the rest of the magic; until then each
-// command is used up without an effect.
+// Wands come with the rest of the magic; until then the command is used up
+// without an effect.
 
 void ZapWandStaff() { Cmd.Pending.Clear(PendingCommand::Aim); }
-
-void FireAimedScroll() { Cmd.Pending.Clear(PendingCommand::ScrollAim); }
 
 const SpellEffectRow* FindSpellEffect(std::string_view spell) {
   for (const SpellEffectRow& r : kSpellEffects)
