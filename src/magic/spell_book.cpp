@@ -52,6 +52,9 @@ constexpr std::string_view kBlocks[] = {
     "DIK_K",       "DIK_O",       "DIK_P",       "DIK_Q",       "DIK_R",       "DIK_S",     "DIK_T",
     "DIK_U",       "DIK_W",       "DIK_GRAVE",   "DIK_1  On main keyboard",    "DIK_F1",    "DIK_F2",
     "DIK_F5",      "DIK_F8",      "DIK_LCTRL",   "DIK_RCTRL",
+    // M and L would open the book again in the other mode, leaving a cast
+    // or a learning behind it with nothing to end it.
+    "DIK_M",       "DIK_L",
 };
 
 const SpellBook* FindBook(std::string_view name) {

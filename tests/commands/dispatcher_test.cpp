@@ -161,7 +161,7 @@ TEST_F(DispatcherTest, AnOpenScreenStopsTheKeysItGuardsWithoutATurnOrADraw) {
       {"DIK_NUMPAD5", "HKIPS"}, {"DIK_NUMPAD7", "HKAIPS"}, {"DIK_NUMPAD9", "HKAIPS"}, {"DIK_NUMPAD1", "HKAIPS"},
       {"DIK_NUMPAD3", "HKAIPS"}, {"DIK_A", "HK"},   {"DIK_B", "HK"},     {"DIK_C", "HK"},     {"DIK_D", "HK"},
       {"DIK_E", "HKSP"},     {"DIK_F", ""},         {"DIK_G", "HK"},     {"DIK_H", ""},       {"DIK_I", "HK"},
-      {"DIK_J", "HKP"},      {"DIK_K", "HSP"},      {"DIK_L", "HKIS"},   {"DIK_M", "HKIS"},   {"DIK_O", "HKISP"},
+      {"DIK_J", "HKP"},      {"DIK_K", "HSP"},      {"DIK_L", "HKISP"},  {"DIK_M", "HKISP"},   {"DIK_O", "HKISP"},
       {"DIK_P", "HKISP"},    {"DIK_Q", "HKISP"},    {"DIK_R", "HKISP"},  {"DIK_S", "HKIP"},   {"DIK_T", "HKISP"},
       {"DIK_U", "HKISP"},    {"DIK_W", "HKISP"},    {"DIK_X", ""},       {"DIK_ESC", ""},     {"DIK_GRAVE", "HKISP"},
       {"DIK_1  On main keyboard", "HKISP"}, {"DIK_F1", "KISP"}, {"DIK_F2", "HKISP"}, {"DIK_F5", "HKISP"},

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "commands/calls.h"
 #include "commands/dispatcher.h"
@@ -169,6 +170,13 @@ struct SoakCount {
   int keys = 0, walkedTo = 0, setDown = 0, setDownAfterDeaths = 0;
 };
 
+// Every other seed plays a seasoned mage who knows every spell of both books
+// and has the mana to cast them, so the keys cast each spell in every
+// direction; the others play a new character.
+std::string_view Character(uint64_t seed) {
+  return seed % 2 == 0 ? "level=25;spells=all;item=Necromancer's Tome;mana=400" : "";
+}
+
 bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, SoakCount& total) {
   GameDriver game;
   struct Count {
@@ -180,7 +188,7 @@ bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, SoakCount& tot
       total.setDown += game.StairsSetDownOn();
     }
   } count{game, total};
-  game.StartNewGame(seed);
+  game.StartNewGame(seed, Character(seed));
   KeyChooser keys{seed * 7919 + 1};
   auto check = [&](const char* where) {
     const auto problems = game.Problems();
@@ -207,7 +215,7 @@ bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, SoakCount& tot
       game.AnswerDialogs();
       if (!check(where)) return false;
       // A death sends the game back to the start menu: a new one begins.
-      if (game.GameOver()) game.StartNewGame(seed + static_cast<uint64_t>(game.KeysPressed()));
+      if (game.GameOver()) game.StartNewGame(seed + static_cast<uint64_t>(game.KeysPressed()), Character(seed));
     }
     return true;
   };
@@ -216,7 +224,7 @@ bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, SoakCount& tot
     const std::string where = "on the stairs to depth " + std::to_string(depth);
     bool stopped = false;
     for (int tries = 0; tries < 4 && World.CurrentDepth != depth; ++tries) {
-      if (game.GameOver()) game.StartNewGame(seed + static_cast<uint64_t>(game.KeysPressed()));
+      if (game.GameOver()) game.StartNewGame(seed + static_cast<uint64_t>(game.KeysPressed()), Character(seed));
       game.TakeStairsTo(depth, plan.walkKeys, [&] {
         if (stopAfter > 0 && game.KeysPressed() >= stopAfter) stopped = true;
         return !stopped && check(where.c_str());
@@ -226,7 +234,7 @@ bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, SoakCount& tot
     // The monsters fight: a player who keeps dying on the way is set down on
     // the level, so every depth is still played.
     if (World.CurrentDepth != depth) {
-      if (game.GameOver()) game.StartNewGame(seed + static_cast<uint64_t>(game.KeysPressed()));
+      if (game.GameOver()) game.StartNewGame(seed + static_cast<uint64_t>(game.KeysPressed()), Character(seed));
       game.GoToDepth(depth);
       ++total.setDownAfterDeaths;
     }
