@@ -4,7 +4,9 @@
 #include "core/state.h"
 #include "dungeon/level.h"
 #include "dungeon/level_effects.h"
+#include "magic/balls.h"
 #include "magic/bolts.h"
+#include "magic/lightning_frost.h"
 #include "magic/spells.h"
 #include "platform/sound.h"
 #include "player/player.h"
@@ -113,6 +115,9 @@ EffectCatalogue GameEffects() {
   c[Effect::DropVomit] = DropVomitRow;
   c[Effect::CastMagicMissile] = static_cast<EffectRoutine>(CastMagicMissile);
   c[Effect::ConfuseMonsterBolt] = ConfuseMonsterBolt;
+  c[Effect::CastStinkingCloud] = CastStinkingCloud;
+  c[Effect::FireLightningBolt] = FireLightningBolt;
+  c[Effect::FireFrostBolt] = FireFrostBolt;
   c[Effect::TeleportMonster] = WakeCaster;
   c[Effect::TeleportPlayer] = CollapsingPortal;
   c[Effect::ConfuseMonsters] = ShiningAura;
