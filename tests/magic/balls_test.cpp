@@ -20,6 +20,7 @@
 #include "monsters/cells.h"
 #include "monsters/combat_test.h"
 #include "platform/display.h"
+#include "platform/events.h"
 #include "platform/sound.h"
 #include "render/playfield.h"
 
@@ -292,6 +293,57 @@ TEST_F(BallTest, KillsAreHeardAsScreamsAndPaidForWithoutDeathLinesOfTheirOwn) {
     EXPECT_EQ(Blast.BlastHits[0].PFx, View.PFPlayerX + 3);
     EXPECT_EQ(Combat.DamageText, "-4");
     EXPECT_EQ(Combat.MonsterNumberY, (View.PFPlayerY + 1 - 1) * 32);
+  }
+}
+
+TEST_F(BallTest, AWinningKillEndsTheBurstWhereItIs) {
+  const int troll = AddTarget("Preacher Troll", 59, 35, 2);
+  const int orc = AddTarget("Orc", 60, 35, 30);
+  {
+    ActionScope action;
+    CastCloud({1, 1});
+    EXPECT_TRUE(Combat.VictoryQueued);
+  }
+  EXPECT_EQ(Mon(troll).State, "Dead");
+  EXPECT_EQ(Mon(orc).HP, 30) << "the burst went no further";
+  EXPECT_EQ(Mon(orc).State, "Asleep");
+  EXPECT_TRUE(MessagesShown().empty());
+  EXPECT_TRUE(sys->sleeps.empty());
+  EXPECT_EQ(sys->played, Sounds({"Light", "Explosion"}));
+}
+
+TEST_F(BallTest, ADevicesCloudTakesTheSpellsDiceAndNameAndAShortOneFadesUnburst) {
+  struct Case {
+    const char* what;
+    int16_t range;
+    std::vector<long long> rolls;
+    std::vector<std::string> messages;
+    std::vector<int> sounds;
+  } cases[] = {
+      {"bursting at the wall", 16, {3, 4},
+       {">The Stinking Cloud envelops a creature.|Red", ">There is a scream of agony !|Red"},
+       Sounds({"Light", "Explosion", "MonsterDies"})},
+      {"flying its whole range", 3, {}, {}, Sounds({"Light"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Level.MonsterList.resize(1);
+    Level.MonstCount = 0;
+    const int kobold = AddTarget("Kobold", 60, 35, 7);
+    Learn("Kobold");
+    SpellFx.CurrentEffect.clear();
+    SpellFx.ChosenSpellIndex = 1;
+    ScrollFx.SpellRange = c.range;
+    Quiet();
+    {
+      ScriptedRandom r(c.rolls);
+      RunEffect(Effect::CastStinkingCloud, PlayerEffect(EffectSource::Wand));
+    }
+    EXPECT_EQ(MessagesShownInColour(), c.messages);
+    EXPECT_EQ(sys->played, c.sounds);
+    EXPECT_EQ(Mon(kobold).State, c.rolls.empty() ? "Asleep" : "Dead");
+    EXPECT_EQ(SpellFx.CurrentEffect, "") << "the device's own name is left as it was";
+    EXPECT_EQ(SpellFx.ChosenSpellIndex, kCloud);
   }
 }
 
