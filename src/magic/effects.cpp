@@ -4,8 +4,10 @@
 #include "core/state.h"
 #include "dungeon/level.h"
 #include "dungeon/level_effects.h"
+#include "magic/balls.h"
 #include "magic/bolts.h"
 #include "magic/map_beams.h"
+#include "magic/lightning_frost.h"
 #include "magic/spells.h"
 #include "platform/sound.h"
 #include "player/player.h"
@@ -118,6 +120,9 @@ EffectCatalogue GameEffects() {
   c[Effect::DoorCreation] = DoorCreation;
   c[Effect::StoneToMud] = StoneToMud;
   c[Effect::DisarmingBeam] = DisarmingBeam;
+  c[Effect::CastStinkingCloud] = CastStinkingCloud;
+  c[Effect::FireLightningBolt] = FireLightningBolt;
+  c[Effect::FireFrostBolt] = FireFrostBolt;
   c[Effect::TeleportMonster] = WakeCaster;
   c[Effect::TeleportPlayer] = CollapsingPortal;
   c[Effect::ConfuseMonsters] = ShiningAura;

@@ -1,12 +1,16 @@
 // Flags of the monster-spell, detection and remove-curse code.
 #pragma once
 
+#include <string>
+
 namespace vx {
 
 // Wiped with the game.
 struct MagicFlags {
   bool MonsterSpellCast = false;
   bool MonsterCasting = false;
+  // The breath being breathed: "Lightning", "Gas", "Acid", "Frost" or "Fire".
+  std::string BreathElement;
   bool MonsterSpellTurn = false;
   bool DetectInvisibleMode = false;
   bool MonstersDetected = false;

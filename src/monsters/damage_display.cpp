@@ -59,9 +59,14 @@ void ShowPlayerDamage() {
 void ShowMonsterDamage() {
   if (!Cmd.CastMode()) {
     const Monster& m = CurMonst();
-    Store16(Combat.MonsterNumberX, (m.PlayfieldX - 1) * kTileSize);
-    Store16(Combat.MonsterNumberY, (m.PlayfieldY - 1) * kTileSize);
+    return ShowMonsterDamageAt(Clamp16((m.PlayfieldX - 1LL) * kTileSize), Clamp16((m.PlayfieldY - 1LL) * kTileSize));
   }
+  ShowMonsterDamageAt(Combat.MonsterNumberX, Combat.MonsterNumberY);
+}
+
+void ShowMonsterDamageAt(int16_t X, int16_t Y) {
+  Combat.MonsterNumberX = X;
+  Combat.MonsterNumberY = Y;
   Combat.DamageText = std::string("-").append(std::to_string(Combat.MonsterDamage));
   DrawDamageNumber("Monster");
   BlitPrimSurf();

@@ -14,6 +14,7 @@
 #include "dungeon/loot.h"
 #include "dungeon/traps.h"
 #include "dungeon/tunnel.h"
+#include "magic/balls.h"
 #include "magic/effects.h"
 #include "magic/flags.h"
 #include "magic/projectile.h"
@@ -82,6 +83,7 @@ void ResetGame() {
   MonsterTurn = MonsterTurnState{};
   SpellFx = SpellEffectState{};
   Projectile = ProjectileState{};
+  Blast = BlastState{};
   SpellScreen = SpellScreenState{};
   Shops = ShopState{};
   TreasureMagic = TreasureMagicState{};
