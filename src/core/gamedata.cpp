@@ -160,6 +160,10 @@ std::vector<std::string> GameDataProblems(const GameDataTables& t) {
         break;
     }
   }
+  // A polymorph or a clone may make any kind: each must have its picture.
+  for (int k = 1; k <= std::min<int>(t.MonsterCount, kMaxMonsterTypes); ++k)
+    if (!t.MonsterTypes[k].Name.empty() && !hasTile(t.MonsterTypes[k].Name))
+      problems.push_back("no tile for the monster kind \"" + t.MonsterTypes[k].Name + "\"");
   if (t.SpellCount >= 1 && t.SpellTable[1].Name != "Magic Missile" && hasSpell("Magic Missile"))
     problems.push_back("spell row 1 is not \"Magic Missile\"");
   return problems;

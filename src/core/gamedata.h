@@ -263,8 +263,9 @@ struct RequiredName {
 };
 const std::vector<RequiredName>& RequiredGameDataNames();
 // One line per missing required name (and for spell row 1 not being "Magic
-// Missile"); empty when the tables serve the game. LoadGameData refuses data
-// with problems; the content checker reports them.
+// Missile", and for a monster kind with no tile of its name); empty when the
+// tables serve the game. LoadGameData refuses data with problems; the content
+// checker reports them.
 std::vector<std::string> GameDataProblems(const GameDataTables& tables);
 
 }  // namespace vx

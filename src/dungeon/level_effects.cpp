@@ -44,9 +44,13 @@ void RandomTeleport(int16_t range, const std::string& cause) {
     ++tries;
     if (answer == "Yes") break;
   }
-  PlacePlayer(Gen.FreeSquareX, Gen.FreeSquareY);
+  LandPlayerByTeleport(Gen.FreeSquareX, Gen.FreeSquareY, cause == "Trap" ? ">You hit a teleport trap !" : "");
+}
+
+void LandPlayerByTeleport(int16_t x, int16_t y, const std::string& message) {
+  PlacePlayer(x, y);
   Arrival.RecentreTeleport = true;
-  if (cause == "Trap") ShowMessage(">You hit a teleport trap !", "Red");
+  if (!message.empty()) ShowMessage(message, "Red");
   PlaySound("Teleport");
   MakePlayfield();
   BlitPrimSurf();
@@ -69,13 +73,8 @@ void PullPlayerToMonster() {
       Store16(Gen.FreeSquareY, y);
       CheckSquareFree();
       if (BuildCells.FreeSquareAnswer != "Yes") continue;
-      PlacePlayer(Gen.FreeSquareX, Gen.FreeSquareY);
-      Arrival.RecentreTeleport = true;
-      ShowMessage(">You feel a tremendous pull tearing at your very being !", "Red");
-      PlaySound("Teleport");
-      MakePlayfield();
-      Arrival.RecentreTeleport = false;
-      BeamMeDown();
+      LandPlayerByTeleport(Gen.FreeSquareX, Gen.FreeSquareY,
+                           ">You feel a tremendous pull tearing at your very being !");
       return;
     }
   }

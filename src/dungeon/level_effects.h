@@ -15,6 +15,10 @@ constexpr int kTeleportTries = 20;
 // on at least one axis. Cause "Trap" tells of it, success or failure; any
 // other cause ("Item" for a worn curse) is silent when it fails.
 void RandomTeleport(int16_t range, const std::string& cause);
+// The one way a teleport sets the player down: on (x, y), the view
+// re-centred there, `message` (none when empty) in red, the "Teleport"
+// sound and the arrival drawn in.
+void LandPlayerByTeleport(int16_t x, int16_t y, const std::string& message);
 // A monster's spell: the player lands on the first free "Floor" square
 // diagonally next to monster CurMonstPoint; nothing when none is free.
 void PullPlayerToMonster();

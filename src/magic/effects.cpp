@@ -5,10 +5,12 @@
 #include "dungeon/level.h"
 #include "dungeon/level_effects.h"
 #include "magic/balls.h"
+#include "magic/beams.h"
 #include "magic/bolts.h"
 #include "magic/map_beams.h"
 #include "magic/lightning_frost.h"
 #include "magic/spells.h"
+#include "magic/teleportation.h"
 #include "platform/sound.h"
 #include "player/player.h"
 #include "render/messages.h"
@@ -52,18 +54,9 @@ constexpr std::string_view kSourceNames[] = {
 static_assert(std::size(kSourceNames) == static_cast<size_t>(EffectSource::Drunkenness) + 1, "one name per source");
 
 // The least bodies: what each effect not built yet does today. Most do
-// nothing; a teleport's portal collapses, a summons in the village is
-// prevented, the monsters' confusion shows its aura, and a thief's smoke
-// only wakes it (which the real move does too), so the item is used up and
-// the game goes on.
+// nothing; a summons in the village is prevented and the monsters'
+// confusion shows its aura, so the item is used up and the game goes on.
 void Nothing(const EffectArgs&) {}
-
-void CollapsingPortal(const EffectArgs&) { ShowMessage(">The portal has collapsed !", "Red"); }
-
-void WakeCaster(const EffectArgs& a) {
-  if (a.Caster >= 0 && static_cast<size_t>(a.Caster) < Level.MonsterList.size())
-    Level.MonsterList[static_cast<size_t>(a.Caster)].SleepCount = 0;
-}
 
 void ShiningAura(const EffectArgs&) {
   PlaySound("EventHigh");
@@ -123,8 +116,16 @@ EffectCatalogue GameEffects() {
   c[Effect::CastStinkingCloud] = CastStinkingCloud;
   c[Effect::FireLightningBolt] = FireLightningBolt;
   c[Effect::FireFrostBolt] = FireFrostBolt;
-  c[Effect::TeleportMonster] = WakeCaster;
-  c[Effect::TeleportPlayer] = CollapsingPortal;
+  c[Effect::TeleportMonster] = static_cast<EffectRoutine>(TeleportMonster);
+  c[Effect::TeleportPlayer] = TeleportPlayer;
+  c[Effect::LightBeam] = LightBeam;
+  c[Effect::HealMonsterBeam] = HealMonsterBeam;
+  c[Effect::HasteMonsterBeam] = HasteMonsterBeam;
+  c[Effect::SlowMonsterBeam] = SlowMonsterBeam;
+  c[Effect::SleepMonsterBolt] = SleepMonsterBolt;
+  c[Effect::TeleportAwayBeam] = TeleportAwayBeam;
+  c[Effect::CloneMonster] = CloneMonster;
+  c[Effect::PolymorphMonster] = PolymorphMonster;
   c[Effect::ConfuseMonsters] = ShiningAura;
   c[Effect::SummonMonsters] = PreventedMonsters;
   c[Effect::SummonUndead] = PreventedUndead;

@@ -97,11 +97,7 @@ bool Breed() {
     return false;
   }
 
-  // Linking may move the list: the breeder is looked up after it.
-  Monster& copy = LinkNewMonster();
-  CopyBreeder(copy, CurMonst(), x, y);
-  NoteMonsterAdded(x, y);
-  Level.MonstCount = Clamp16(static_cast<long long>(std::max<int16_t>(Level.MonstCount, 1)) + 1);
+  AppendMonsterCopy(World.CurMonstPoint, x, y);
   Store16(Level.LevelMonsterTotal, Level.LevelMonsterTotal + 1);
   MonsterTurn.MovesUnseen = true;
   RedrawAfterMonsterMove();
@@ -128,6 +124,17 @@ void PickUp() {
 }
 
 }  // namespace
+
+int16_t AppendMonsterCopy(int16_t index, int16_t x, int16_t y) {
+  if (index < 1 || static_cast<size_t>(index) >= Level.MonsterList.size()) return 0;
+  const auto n = static_cast<int16_t>(std::max<int16_t>(Level.MonstCount, 1));
+  // Linking may move the list: the original is looked up after it.
+  Monster& copy = LinkNewMonster();
+  CopyBreeder(copy, Level.MonsterList[static_cast<size_t>(index)], x, y);
+  NoteMonsterAdded(x, y);
+  Level.MonstCount = Clamp16(static_cast<long long>(n) + 1);
+  return n;
+}
 
 void MonsterMultiply() {
   const long long index = World.CurMonstPoint;

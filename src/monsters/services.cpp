@@ -72,6 +72,12 @@ bool BlockingObjectAtXY(long long x, long long y) {
   return false;
 }
 
+bool IsFreeCell(long long x, long long y) {
+  if (!LevelMapGrid::IsOnMap(x, y) || !Level.LevelMap(x, y).Passable) return false;
+  if (x == Player.PlayerX || y == Player.PlayerY) return false;
+  return !BlockingObjectAtXY(x, y) && !MonsterAtXY(x, y);
+}
+
 namespace {
 
 const Monster* CurrentMonster() {

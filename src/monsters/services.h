@@ -43,6 +43,10 @@ void MarkMonsterKnown();
 
 // An object 1..last of the level with Passable exactly "No" lies on (x, y).
 bool BlockingObjectAtXY(long long x, long long y);
+// A square a new monster may be put on: on the map and passable, neither in
+// the player's column nor in the player's row, no blocking object there and
+// no monster of the chain on it.
+bool IsFreeCell(long long x, long long y);
 
 // Distance from monster CurMonstPoint to the player: the larger of the column
 // and row differences, and 1 for a neighbour (or the same square).

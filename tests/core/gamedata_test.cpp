@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 #include "core/gamedata_reader.h"
@@ -85,6 +86,15 @@ TEST_F(GameDataTest, ShippedDataServesEveryNameTheGameLooksUp) {
   for (const auto& n : NamedTileNames()) EXPECT_NE(t.NamedTiles.*n.Field, 0) << n.Name;
   std::set<std::string> names;
   for (int i = 1; i <= t.TileCount; ++i) EXPECT_TRUE(names.insert(t.TileTable[i].Name).second) << t.TileTable[i].Name;
+}
+
+TEST_F(GameDataTest, AMonsterKindWithoutItsPictureIsAProblem) {
+  // A polymorph may turn a monster into any kind, and would draw tile 0.
+  auto t = std::make_unique<GameDataTables>(Shipped());
+  t->MonsterTypes[40].Name = "Nameless Horror";
+  t->MonsterTypes[8].Name = "Nameless Drunk";
+  EXPECT_EQ(GameDataProblems(*t), (std::vector<std::string>{"no tile for the monster kind \"Nameless Drunk\"",
+                                                           "no tile for the monster kind \"Nameless Horror\""}));
 }
 
 TEST_F(GameDataTest, ShippedMonstersFollowTheDepthOrder) {

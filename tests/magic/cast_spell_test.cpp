@@ -209,7 +209,9 @@ TEST_F(CastSpellTest, BeyondTheManaTheLuckyCastAndMayPayInHealth) {
     }
     EXPECT_EQ(MessagesShownInColour(), c.messages);
     EXPECT_EQ(Player.HitPoints, c.hitPointsAfter);
-    if (c.third == 1) EXPECT_EQ(ZandrekWin()["CurHP"].Caption, std::to_string(c.hitPointsAfter));
+    if (c.third == 1) {
+      EXPECT_EQ(ZandrekWin()["CurHP"].Caption, std::to_string(c.hitPointsAfter));
+    }
     EXPECT_EQ(Player.ManaPoints, 0);
     EXPECT_EQ(Recorded(), c.calls);
     EXPECT_EQ(World.PlayerDeadFlag, c.dead);

@@ -96,8 +96,6 @@ TEST_F(EffectTest, TheLeastBodiesDoWhatTheyDoWithNothingToActOn) {
     std::vector<std::string> sounds;
   };
   const Case cases[] = {
-      {Effect::TeleportPlayer, 5, {">The portal has collapsed !|Red"}, {}},
-      {Effect::TeleportPlayer, 0, {">The portal has collapsed !|Red"}, {}},
       {Effect::SummonMonsters, 0, {">Powerful magic prevents the monsters from appearing.|Red"}, {}},
       {Effect::SummonMonsters, 5, {}, {}},
       {Effect::SummonUndead, 0, {">Powerful magic prevents the undead from appearing.|Red"}, {}},
@@ -105,7 +103,6 @@ TEST_F(EffectTest, TheLeastBodiesDoWhatTheyDoWithNothingToActOn) {
       {Effect::ConfuseMonsters, 5, {">A shining aura appears around you.|Red"}, {"EventHigh"}},
       {Effect::LightArea, 5, {}, {}},
       {Effect::DetectMonsters, 5, {}, {}},
-      {Effect::HasteMonsterBeam, 5, {}, {}},
       {Effect::FireLightningBolt, 5, {}, {}},
   };
   for (const Case& c : cases) {
@@ -124,7 +121,7 @@ TEST_F(EffectTest, TheLeastBodiesDoWhatTheyDoWithNothingToActOn) {
   }
 }
 
-TEST_F(EffectTest, AThiefsTeleportTakesTheCurrentMonsterAsCasterAndWakesIt) {
+TEST_F(EffectTest, AThiefsTeleportTakesTheCurrentMonsterAsCaster) {
   const int thief = AddFixtureMonster("Kobold", 62, 41);
   World.CurMonstPoint = static_cast<int16_t>(thief);
   NoteEveryRow();
@@ -135,16 +132,6 @@ TEST_F(EffectTest, AThiefsTeleportTakesTheCurrentMonsterAsCasterAndWakesIt) {
                                 " from 62,41 dir  dice 0d0 damage 0 distance 20 code SO",
                             "TeleportMonster MonsterSpell caster " + std::to_string(thief) +
                                 " from 62,41 dir  dice 0d0 damage 0 distance 4 code TS"}));
-
-  ResetAll();
-  UseShippedGameData();
-  FloorEverywhere();
-  const int sleeper = AddFixtureMonster("Kobold", 62, 41);
-  Level.MonsterList[static_cast<size_t>(sleeper)].SleepCount = 30;
-  World.CurMonstPoint = static_cast<int16_t>(sleeper);
-  TeleportMonster(20, "SM");
-  EXPECT_EQ(Level.MonsterList[static_cast<size_t>(sleeper)].SleepCount, 0);
-  EXPECT_EQ(Level.MonsterList[static_cast<size_t>(sleeper)].LevelX, 62) << "it does not move yet";
 }
 
 TEST_F(EffectTest, EachSpellSetsOffItsRowWithItsLineSoundRangeAndDice) {

@@ -6,6 +6,8 @@
 #include "combat_test.h"
 #include "core/state.h"
 #include "dungeon/traps.h"
+#include "kit/call_log.h"
+#include "magic/effects.h"
 #include "magic/flags.h"
 #include "monsters/cells.h"
 #include "monsters/turn.h"
@@ -417,6 +419,10 @@ TEST_F(MeleeTest, AThiefTakesWhatLittleGoldThereIsAndKeepsNothingWhenItVanishes)
   EXPECT_TRUE(Shown(">Your pouch feels lighter.", "Brown"));
   // Nothing left to take: no message, and the thief vanishes empty-handed.
   sys->texts.clear();
+  Recorded().clear();
+  Effects[Effect::TeleportMonster] = [](const EffectArgs& a) {
+    Record("TeleportMonster " + std::to_string(a.Caster) + " " + std::to_string(a.Distance) + " " + a.Code);
+  };
   {
     ScriptedRandom r{20, 1, 124, 10, 1};
     MonsterAttack();
@@ -424,6 +430,8 @@ TEST_F(MeleeTest, AThiefTakesWhatLittleGoldThereIsAndKeepsNothingWhenItVanishes)
   EXPECT_EQ(Player.GoldPieces, 0);
   EXPECT_FALSE(Shown(">Your pouch feels lighter."));
   EXPECT_EQ(Orc().StolenGold, 0);
+  EXPECT_EQ(Recorded(), std::vector<std::string>{"TeleportMonster " + std::to_string(orc) + " 20 SM"});
+  Recorded().clear();
   // A huge purse does not overflow the thief's 16 bits.
   Player.GoldPieces = 2000000;
   {

@@ -89,9 +89,10 @@ TEST_F(FloorTest, TooHeavyIsRefusedPastTheCapacityButRingsAndScrollsAlwaysFit) {
     EXPECT_EQ(OnFloor(i), !c.taken);
     EXPECT_EQ(CurInv.Count(), c.taken ? 1 : 0);
     EXPECT_FALSE(Cmd.GetMode());
-    if (!c.taken)
+    if (!c.taken) {
       EXPECT_EQ(MessagesShown(),
                 std::vector<std::string>{">You strain your puny muscles to no avail. It is too heavy for you."});
+    }
   }
 }
 
