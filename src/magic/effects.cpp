@@ -7,6 +7,7 @@
 #include "magic/balls.h"
 #include "magic/beams.h"
 #include "magic/bolts.h"
+#include "magic/detection.h"
 #include "magic/map_beams.h"
 #include "magic/lightning_frost.h"
 #include "magic/spells.h"
@@ -130,6 +131,15 @@ EffectCatalogue GameEffects() {
   c[Effect::SummonMonsters] = PreventedMonsters;
   c[Effect::SummonUndead] = PreventedUndead;
   c[Effect::PromptRemoveCurse] = PromptRemoveCurse;
+  c[Effect::DetectMonsters] = DetectMonsters;
+  c[Effect::DetectTreasure] = DetectTreasure;
+  c[Effect::DetectObjects] = DetectObjects;
+  c[Effect::DetectEvil] = DetectEvil;
+  c[Effect::FindHiddenTrapsDoors] = FindHiddenTrapsDoors;
+  c[Effect::LocateTraps] = LocateTraps;
+  c[Effect::ShowChestsOnMap] = ShowChestsOnMap;
+  c[Effect::ShowObjectsOnMap] = ShowObjectsOnMap;
+  c[Effect::ShowStairsOnMap] = ShowStairsOnMap;
   return c;
 }
 

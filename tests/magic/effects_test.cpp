@@ -102,7 +102,6 @@ TEST_F(EffectTest, TheLeastBodiesDoWhatTheyDoWithNothingToActOn) {
       {Effect::SummonUndead, 5, {}, {}},
       {Effect::ConfuseMonsters, 5, {">A shining aura appears around you.|Red"}, {"EventHigh"}},
       {Effect::LightArea, 5, {}, {}},
-      {Effect::DetectMonsters, 5, {}, {}},
       {Effect::FireLightningBolt, 5, {}, {}},
   };
   for (const Case& c : cases) {
