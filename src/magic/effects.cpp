@@ -7,8 +7,10 @@
 #include "magic/balls.h"
 #include "magic/beams.h"
 #include "magic/bolts.h"
+#include "magic/cures.h"
 #include "magic/detection.h"
 #include "magic/map_beams.h"
+#include "magic/mass_effects.h"
 #include "magic/lightning_frost.h"
 #include "magic/spells.h"
 #include "magic/teleportation.h"
@@ -55,14 +57,9 @@ constexpr std::string_view kSourceNames[] = {
 static_assert(std::size(kSourceNames) == static_cast<size_t>(EffectSource::Drunkenness) + 1, "one name per source");
 
 // The least bodies: what each effect not built yet does today. Most do
-// nothing; a summons in the village is prevented and the monsters'
-// confusion shows its aura, so the item is used up and the game goes on.
+// nothing; a summons in the village is prevented, so the item is used up
+// and the game goes on.
 void Nothing(const EffectArgs&) {}
-
-void ShiningAura(const EffectArgs&) {
-  PlaySound("EventHigh");
-  ShowMessage(">A shining aura appears around you.", "Red");
-}
 
 void PreventedMonsters(const EffectArgs&) {
   if (World.CurrentDepth == 0) ShowMessage(">Powerful magic prevents the monsters from appearing.", "Red");
@@ -127,7 +124,12 @@ EffectCatalogue GameEffects() {
   c[Effect::TeleportAwayBeam] = TeleportAwayBeam;
   c[Effect::CloneMonster] = CloneMonster;
   c[Effect::PolymorphMonster] = PolymorphMonster;
-  c[Effect::ConfuseMonsters] = ShiningAura;
+  c[Effect::ConfuseMonsters] = ConfuseMonsters;
+  c[Effect::SlowMonsters] = SlowMonsters;
+  c[Effect::HasteMonsters] = HasteMonsters;
+  c[Effect::SleepMonsters] = SleepMonsters;
+  c[Effect::CureLightWounds] = CureLightWounds;
+  c[Effect::CurePoison] = CurePoison;
   c[Effect::SummonMonsters] = PreventedMonsters;
   c[Effect::SummonUndead] = PreventedUndead;
   c[Effect::PromptRemoveCurse] = PromptRemoveCurse;

@@ -100,7 +100,6 @@ TEST_F(EffectTest, TheLeastBodiesDoWhatTheyDoWithNothingToActOn) {
       {Effect::SummonMonsters, 5, {}, {}},
       {Effect::SummonUndead, 0, {">Powerful magic prevents the undead from appearing.|Red"}, {}},
       {Effect::SummonUndead, 5, {}, {}},
-      {Effect::ConfuseMonsters, 5, {">A shining aura appears around you.|Red"}, {"EventHigh"}},
       {Effect::LightArea, 5, {}, {}},
       {Effect::FireLightningBolt, 5, {}, {}},
   };
