@@ -8,8 +8,10 @@
 #include "magic/beams.h"
 #include "magic/bolts.h"
 #include "magic/map_beams.h"
+#include "magic/light_darkness.h"
 #include "magic/lightning_frost.h"
 #include "magic/spells.h"
+#include "magic/summoning.h"
 #include "magic/teleportation.h"
 #include "platform/sound.h"
 #include "player/player.h"
@@ -54,21 +56,12 @@ constexpr std::string_view kSourceNames[] = {
 static_assert(std::size(kSourceNames) == static_cast<size_t>(EffectSource::Drunkenness) + 1, "one name per source");
 
 // The least bodies: what each effect not built yet does today. Most do
-// nothing; a summons in the village is prevented and the monsters'
-// confusion shows its aura, so the item is used up and the game goes on.
+// nothing; the monsters' confusion shows its aura, so the item is used up and the game goes on.
 void Nothing(const EffectArgs&) {}
 
 void ShiningAura(const EffectArgs&) {
   PlaySound("EventHigh");
   ShowMessage(">A shining aura appears around you.", "Red");
-}
-
-void PreventedMonsters(const EffectArgs&) {
-  if (World.CurrentDepth == 0) ShowMessage(">Powerful magic prevents the monsters from appearing.", "Red");
-}
-
-void PreventedUndead(const EffectArgs&) {
-  if (World.CurrentDepth == 0) ShowMessage(">Powerful magic prevents the undead from appearing.", "Red");
 }
 
 // The built ones, with their arguments taken from the row's.
@@ -127,8 +120,13 @@ EffectCatalogue GameEffects() {
   c[Effect::CloneMonster] = CloneMonster;
   c[Effect::PolymorphMonster] = PolymorphMonster;
   c[Effect::ConfuseMonsters] = ShiningAura;
-  c[Effect::SummonMonsters] = PreventedMonsters;
-  c[Effect::SummonUndead] = PreventedUndead;
+  c[Effect::SummonMonsters] = SummonMonsters;
+  c[Effect::SummonUndead] = SummonUndead;
+  c[Effect::CreateTraps] = CreateTraps;
+  c[Effect::CreateFood] = CreateFood;
+  c[Effect::LightArea] = LightArea;
+  c[Effect::DarkenRoom] = DarkenRoom;
+  c[Effect::Starlight] = Starlight;
   c[Effect::PromptRemoveCurse] = PromptRemoveCurse;
   return c;
 }

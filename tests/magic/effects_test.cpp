@@ -96,12 +96,7 @@ TEST_F(EffectTest, TheLeastBodiesDoWhatTheyDoWithNothingToActOn) {
     std::vector<std::string> sounds;
   };
   const Case cases[] = {
-      {Effect::SummonMonsters, 0, {">Powerful magic prevents the monsters from appearing.|Red"}, {}},
-      {Effect::SummonMonsters, 5, {}, {}},
-      {Effect::SummonUndead, 0, {">Powerful magic prevents the undead from appearing.|Red"}, {}},
-      {Effect::SummonUndead, 5, {}, {}},
       {Effect::ConfuseMonsters, 5, {">A shining aura appears around you.|Red"}, {"EventHigh"}},
-      {Effect::LightArea, 5, {}, {}},
       {Effect::DetectMonsters, 5, {}, {}},
       {Effect::FireLightningBolt, 5, {}, {}},
   };
