@@ -1,6 +1,7 @@
 #include "magic/summoning.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,9 @@ int16_t SummonCeiling() {
   return Clamp16(std::max<long long>(std::min(hi, last), kFirstSummonKind));
 }
 
+// The list's count is 16-bit: a level that full takes nobody more.
+bool ListFull() { return Level.MonstCount >= INT16_MAX; }
+
 void Spawn(int16_t kind, Square at) {
   Gen.NewMonsterKind = kind;
   Gen.PlaceX = at.X;
@@ -76,7 +80,7 @@ void SummonMonsters(const EffectArgs&) {
   const int16_t before = Level.MonstCount;
   const bool single = MagicFx.MonsterCasting;
   const int count = single ? 1 : RandomInt(12) + 3;
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count && !ListFull(); ++i) {
     const std::optional<Square> at = SummonSquare();
     if (!at) continue;
     const int16_t hi = SummonCeiling();
@@ -105,7 +109,7 @@ void SummonUndead(const EffectArgs&) {
     if (IsMonsterKind(k) && InStrNoCase(MonsterTypes[k].Def, "HSU") > 0) kind = k;
   }
   if (kind != 0) {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count && !ListFull(); ++i)
       if (const std::optional<Square> at = SummonSquare()) Spawn(kind, *at);
   }
   if (single && Level.MonstCount > before) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -163,6 +164,21 @@ TEST_F(SummonTest, ASummonSquareIsTakenOnlyOnPlainFreeFloorOnTheMap) {
     }
     EXPECT_TRUE(sys->played.empty()) << "no sound";
     EXPECT_EQ(MonsterLinkProblems(), std::vector<std::string>{});
+  }
+}
+
+// The count of the monster list is 16-bit: a list that full stays as it is.
+TEST_F(SummonTest, AFullMonsterListTakesNobodyMore) {
+  AddFixtureMonster("Kobold", 45, 45);
+  Level.MonstCount = INT16_MAX;
+  for (Effect e : {Effect::SummonMonsters, Effect::SummonUndead}) {
+    SCOPED_TRACE(EffectName(e));
+    Quiet();
+    Gen.MonsterDepthCap = 40;
+    Run(e);
+    EXPECT_EQ(Level.MonstCount, INT16_MAX);
+    EXPECT_EQ(Level.MonsterList.size(), 2u);
+    EXPECT_EQ(MessagesShownInColour(), std::vector<std::string>{kCrackle});
   }
 }
 
