@@ -11,8 +11,10 @@
 #include "magic/detection.h"
 #include "magic/map_beams.h"
 #include "magic/mass_effects.h"
+#include "magic/light_darkness.h"
 #include "magic/lightning_frost.h"
 #include "magic/spells.h"
+#include "magic/summoning.h"
 #include "magic/teleportation.h"
 #include "platform/sound.h"
 #include "player/player.h"
@@ -56,18 +58,8 @@ constexpr std::string_view kSourceNames[] = {
 };
 static_assert(std::size(kSourceNames) == static_cast<size_t>(EffectSource::Drunkenness) + 1, "one name per source");
 
-// The least bodies: what each effect not built yet does today. Most do
-// nothing; a summons in the village is prevented, so the item is used up
-// and the game goes on.
+// What a row does before a routine is put in it.
 void Nothing(const EffectArgs&) {}
-
-void PreventedMonsters(const EffectArgs&) {
-  if (World.CurrentDepth == 0) ShowMessage(">Powerful magic prevents the monsters from appearing.", "Red");
-}
-
-void PreventedUndead(const EffectArgs&) {
-  if (World.CurrentDepth == 0) ShowMessage(">Powerful magic prevents the undead from appearing.", "Red");
-}
 
 // The built ones, with their arguments taken from the row's.
 void RandomTeleportRow(const EffectArgs& a) { RandomTeleport(a.Distance, std::string(SourceName(a.Source))); }
@@ -130,8 +122,13 @@ EffectCatalogue GameEffects() {
   c[Effect::SleepMonsters] = SleepMonsters;
   c[Effect::CureLightWounds] = CureLightWounds;
   c[Effect::CurePoison] = CurePoison;
-  c[Effect::SummonMonsters] = PreventedMonsters;
-  c[Effect::SummonUndead] = PreventedUndead;
+  c[Effect::SummonMonsters] = SummonMonsters;
+  c[Effect::SummonUndead] = SummonUndead;
+  c[Effect::CreateTraps] = CreateTraps;
+  c[Effect::CreateFood] = CreateFood;
+  c[Effect::LightArea] = LightArea;
+  c[Effect::DarkenRoom] = DarkenRoom;
+  c[Effect::Starlight] = Starlight;
   c[Effect::PromptRemoveCurse] = PromptRemoveCurse;
   c[Effect::DetectMonsters] = DetectMonsters;
   c[Effect::DetectTreasure] = DetectTreasure;

@@ -1,5 +1,5 @@
 // The catalogue of effects: its rows found by name, swapped and put back,
-// the least bodies of the effects not built yet, and the spells' rows.
+// and the spells' rows.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -84,39 +84,6 @@ TEST_F(EffectTest, ResetAllPutsTheGamesRowsBackAfterATestSwappedThem) {
   RunEffect(Effect::TeleportPlayer, PlayerEffect(EffectSource::Scroll));
   EXPECT_TRUE(Recorded().empty());
   EXPECT_EQ(MessagesShown(), std::vector<std::string>{">The portal has collapsed !"});
-}
-
-// Until the magic is built an effect does what it does when it finds nothing
-// to act on, so the item is used up and the game goes on.
-TEST_F(EffectTest, TheLeastBodiesDoWhatTheyDoWithNothingToActOn) {
-  struct Case {
-    Effect effect;
-    int16_t depth;
-    std::vector<std::string> messages;
-    std::vector<std::string> sounds;
-  };
-  const Case cases[] = {
-      {Effect::SummonMonsters, 0, {">Powerful magic prevents the monsters from appearing.|Red"}, {}},
-      {Effect::SummonMonsters, 5, {}, {}},
-      {Effect::SummonUndead, 0, {">Powerful magic prevents the undead from appearing.|Red"}, {}},
-      {Effect::SummonUndead, 5, {}, {}},
-      {Effect::LightArea, 5, {}, {}},
-      {Effect::FireLightningBolt, 5, {}, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(EffectName(c.effect)) + " at depth " + std::to_string(c.depth));
-    Messages = MessageState{};
-    sys->played.clear();
-    World.CurrentDepth = c.depth;
-    const int16_t x = Player.PlayerX, y = Player.PlayerY;
-    RunEffect(c.effect, PlayerEffect(EffectSource::Scroll));
-    EXPECT_EQ(MessagesShownInColour(), c.messages);
-    std::vector<int> sounds;
-    for (const std::string& s : c.sounds) sounds.push_back(SoundBufferFor(s));
-    EXPECT_EQ(sys->played, sounds);
-    EXPECT_EQ(Player.PlayerX, x);
-    EXPECT_EQ(Player.PlayerY, y);
-  }
 }
 
 TEST_F(EffectTest, AThiefsTeleportTakesTheCurrentMonsterAsCaster) {
