@@ -19,6 +19,7 @@
 #include "magic/scroll_effects.h"
 #include "monsters/combat_test.h"
 #include "monsters/turn.h"
+#include "platform/display.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
@@ -425,6 +426,39 @@ TEST_F(DeviceTest, WonderDrawsOneOfTheSixteenActingWandsWithItsSetUp) {
     EXPECT_EQ(Device().Value, 245);
   }
   for (int n : {0, 17}) EXPECT_EQ(WonderOutcome(n), nullptr);
+}
+
+// A map staff's picture stays up for its second and then the view is
+// composed again; the other staffs leave the redrawing to their effect.
+TEST_F(DeviceTest, AMapStaffsPictureIsShownForASecondAndThenTheViewComesBack) {
+  constexpr Pixel kMark = RGBPixel(250, 3, 250);
+  const auto paint = [](const EffectArgs&) {
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) Display.BackBuffer.At(x, y) = kMark;
+  };
+  struct Case {
+    const char* name;
+    Effect row;
+    bool redrawn;
+  };
+  const Case cases[] = {{"Treasure Location", Effect::ShowChestsOnMap, true},
+                        {"Object Location", Effect::ShowObjectsOnMap, true},
+                        {"Stair Location", Effect::ShowStairsOnMap, true},
+                        {"Trap Location", Effect::LocateTraps, true},
+                        {"Detect Evil", Effect::DetectEvil, false},
+                        {"Cure Light Wounds", Effect::CureLightWounds, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    Effects[c.row] = paint;
+    std::vector<bool> markAtWaits;
+    sys->onSleep = [&](uint32_t) { markAtWaits.push_back(Display.BackBuffer.At(5, 5) == kMark); };
+    Wield("Staff", c.name, 3);
+    ZapWandStaff();
+    sys->onSleep = nullptr;
+    EXPECT_EQ(Display.BackBuffer.At(5, 5) != kMark, c.redrawn);
+    if (c.redrawn) EXPECT_EQ(markAtWaits, std::vector<bool>{true}) << "the picture is up during the wait";
+  }
 }
 
 // The real effect behind the recorder: a missile fired before any spell was
