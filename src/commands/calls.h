@@ -11,6 +11,7 @@
 #include "commands/standins.h"
 #include "dungeon/traps.h"
 #include "dungeon/tunnel.h"
+#include "magic/devices.h"
 #include "magic/spell_book.h"
 #include "magic/spells.h"
 #include "monsters/combat.h"

@@ -131,11 +131,6 @@ void PromptRemoveCurse(const EffectArgs&) {
   Wait(1000);
 }
 
-// Wands come with the rest of the magic; until then the command is used up
-// without an effect.
-
-void ZapWandStaff() { Cmd.Pending.Clear(PendingCommand::Aim); }
-
 const SpellEffectRow* FindSpellEffect(std::string_view spell) {
   for (const SpellEffectRow& r : kSpellEffects)
     if (r.Spell == spell) return &r;

@@ -1,6 +1,7 @@
-// What the direction keys hand to the magic: a spell, a wand or staff, or an
-// aimed scroll fired in Cmd.Direction. And the spells' effects: the 16 rows
-// that tie each spell to its row of the effect catalogue.
+// What the direction keys hand to the magic: a spell, or an aimed scroll
+// fired in Cmd.Direction (a wand or staff: magic/devices.h). And the
+// spells' effects: the 16 rows that tie each spell to its row of the effect
+// catalogue.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +26,7 @@ int16_t SpellFailure(const SpellInfo& s, int16_t ExpLevel, int16_t ManaPoints, i
 // The Remove Curse spell: the spell book closes and the pack screen asks for
 // the item to uncurse.
 void PromptRemoveCurse(const EffectArgs& args);
-// Each ends its own command (AimMode, ScrollAimMode).
-void ZapWandStaff();
+// Ends its own command (ScrollAimMode).
 void FireAimedScroll();
 
 // What a spell that goes off does: its cast line (">You cast <name>." in

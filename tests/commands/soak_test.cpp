@@ -8,10 +8,12 @@
 // VEXHOLM_SOAK_SEED and VEXHOLM_SOAK_KEYS replay one seed up to a key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "commands/calls.h"
 #include "commands/dispatcher.h"
@@ -24,8 +26,12 @@
 #include "dungeon/level.h"
 #include "monsters/combat.h"
 #include "kit/game_driver.h"
+#include "player/inventory_window.h"
+#include "player/pack.h"
 #include "player/player.h"
+#include "player/test_start.h"
 #include "render/light.h"
+#include "render/messages.h"
 
 namespace vx {
 namespace {
@@ -58,7 +64,7 @@ const WeightedKey kKeys[] = {
     {ScanCode::Pad8, 30}, {ScanCode::Pad2, 30},  {ScanCode::Pad4, 30},  {ScanCode::Pad6, 30},
     {ScanCode::Pad7, 30}, {ScanCode::Pad9, 30},  {ScanCode::Pad1, 30},  {ScanCode::Pad3, 30},
     {ScanCode::Pad5, 8},  {ScanCode::O, 8},      {ScanCode::C, 8},      {ScanCode::J, 5},
-    {ScanCode::S, 6},     {ScanCode::A, 1},      {ScanCode::B, 1},      {ScanCode::D, 2},
+    {ScanCode::S, 6},     {ScanCode::A, 10},      {ScanCode::B, 1},      {ScanCode::D, 2},
     {ScanCode::D, 1, true}, {ScanCode::E, 2},    {ScanCode::F, 1},      {ScanCode::G, 4},
     {ScanCode::H, 1},     {ScanCode::I, 2},      {ScanCode::K, 1},      {ScanCode::L, 2},
     {ScanCode::M, 5},     {ScanCode::P, 1},      {ScanCode::Q, 2},      {ScanCode::R, 2},
@@ -110,9 +116,13 @@ void Afflict(KeyChooser& r) {
   }
 }
 
-// Now and then something to eat, drink or read lies next to the player, made
-// as a level's objects are made, and the player takes it: the pack keys then
-// have items to work on.
+void WieldDevice(GameDriver& game, const std::string& key);
+std::string CarriedDeviceKey(const std::vector<std::string>& besides);
+
+// Now and then something to eat, drink or read, or a wand or staff, lies
+// next to the player, made as a level's objects are made, and the player
+// takes it: the pack keys then have items to work on, and a device found is
+// wielded for the aim key to fire.
 void Supply(GameDriver& game, KeyChooser& r) {
   if (Screens.InventoryOpen || !Cmd.DirectionReady() || Player.ConfusedTurns > 0 || Player.ParalysedTurns > 0 ||
       Player.AsleepTurns > 0)
@@ -121,10 +131,13 @@ void Supply(GameDriver& game, KeyChooser& r) {
     int dx, dy, key;
   } kAround[] = {{0, -1, ScanCode::Pad8}, {0, 1, ScanCode::Pad2},  {-1, 0, ScanCode::Pad4}, {1, 0, ScanCode::Pad6},
                  {-1, -1, ScanCode::Pad7}, {1, -1, ScanCode::Pad9}, {-1, 1, ScanCode::Pad1}, {1, 1, ScanCode::Pad3}};
+  // A device one time in four: there are few kinds of them.
+  const bool device = r.Below(4) == 0;
   std::vector<int16_t> kinds;
   for (int k = 1; k <= ItemKindCount(); ++k) {
     const std::string& t = ItemKinds[k].Type;
-    if (t == "Potion" || t == "Scroll" || t == "Food" || t == "Ale") kinds.push_back(static_cast<int16_t>(k));
+    if (device ? t == "Wand" || t == "Staff" : t == "Potion" || t == "Scroll" || t == "Food" || t == "Ale")
+      kinds.push_back(static_cast<int16_t>(k));
   }
   if (kinds.empty()) return;
   const int start = r.Below(8);
@@ -139,8 +152,12 @@ void Supply(GameDriver& game, KeyChooser& r) {
     Gen.LevelBuilding = true;
     PlaceObject();
     Gen.LevelBuilding = false;
+    std::vector<std::string> carried;
+    for (const InvItem& it : Inventory)
+      if (!it.Name.empty()) carried.push_back(it.ItemKey);
     game.Press(ScanCode::G);
     game.Press(a.key);
+    if (Cmd.DirectionReady() && !Screens.InventoryOpen) WieldDevice(game, CarriedDeviceKey(carried));
     return;
   }
 }
@@ -172,9 +189,58 @@ struct SoakCount {
 
 // Every other seed plays a seasoned mage who knows every spell of both books
 // and has the mana to cast them, so the keys cast each spell in every
-// direction; the others play a new character.
+// direction, and who carries wands and a staff, the wand of wonder wielded,
+// so the aim key fires them; the others play a new character.
 std::string_view Character(uint64_t seed) {
-  return seed % 2 == 0 ? "level=25;spells=all;item=Necromancer's Tome;mana=400" : "";
+  return seed % 2 == 0 ? "level=25;spells=all;item=Necromancer's Tome;mana=400;item=Wand of Wonder;"
+                         "item=Wand of Stinking Cloud;item=Staff of Teleportation;item=Wand of Clone Monster"
+                       : "";
+}
+
+// The pack list's row of the carried item with this key; 0 when none.
+int PackRowOf(const std::string& key) {
+  for (size_t r = 0; r < CurInv.Rows.size(); ++r)
+    if (CurInv.Rows[r].SubItem(kKeySubItem) == key) return static_cast<int>(r) + 1;
+  return 0;
+}
+
+// The key of the first carried wand or staff with charges that is not worn
+// and not one of `besides`; "" for none.
+std::string CarriedDeviceKey(const std::vector<std::string>& besides) {
+  for (const ListRow& row : CurInv.Rows)
+    for (const InvItem& it : Inventory)
+      if (!it.Name.empty() && !it.Used && it.ItemKey == row.SubItem(kKeySubItem) &&
+          (it.Type == "Wand" || it.Type == "Staff") && it.Charges > 0 &&
+          std::find(besides.begin(), besides.end(), it.ItemKey) == besides.end())
+        return it.ItemKey;
+  return {};
+}
+
+// Wields the carried device of this key as a player would: the hands freed
+// of the wielded weapon (T, F) when both weapon places are taken, W, the
+// cursor to its row and Space; it goes to the ready place beside a weapon,
+// and X swaps it into the hand.
+void WieldDevice(GameDriver& game, const std::string& key) {
+  if (key.empty()) return;
+  if (!EquipWeapon.Name.empty() && !EquipSecondWeapon.Name.empty()) {
+    game.Press(ScanCode::T);
+    game.Press(ScanCode::F);
+    if (Screens.InventoryOpen) game.Press(ScanCode::Esc);
+  }
+  const int row = PackRowOf(key);
+  if (row == 0) return;
+  game.Press(ScanCode::W);
+  // The pack screen opens on the row chosen last.
+  for (int at = InventoryWindow()["CurInv"].Selected; at < row; ++at) game.Press(ScanCode::Down);
+  for (int at = InventoryWindow()["CurInv"].Selected; at > row; --at) game.Press(ScanCode::Up);
+  game.Press(ScanCode::Space);
+  if (Screens.InventoryOpen) game.Press(ScanCode::Esc);
+  if (EquipWeapon.ItemKey != key && EquipSecondWeapon.ItemKey == key) game.Press(ScanCode::X);
+}
+
+void StartGame(GameDriver& game, uint64_t seed, uint64_t gameSeed) {
+  game.StartNewGame(gameSeed, Character(seed));
+  WieldDevice(game, CarriedDeviceKey({}));
 }
 
 bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, SoakCount& total) {
@@ -188,7 +254,7 @@ bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, SoakCount& tot
       total.setDown += game.StairsSetDownOn();
     }
   } count{game, total};
-  game.StartNewGame(seed, Character(seed));
+  StartGame(game, seed, seed);
   KeyChooser keys{seed * 7919 + 1};
   auto check = [&](const char* where) {
     const auto problems = game.Problems();
@@ -214,8 +280,14 @@ bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, SoakCount& tot
       game.Press(k.code, k.shift);
       game.AnswerDialogs();
       if (!check(where)) return false;
+      // A device used up is put by for the next one carried.
+      if (k.code == ScanCode::A && (EquipWeapon.Type == "Wand" || EquipWeapon.Type == "Staff") &&
+          EquipWeapon.Charges == 0 && Cmd.DirectionReady() && !Screens.InventoryOpen && !game.GameOver()) {
+        WieldDevice(game, CarriedDeviceKey({}));
+        if (!check(where)) return false;
+      }
       // A death sends the game back to the start menu: a new one begins.
-      if (game.GameOver()) game.StartNewGame(seed + static_cast<uint64_t>(game.KeysPressed()), Character(seed));
+      if (game.GameOver()) StartGame(game, seed, seed + static_cast<uint64_t>(game.KeysPressed()));
     }
     return true;
   };
@@ -224,7 +296,7 @@ bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, SoakCount& tot
     const std::string where = "on the stairs to depth " + std::to_string(depth);
     bool stopped = false;
     for (int tries = 0; tries < 4 && World.CurrentDepth != depth; ++tries) {
-      if (game.GameOver()) game.StartNewGame(seed + static_cast<uint64_t>(game.KeysPressed()), Character(seed));
+      if (game.GameOver()) StartGame(game, seed, seed + static_cast<uint64_t>(game.KeysPressed()));
       game.TakeStairsTo(depth, plan.walkKeys, [&] {
         if (stopAfter > 0 && game.KeysPressed() >= stopAfter) stopped = true;
         return !stopped && check(where.c_str());
@@ -234,7 +306,7 @@ bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, SoakCount& tot
     // The monsters fight: a player who keeps dying on the way is set down on
     // the level, so every depth is still played.
     if (World.CurrentDepth != depth) {
-      if (game.GameOver()) game.StartNewGame(seed + static_cast<uint64_t>(game.KeysPressed()), Character(seed));
+      if (game.GameOver()) StartGame(game, seed, seed + static_cast<uint64_t>(game.KeysPressed()));
       game.GoToDepth(depth);
       ++total.setDownAfterDeaths;
     }
@@ -309,6 +381,45 @@ TEST(HeadlessPlayer, WalksTheVillageAndSeesWhatIsBroken) {
   ASSERT_GT(Level.MonsterList.size(), 2u);
   Level.MonsterList[1].NextIndex = 0;
   EXPECT_FALSE(game.Problems().empty()) << "a broken monster link";
+}
+
+bool WasShownSomewhere(const std::string& text) {
+  for (const MessageLine& l : MessageLines)
+    if (l.Text == text) return true;
+  return false;
+}
+
+// The even seeds' mage: every device of the start found, the wand of wonder
+// wielded, and the aim key with a direction fires it in the real game.
+TEST(HeadlessPlayer, TheMageWieldsTheWandOfWonderAndFiresIt) {
+  GameDriver game;
+  StartGame(game, 2, 2);
+  EXPECT_TRUE(TestStart.Problems.empty()) << TestStart.Problems.front();
+  EXPECT_EQ(EquipWeapon.Type, "Wand") << game.RecentKeysText();
+  EXPECT_EQ(EquipWeapon.Name, "Wand of Wonder");
+  const int16_t charges = EquipWeapon.Charges;
+  ASSERT_GT(charges, 0);
+  const int32_t turn = World.Turn;
+  game.Press(ScanCode::A);
+  EXPECT_TRUE(Cmd.AimMode());
+  game.Press(ScanCode::Pad8);
+  EXPECT_FALSE(Cmd.AimMode());
+  EXPECT_EQ(EquipWeapon.Charges, charges - 1);
+  EXPECT_EQ(World.Turn, turn + 1) << "the monsters' turn ran once";
+  EXPECT_TRUE(game.Problems().empty()) << game.RecentKeysText();
+
+  // The next device found takes the hand from the wand of wonder (which goes
+  // back to the pack as the hands are freed) and fires too.
+  const std::string next = CarriedDeviceKey({});
+  ASSERT_FALSE(next.empty());
+  WieldDevice(game, next);
+  EXPECT_EQ(EquipWeapon.ItemKey, next) << game.RecentKeysText();
+  EXPECT_EQ(EquipWeapon.Name, "Wand of Stinking Cloud");
+  game.Press(ScanCode::A);
+  game.Press(ScanCode::Pad2);
+  EXPECT_TRUE(WasShownSomewhere(">You fire the Wand of Stinking Cloud"));
+  EXPECT_FALSE(Cmd.CastMode());
+  EXPECT_TRUE(game.Problems().empty()) << game.RecentKeysText();
 }
 
 TEST(HeadlessPlayer, PlaysOnThroughADeath) {

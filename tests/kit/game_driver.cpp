@@ -290,6 +290,23 @@ std::string GameDriver::RecentKeysText() const {
 
 bool GameDriver::GameOver() const { return !Screens.GameRunning && Screens.AtStartMenu; }
 
+namespace {
+
+// The step rule: the cell's flag, which each object on the square overrides
+// in list order until one says "No" (the player walks onto mud over rock).
+bool EnterableByStep(int x, int y) {
+  std::string answer = Level.LevelMap(x, y).Passable ? "Yes" : "No";
+  const auto& objects = Level.LevelObjectList;
+  for (size_t i = 1; i < objects.size(); ++i) {
+    if (objects[i].LevelX != x || objects[i].LevelY != y) continue;
+    answer = objects[i].Passable;
+    if (answer == "No") break;
+  }
+  return answer == "Yes";
+}
+
+}  // namespace
+
 std::vector<std::string> GameDriver::Problems() const {
   std::vector<std::string> p;
   for (const auto& f : faults_) p.push_back("a dispatch " + f);
@@ -302,7 +319,7 @@ std::vector<std::string> GameDriver::Problems() const {
   const int px = Player.PlayerX, py = Player.PlayerY;
   if (!LevelMapGrid::IsOnMap(px, py)) {
     p.push_back("the player is off the map at " + At(px, py));
-  } else if (!Level.LevelMap(px, py).Passable) {
+  } else if (!EnterableByStep(px, py)) {
     p.push_back("the player stands on an impassable square " + At(px, py));
   }
   const ViewState& v = View;
