@@ -165,6 +165,25 @@ Monster& LinkNewMonster() {
   return m;
 }
 
+void TakeKindTraits(Monster& m, const MonsterType& t) {
+  m.AC = t.AC;
+  m.DetectRadius = t.DetectRadius;
+  m.Speed = t.Speed;
+  m.Def = t.Def;
+  m.ExpForKill = t.ExpForKill;
+  m.Level = t.Level;
+  m.Invisible = t.Invisible;
+  m.Multiply = t.Multiply;
+  m.ThroughDoor = t.ThroughDoor;
+  m.ThroughWall = t.ThroughWall;
+  m.ThroughCreat = t.ThroughCreat;
+  m.PicksUp = t.PicksUp;
+  m.Digs = t.Digs;
+  m.HPRoll = t.HPRoll;
+  m.HPSides = t.HPSides;
+  m.Intel = t.Intel;
+}
+
 void SpawnMonster() {
   auto& list = Level.MonsterList;
   if (BuildCells.FillingGuardRoom) {
@@ -232,25 +251,10 @@ void SpawnMonster() {
     }
   }
 
-  m.AC = t.AC;
-  m.DetectRadius = t.DetectRadius;
-  m.Speed = t.Speed;
+  TakeKindTraits(m, t);
   m.SlowWait = 0;
   m.HasteTimer = 0;
   m.SlowTimer = 0;
-  m.Def = t.Def;
-  m.ExpForKill = t.ExpForKill;
-  m.Level = t.Level;
-  m.Invisible = t.Invisible;
-  m.Multiply = t.Multiply;
-  m.ThroughDoor = t.ThroughDoor;
-  m.ThroughWall = t.ThroughWall;
-  m.ThroughCreat = t.ThroughCreat;
-  m.PicksUp = t.PicksUp;
-  m.Digs = t.Digs;
-  m.HPRoll = t.HPRoll;
-  m.HPSides = t.HPSides;
-  m.Intel = t.Intel;
 
   // m.Def is the kind's own text here.
   if (MaxHitPoints(row, m.Def)) {
