@@ -1,7 +1,10 @@
 #include "core/gamedata.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
+
+#include "core/vb.h"
 
 namespace vx {
 
@@ -121,6 +124,64 @@ const std::vector<RequiredName>& RequiredGameDataNames() {
   return names;
 }
 
+namespace {
+
+std::vector<std::string> SplitAtCommas(std::string_view text) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = text.find(',', start);
+    parts.emplace_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    if (comma == std::string_view::npos) return parts;
+    start = comma + 1;
+  }
+}
+
+bool IsWholeNumber(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// Leading blanks, a sign and the digits that follow; anything else is 0.
+int16_t LeadingNumber(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool minus = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) minus = text[i++] == '-';
+  long long value = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+    value = std::min<long long>(value * 10 + (text[i] - '0'), 1LL << 20);
+  return Clamp16(minus ? -value : value);
+}
+
+}  // namespace
+
+MonsterSpellList ParseMonsterSpells(std::string_view text) {
+  MonsterSpellList list;
+  const size_t comma = text.find(',');
+  if (comma == std::string_view::npos) {
+    list.Codes.emplace_back(text);
+    return list;
+  }
+  list.Chance = LeadingNumber(text.substr(0, comma));
+  list.Codes = SplitAtCommas(text.substr(comma + 1));
+  return list;
+}
+
+const std::vector<std::string>& MonsterSpellCodes() {
+  static const std::vector<std::string> codes = {"DM", "CLW", "CSW", "TS", "TL", "TPM", "CC", "CF", "CB",
+                                                 "SM", "SU",  "SP",  "PA", "BL", "BG",  "BA", "FR", "FI"};
+  return codes;
+}
+
+bool MonsterSpellsTextValid(std::string_view text) {
+  if (IsWholeNumber(text)) return true;
+  const std::vector<std::string> parts = SplitAtCommas(text);
+  if (parts.size() < 2 || parts.size() > 9 || !IsWholeNumber(parts[0])) return false;
+  const auto& known = MonsterSpellCodes();
+  return std::all_of(parts.begin() + 1, parts.end(),
+                     [&](const std::string& c) { return std::find(known.begin(), known.end(), c) != known.end(); });
+}
+
 std::vector<std::string> GameDataProblems(const GameDataTables& t) {
   std::vector<std::string> problems;
   auto hasTile = [&t](std::string_view n) {
@@ -164,6 +225,10 @@ std::vector<std::string> GameDataProblems(const GameDataTables& t) {
   for (int k = 1; k <= std::min<int>(t.MonsterCount, kMaxMonsterTypes); ++k)
     if (!t.MonsterTypes[k].Name.empty() && !hasTile(t.MonsterTypes[k].Name))
       problems.push_back("no tile for the monster kind \"" + t.MonsterTypes[k].Name + "\"");
+  for (int k = 1; k <= std::min<int>(t.MonsterCount, kMaxMonsterTypes); ++k)
+    if (!t.MonsterTypes[k].Name.empty() && !MonsterSpellsTextValid(t.MonsterTypes[k].Spells))
+      problems.push_back("the monster kind \"" + t.MonsterTypes[k].Name + "\" has the spells \"" +
+                         t.MonsterTypes[k].Spells + "\"");
   if (t.SpellCount >= 1 && t.SpellTable[1].Name != "Magic Missile" && hasSpell("Magic Missile"))
     problems.push_back("spell row 1 is not \"Magic Missile\"");
   return problems;

@@ -254,6 +254,20 @@ int16_t NamedTileByName(std::string_view Name);
 int16_t MonsterIndexByName(std::string_view Name);
 int16_t ItemIndexByName(std::string_view Name);
 
+// A monster's Spells text: the chance N (the text before the first comma,
+// 0 without a comma: every draw succeeds) and the codes after it (the whole
+// text without a comma). "0" is a kind that casts nothing.
+struct MonsterSpellList {
+  int16_t Chance = 0;
+  std::vector<std::string> Codes;
+};
+MonsterSpellList ParseMonsterSpells(std::string_view Text);
+// The codes a monster can cast, in the order they are matched.
+const std::vector<std::string>& MonsterSpellCodes();
+// "0", a whole number, or a whole number followed by one to eight known
+// codes, all separated by commas without blanks.
+bool MonsterSpellsTextValid(std::string_view Text);
+
 // Names later parts look up at run time and cannot do without: a missing one
 // would be tile 0 drawn, or row 999 or 0 used as a kind.
 enum class NameKind { Tile, Monster, Item, Spell };
@@ -263,7 +277,8 @@ struct RequiredName {
 };
 const std::vector<RequiredName>& RequiredGameDataNames();
 // One line per missing required name (and for spell row 1 not being "Magic
-// Missile", and for a monster kind with no tile of its name); empty when the
+// Missile", for a monster kind with no tile of its name and for a Spells text
+// that is not valid); empty when the
 // tables serve the game. LoadGameData refuses data with problems; the content
 // checker reports them.
 std::vector<std::string> GameDataProblems(const GameDataTables& tables);

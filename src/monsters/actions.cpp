@@ -11,9 +11,11 @@
 #include "core/vb.h"
 #include "dungeon/level.h"
 #include "magic/flags.h"
+#include "magic/monster_fire.h"
 #include "magic/monster_spells.h"
-#include "monsters/melee.h"
 #include "monsters/breeding.h"
+#include "monsters/cells.h"
+#include "monsters/melee.h"
 #include "monsters/fuzzy.h"
 #include "monsters/movement.h"
 #include "monsters/services.h"
@@ -44,6 +46,8 @@ void CastSpell() {
   MonsterCastSpell();
   MarkSquareIndexStale();
 }
+// A spell that killed the player or won the game ends the action at once.
+bool SpellEndedGame() { return World.PlayerDeadFlag || Combat.VictoryQueued; }
 
 // Within one square of the destination on both axes.
 bool Arrived() {
@@ -169,7 +173,8 @@ void AttackState() {
   if (World.PlayerDeadFlag) return;
   if (IsCaster()) {
     if (FindFireDir()) CastSpell();
-    if (!MagicFx.MonsterCasting) MonsterMoves();
+    if (SpellEndedGame()) return;
+    if (!MagicFx.MonsterSpellRolled) MonsterMoves();
     return;
   }
   if (CurMonst().MoveType != "none" && !MonsterTurn.MonsterRolledToHit && Awake()) MonsterMoves();
@@ -184,7 +189,8 @@ void Evade() {
   }
   if (IsCaster() && MonsterDistance() > 1) {
     if (FindFireDir()) CastSpell();
-    if (MonsterDistance() < 3 && !MagicFx.MonsterCasting) {
+    if (SpellEndedGame()) return;
+    if (MonsterDistance() < 3 && !MagicFx.MonsterSpellRolled) {
       MonsterMoves();
     } else {
       if (RandomInt(2) == 1) CurMonst().EvadeCount = RandomInt(5);
@@ -267,8 +273,8 @@ bool RandomState() {
 void ProcessCurState() {
   const long long index = World.CurMonstPoint;
   if (index < 1 || index >= static_cast<long long>(Level.MonsterList.size())) return;
-  // A stale "cast" from an earlier monster must not stop this one moving.
-  MagicFx.MonsterCasting = false;
+  // A stale draw from an earlier monster must not stop this one moving.
+  MagicFx.MonsterSpellRolled = false;
   MonsterTurn.MonsterRolledToHit = false;
 
   if (CurMonst().Multiply && !LineOfSight(CurMonst().LevelX, CurMonst().LevelY, Player.PlayerX, Player.PlayerY)) return;

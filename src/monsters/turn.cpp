@@ -11,6 +11,7 @@
 #include "dungeon/level.h"
 #include "monsters/actions.h"
 #include "monsters/melee.h"
+#include "monsters/cells.h"
 #include "monsters/combat.h"
 #include "player/regeneration.h"
 #include "monsters/remove_dead.h"
@@ -93,7 +94,7 @@ void LetMonstersAct(void (*act)()) {
     if (MonsterTurn.ActionCount >= 1) {
       for (long long n = 0; n <= MonsterTurn.ActionCount; ++n) {
         act();
-        if (World.PlayerDeadFlag) return;
+        if (World.PlayerDeadFlag || Combat.VictoryQueued) return;
       }
       MonsterTurn.ActionCount = 0;
     } else if (MonsterTurn.ActionCount == 0) {
@@ -106,7 +107,8 @@ void LetMonstersAct(void (*act)()) {
       // long as it lasts; the count stops at the 16-bit floor.
       Store16(At(i).SlowWait, static_cast<long long>(At(i).SlowWait) - 1);
     }
-    if (World.PlayerDeadFlag) return;
+    // A death or a victory (a breath's blast) ends the turn at once.
+    if (World.PlayerDeadFlag || Combat.VictoryQueued) return;
   }
   World.CurMonstPoint = 1;
 }

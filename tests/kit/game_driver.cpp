@@ -34,6 +34,8 @@
 #include "player/pack_screen.h"
 #include "magic/effects.h"
 #include "magic/spell_book.h"
+#include "magic/flags.h"
+#include "magic/monster_fire.h"
 #include "shops/shops.h"
 
 namespace vx {
@@ -379,6 +381,11 @@ std::vector<std::string> GameDriver::Problems() const {
     if (it.Name.empty() || it.Used) continue;
     if (CurInv.FindSubItem(kKeySubItem, it.ItemKey) == 0) p.push_back("the carried \"" + it.Name + "\" has no row");
   }
+  // A monster's spell turn ends within the monsters' turn, and a breath is
+  // of one of the five elements.
+  if (MagicFx.MonsterCasting) p.push_back("a monster's spell turn is still under way between keys");
+  if (!MagicFx.BreathElement.empty() && !IsBreathElement(MagicFx.BreathElement))
+    p.push_back("the breath element is \"" + MagicFx.BreathElement + "\"");
   // A cast is either on the spell book or a directional spell waiting for
   // its key; the spell it names is a row of the table.
   const int16_t spell = SpellFx.ChosenSpellIndex;

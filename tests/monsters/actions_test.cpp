@@ -151,20 +151,19 @@ TEST_F(ActionTest, AnAttackingMonsterOutsideTheViewDoesNothing) {
 }
 
 TEST_F(ActionTest, ACasterWithoutALineOfFireMovesEvenAfterAnEarlierMonsterCast) {
-  Build({"@..."});
-  const int i = AddMonster(42, 30);
+  Build({"@...",  //
+         "...."});
+  const int i = AddMonster(43, 31);  // neither the player's row nor a diagonal
   Mon(i).Spells = "3,BL";
   Mon(i).ThroughDoor = true;
-  MagicFx.MonsterCasting = true;  // left over from another monster's action
+  MagicFx.MonsterSpellRolled = true;  // left over from another monster's action
   {
     ScriptedRandom r{2};
     Act(i);
   }
-  EXPECT_EQ(Where(i), std::make_pair(41, 30));
-  // The search's last question was about rock beside the player: "No", so
-  // this move is not shown at once.
-  EXPECT_EQ(MonsterTurn.MoveAnswer, "No");
-  EXPECT_EQ(redraws, 0);
+  EXPECT_EQ(Where(i), std::make_pair(42, 30));
+  EXPECT_EQ(MonsterTurn.MoveAnswer, "Yes");
+  EXPECT_EQ(redraws, 1);
 }
 
 TEST_F(ActionTest, IdleNeverRedrawsAndSometimesStartsWandering) {
@@ -192,20 +191,21 @@ TEST_F(ActionTest, AnEvadingCasterStepsInAtDistanceTwoAndWandersFromFarther) {
   Mon(i).State = "Evade";
   Mon(i).Spells = "3,BL";
   Mon(i).ThroughDoor = true;
+  // It has a line of fire along the row; each time its 1-in-3 draw fails (3).
   {
-    ScriptedRandom r{2};
+    ScriptedRandom r{3, 2};
     Act(i);
   }
   EXPECT_EQ(Where(i), std::make_pair(41, 30));
   Mon(i).LevelX = 44;
   {
-    ScriptedRandom r{2, 1, 3};  // no evasion count; a random step to the right
+    ScriptedRandom r{3, 2, 1, 3};  // no evasion count; a random step to the right
     Act(i);
   }
   EXPECT_EQ(Where(i), std::make_pair(45, 30));
   EXPECT_EQ(Mon(i).EvadeCount, 0);
   {
-    ScriptedRandom r{1, 4, 2, 3};  // four evasive steps to come, the first to the left
+    ScriptedRandom r{3, 1, 4, 2, 3};  // four evasive steps to come, the first to the left
     Act(i);
   }
   EXPECT_EQ(Mon(i).EvadeCount, 4);
