@@ -97,6 +97,44 @@ TEST_F(GameDataTest, AMonsterKindWithoutItsPictureIsAProblem) {
                                                            "no tile for the monster kind \"Nameless Horror\""}));
 }
 
+TEST_F(GameDataTest, AMonsterKindsSpellsAreReadAsAChanceAndCodes) {
+  struct Case {
+    const char* text;
+    int chance;
+    std::vector<std::string> codes;
+  } cases[] = {
+      {"4,BL,FI", 4, {"BL", "FI"}},
+      {"1,TS", 1, {"TS"}},
+      {"TS", 0, {"TS"}},  // no comma: every draw succeeds
+      {"12,CF,TS", 12, {"CF", "TS"}},
+      {"5,XX", 5, {"XX"}},  // an unknown code is still a code to draw
+      {"x,CC", 0, {"CC"}},
+      {"99999,CC", 32767, {"CC"}},
+  };
+  for (const Case& c : cases) {
+    const MonsterSpellList l = ParseMonsterSpells(c.text);
+    EXPECT_EQ(l.Chance, c.chance) << c.text;
+    EXPECT_EQ(l.Codes, c.codes) << c.text;
+  }
+}
+
+TEST_F(GameDataTest, AMonsterKindsSpellsTextIsCheckedAtLoad) {
+  struct Case {
+    const char* text;
+    bool valid;
+  } cases[] = {
+      {"0", true},         {"8", true},         {"4,BL,FI", true},          {"5,FI,FR,BL,BA,BG", true},
+      {"1,A,B", false},    {"TS", false},       {",BL", false},             {"4,", false},
+      {"4,BL,,FI", false}, {"4, BL", false},    {"4,bl", false},            {"", false},
+      {"x,BL", false},     {"9,DM,CLW,CSW,TS,TL,TPM,CC,CF", true},      {"9,DM,CLW,CSW,TS,TL,TPM,CC,CF,CB", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MonsterSpellsTextValid(c.text), c.valid) << c.text;
+  auto t = std::make_unique<GameDataTables>(Shipped());
+  t->MonsterTypes[60].Spells = "6,CF,XY";
+  EXPECT_EQ(GameDataProblems(*t),
+            std::vector<std::string>{"the monster kind \"" + t->MonsterTypes[60].Name + "\" has the spells \"6,CF,XY\""});
+}
+
 TEST_F(GameDataTest, ShippedMonstersFollowTheDepthOrder) {
   const GameDataTables& t = Shipped();
   // Kinds from the 15th on are drawn by depth: non-decreasing levels, the
