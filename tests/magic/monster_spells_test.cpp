@@ -289,6 +289,8 @@ TEST_F(MonsterSpellTest, ABreathsBlastHurtsTheMonstersByThePlayerAndTheBreatherS
   EXPECT_EQ(Player.HitPoints, 90);
   EXPECT_EQ(World.CurMonstPoint, breather);
   EXPECT_EQ(Blast.BlastCount, 2);
+  // The last number went over the last monster struck, not over the breather.
+  EXPECT_EQ(Combat.MonsterNumberY, View.PFPlayerY * 32);
 }
 
 TEST_F(MonsterSpellTest, ABlindPlayerIsHurtByTheBreathButTheMonstersNearAreNot) {
@@ -332,6 +334,25 @@ TEST_F(MonsterSpellTest, APlayerKilledByASpellHearsNoMoreOfItAndTheMonstersTurnE
   }
   EXPECT_TRUE(WasShown(">You were killed !"));
   EXPECT_FALSE(WasShown(">The spell hits you for 64 HP!"));
+}
+
+TEST_F(MonsterSpellTest, ABreathThatWinsTheGameEndsTheMonstersTurn) {
+  Player.ManaPoints = 5;
+  {
+    ActionScope action;
+    const int breather = Caster("1,FI", kPX - 5, kPY, 30);
+    const int drainer = Caster("1,DM", kPX + 6, kPY + 3, 30);  // would draw on the mana
+    Mon(breather).Speed = Mon(drainer).Speed = Player.PlayerSpeed;
+    const int troll = AddMonster("Preacher Troll", kPX, kPY - 1);
+    Mon(troll).HP = 5;
+    LetMonstersAct([] { MonsterCastSpell(); });
+    EXPECT_TRUE(Combat.VictoryQueued);
+    EXPECT_EQ(Mon(troll).State, "Dead");
+    EXPECT_FALSE(MagicFx.MonsterCasting);
+    EXPECT_EQ(World.CurMonstPoint, breather);
+  }
+  EXPECT_EQ(Player.ManaPoints, 5) << "no monster acted after the winning breath";
+  EXPECT_FALSE(WasShown(">Kobold draws psychic energy from you !"));
 }
 
 TEST_F(MonsterSpellTest, ABreathThatKillsThePlayerNamesTheBreather) {
