@@ -138,7 +138,8 @@ std::vector<std::string> SplitAtCommas(std::string_view text) {
 }
 
 bool IsWholeNumber(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 // Leading blanks, a sign and the digits that follow; anything else is 0.

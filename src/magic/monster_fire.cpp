@@ -122,13 +122,15 @@ void MonstCheckPath() {
       p.BoltHitMonster = true;
       return;
     }
-    // The map's edge blocks like a wall; nothing beyond it is read.
-    if (!LevelMapGrid::IsOnMap(x, y) || !Level.LevelMap(static_cast<int16_t>(x), static_cast<int16_t>(y)).Passable) {
-      if (!LevelMapGrid::IsOnMap(x, y)) {
-        StopOn(p.BoltX, p.BoltY, p.PFSpx, p.PFSpy);
-      } else {
-        StopOn(x, y, c, r);
-      }
+    // The map's edge blocks like a wall, the projectile staying on the map;
+    // nothing beyond it is read.
+    if (!LevelMapGrid::IsOnMap(x, y)) {
+      StopOn(p.BoltX, p.BoltY, p.PFSpx, p.PFSpy);
+      p.BoltHitWall = true;
+      return;
+    }
+    if (!Level.LevelMap(static_cast<int16_t>(x), static_cast<int16_t>(y)).Passable) {
+      StopOn(x, y, c, r);
       p.BoltHitWall = true;
       return;
     }

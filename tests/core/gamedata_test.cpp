@@ -126,7 +126,8 @@ TEST_F(GameDataTest, AMonsterKindsSpellsTextIsCheckedAtLoad) {
       {"0", true},         {"8", true},         {"4,BL,FI", true},          {"5,FI,FR,BL,BA,BG", true},
       {"1,A,B", false},    {"TS", false},       {",BL", false},             {"4,", false},
       {"4,BL,,FI", false}, {"4, BL", false},    {"4,bl", false},            {"", false},
-      {"x,BL", false},     {"9,DM,CLW,CSW,TS,TL,TPM,CC,CF", true},      {"9,DM,CLW,CSW,TS,TL,TPM,CC,CF,CB", false},
+      {"x,BL", false},     {"9,DM,CLW,CSW,TS,TL,TPM,CC,CF", true},
+      {"9,DM,CLW,CSW,TS,TL,TPM,CC,CF,CB", false},  // nine codes
   };
   for (const Case& c : cases) EXPECT_EQ(MonsterSpellsTextValid(c.text), c.valid) << c.text;
   auto t = std::make_unique<GameDataTables>(Shipped());
