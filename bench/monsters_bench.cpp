@@ -24,6 +24,7 @@
 #include <functional>
 #include <queue>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/gamedata.h"
@@ -264,15 +265,22 @@ double TimeTurn(const SavedLevel& s, void (*turn)()) {
   return std::chrono::duration<double>(t1 - t0).count();
 }
 
-// The median over the levels of each level's median of `rounds` turns.
-double LevelMedian(const std::vector<SavedLevel>& levels, void (*turn)(), int rounds) {
-  std::vector<double> perLevel;
+// Medians over the levels of each level's median of `rounds` turns of `a`
+// and of `b`, timed in turn (a, b, a, b, ...) so that a change of load on
+// the machine falls on both alike. Timed one after the other, a busy spell
+// during either half moved the ratio between 0.3 and 0.56.
+std::pair<double, double> LevelMedians(const std::vector<SavedLevel>& levels, void (*a)(), void (*b)(), int rounds) {
+  std::vector<double> perLevelA, perLevelB;
   for (const SavedLevel& s : levels) {
-    std::vector<double> t;
-    for (int n = 0; n < rounds; ++n) t.push_back(TimeTurn(s, turn));
-    perLevel.push_back(Median(t));
+    std::vector<double> ta, tb;
+    for (int n = 0; n < rounds; ++n) {
+      ta.push_back(TimeTurn(s, a));
+      tb.push_back(TimeTurn(s, b));
+    }
+    perLevelA.push_back(Median(ta));
+    perLevelB.push_back(Median(tb));
   }
-  return Median(perLevel);
+  return {Median(perLevelA), Median(perLevelB)};
 }
 
 void RunTurn(benchmark::State& state, bool near, void (*turn)(), bool compare) {
@@ -306,10 +314,14 @@ void RunTurn(benchmark::State& state, bool near, void (*turn)(), bool compare) {
     acting += !m.IsHead && std::max(std::abs(m.LevelX - first.player.PlayerX),
                                     std::abs(m.LevelY - first.player.PlayerY)) < 20;
   state.counters["in_range"] = acting;
+  // The kinds that cast spells among the 300 (their spells are part of the
+  // timed turn).
+  int casters = 0;
+  for (const Monster& m : first.level.MonsterList) casters += !m.IsHead && m.Spells != "0";
+  state.counters["casters"] = casters;
   if (compare) {
     // Side by side on the same levels, so that load on the machine hits both.
-    const double mine = LevelMedian(levels, turn, 15);
-    const double plain = LevelMedian(levels, PlainAStarTurn, 15);
+    const auto [mine, plain] = LevelMedians(levels, turn, PlainAStarTurn, 15);
     state.counters["x_plain"] = plain > 0 ? mine / plain : 0;
   }
   RedrawAfterMonsterMove = redraw;
