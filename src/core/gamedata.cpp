@@ -183,6 +183,61 @@ bool MonsterSpellsTextValid(std::string_view text) {
                      [&](const std::string& c) { return std::find(known.begin(), known.end(), c) != known.end(); });
 }
 
+bool ShopStocksKind(int shop, const ItemKind& k) {
+  const std::string& t = k.Type;
+  const bool priced = k.Value != 0;
+  switch (shop) {
+    case 1: return t == "Shield" || t == "Armor" || t == "Gloves" || (t == "Boots" && priced);
+    case 2: return (t == "Scroll" || t == "Potion") && priced;
+    case 3: return t == "Amulet" || t == "Ring" || t == "Book" || t == "Staff" || (t == "Wand" && priced);
+    case 4: return t == "Food" || t == "Digging" || (t == "Spike" && priced);
+    case 5: return (t == "Dagger" || t == "Sword" || t == "Axe" || t == "Pole" || t == "Hafted") && priced;
+    case 6: return t == "Ale" && priced;
+    default: return false;
+  }
+}
+
+namespace {
+
+// What a restock needs of the item kinds: something for every shop, prices
+// that fit a shop row and are not below 0, and enough distinct Magik Shoppe
+// names to fill its 24 rows without repeating one.
+void ShopProblems(const GameDataTables& t, std::vector<std::string>& problems) {
+  const long long last = std::min<long long>(t.ItemKinds.Last(), kMaxItemKinds);
+  // Distinct row names each item kind gives the Magik Shoppe with the
+  // program's table of magic kinds: four rings, the one adornment, seven
+  // wands, five staffs, and the two books for all book kinds together.
+  long long magikNames = 0;
+  bool book = false;
+  for (int shop = 1; shop <= kShopCount; ++shop) {
+    bool any = false;
+    for (long long i = 1; i <= last; ++i) {
+      const ItemKind& k = t.ItemKinds[i];
+      if (!ShopStocksKind(shop, k)) continue;
+      any = true;
+      if (k.Value < 0 || k.Value > INT16_MAX)
+        problems.push_back("the item kind \"" + k.Name + "\" sold in the " + kShopNames[shop - 1] +
+                           " is worth " + std::to_string(k.Value) + " (0 to 32767 fit a shop row)");
+      if (shop == 3) {
+        if (k.Type == "Ring") magikNames += 4;
+        if (k.Type == "Amulet") magikNames += 1;
+        if (k.Type == "Wand") magikNames += 7;
+        if (k.Type == "Staff") magikNames += 5;
+        if (k.Type == "Book") book = true;
+      }
+    }
+    if (!any)
+      problems.push_back(shop == 6 ? std::string("no item kind \"Ale\" with a value among the first 109")
+                                   : std::string("no item kind among the first 109 for the ") + kShopNames[shop - 1]);
+  }
+  if (book) magikNames += 2;
+  if (magikNames < 24)
+    problems.push_back("the Magik Shoppe can name only " + std::to_string(magikNames) +
+                       " different goods, fewer than its 24 rows");
+}
+
+}  // namespace
+
 std::vector<std::string> GameDataProblems(const GameDataTables& t) {
   std::vector<std::string> problems;
   auto hasTile = [&t](std::string_view n) {
@@ -232,6 +287,7 @@ std::vector<std::string> GameDataProblems(const GameDataTables& t) {
                          t.MonsterTypes[k].Spells + "\"");
   if (t.SpellCount >= 1 && t.SpellTable[1].Name != "Magic Missile" && hasSpell("Magic Missile"))
     problems.push_back("spell row 1 is not \"Magic Missile\"");
+  ShopProblems(t, problems);
   return problems;
 }
 

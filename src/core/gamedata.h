@@ -283,4 +283,12 @@ const std::vector<RequiredName>& RequiredGameDataNames();
 // checker reports them.
 std::vector<std::string> GameDataProblems(const GameDataTables& tables);
 
+// The six stocks of the village in restock order: the five shops, then the inn.
+inline constexpr int kShopCount = 6;
+inline constexpr const char* kShopNames[kShopCount] = {"Armor Shoppe", "Alchemist's",   "Magik Shoppe",
+                                                       "General Store", "Armory", "The Cock and Camel"};
+// Whether a restock of shop `shop` (1..6, as kShopNames) may put an item of
+// this kind on its shelves. The load-time check and the restock share it.
+bool ShopStocksKind(int shop, const ItemKind& kind);
+
 }  // namespace vx

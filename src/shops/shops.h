@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include <string_view>
+#include <vector>
+
+#include "dungeon/level.h"
 #include "player/item_list.h"
 
 namespace vx {
@@ -38,7 +42,52 @@ inline ItemList& ShopList = Shops.ShopList;
 inline int16_t& ShopListRow = Shops.ShopListRow;
 inline std::string& SaleItemType = Shops.SaleItemType;
 
-// The restock check that ends every level build, and the B key's purchase.
+// The goods of the five shops and the inn. Element 0 of a stock is never a
+// row; a row whose Name is "" was bought and waits to be taken out. Wiped
+// with the game; a new game restocks them all at its first level build.
+struct StockState {
+  std::vector<LevelObject> ArmorShoppeStock = std::vector<LevelObject>(1);
+  std::vector<LevelObject> AlchemistStock = std::vector<LevelObject>(1);
+  std::vector<LevelObject> MagikShoppeStock = std::vector<LevelObject>(1);
+  std::vector<LevelObject> GeneralStoreStock = std::vector<LevelObject>(1);
+  std::vector<LevelObject> ArmoryStock = std::vector<LevelObject>(1);
+  std::vector<LevelObject> InnStock = std::vector<LevelObject>(1);
+  // The turn of the last restock.
+  int32_t ShopTurn = 0;
+  // 0 between restocks, 1 to 6 while that stock is filled.
+  int16_t RestockStep = 0;
+  // Rows a restock puts into one stock (the inn: 1).
+  int16_t RestockCount = 24;
+  // The item kind and the magic kind being tried for the row being filled.
+  int16_t CurItemIndex = 0;
+  int16_t RestockKind = 0;
+};
+extern StockState Stocks;
+
+// Every 1,000 turns the shops throw their goods away and fill up anew.
+inline constexpr int32_t kRestockTurns = 1000;
+inline constexpr int16_t kShopRows = 24;
+// Draws that may be made for one row before the game data is declared unable
+// to fill it (a fitting kind is at worst 1 in 109 draws).
+inline constexpr int kMaxRestockDraws = 200000;
+
+// The stock of a shop by its exact name; nullptr for "" or any other name.
+std::vector<LevelObject>* StockOf(std::string_view shopName);
+// 1 when one of the Magik Shoppe's rows before its last has exactly this
+// Name, else 0. While a restock fills the last row, that is every row filled.
+int16_t MagicShopHasItem(std::string_view name);
+
+// Sets ShopName from the player's square at the end of a restock. The shop
+// screen plugs its own in; until then a restock leaves the player outside
+// every shop.
+struct ShopHooks {
+  void (*LocateShop)() = [] { Shops.ShopName.clear(); };
+};
+extern ShopHooks ShopCalls;
+
+// Puts the shop screen into buy mode and, on a new game or once 1,000 turns
+// have passed since the last restock, restocks all six stocks. Ends every
+// level build (the restock runs at the new depth) and opens buying.
 void SupplyShop();
 // How many restock checks have run since the program started.
 int32_t SupplyShopCalls();

@@ -86,6 +86,7 @@ void ResetGame() {
   Blast = BlastState{};
   SpellScreen = SpellScreenState{};
   Shops = ShopState{};
+  Stocks = StockState{};
   TreasureMagic = TreasureMagicState{};
   Messages = MessageState{};
   Dispatch = DispatchRecord{};
@@ -134,6 +135,7 @@ void ResetAll() {
   }
   InstallTimerHandlers();
   Calls = CommandCalls{};
+  ShopCalls = ShopHooks{};
   Effects = GameEffects();
   MonstersTurn = LevelObjects;
   FeatureCalls = FeatureServices{};
