@@ -54,7 +54,7 @@ struct DrawBudget {
   int draws = 0;
   void Spend() {
     if (++draws <= kMaxRestockDraws) return;
-    FatalBox(std::string("The ") + kShopNames[shop - 1] + " could not be restocked: " +
+    FatalBox(std::string("The stock of \"") + kShopNames[shop - 1] + "\" could not be filled: " +
              std::to_string(kMaxRestockDraws) +
              " draws found nothing to put on its shelves. The game data cannot stock this shop.");
   }
@@ -129,7 +129,7 @@ void AlchemistRows(std::vector<LevelObject>& stock, int16_t count) {
   }
 }
 
-// One Magik Shoppe row, or false when its name is already on the shelves.
+// Fills one Magik Shoppe row; false when its name is already on the shelves.
 bool MagikRow(LevelObject& row, DrawBudget& budget) {
   const ItemKind& k = DrawItemKind(budget);
   const std::string& type = k.Type;
@@ -140,7 +140,6 @@ bool MagikRow(LevelObject& row, DrawBudget& budget) {
   });
   const std::string name =
       type == "Book" ? m.Name : type == "Amulet" ? k.Name + " of Adornment" : k.Name + " of " + m.Name;
-  if (MagicShopHasItem(name)) return false;
   FromKind(row, k);
   row.Name = name;
   row.FullName = name;
@@ -174,7 +173,9 @@ bool MagikRow(LevelObject& row, DrawBudget& budget) {
     }
   }
   row.Value = Price(value);
-  return true;
+  // Checked on the finished name: a wand's charges and a ring's bonus are
+  // part of it, and two rows must never read alike.
+  return MagicShopHasItem(row.Name) == 0;
 }
 
 void RebuildStock(int shop) {
