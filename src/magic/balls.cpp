@@ -134,6 +134,18 @@ void BallExplosion(const BallBurst& burst) {
   }
 }
 
+void ShowBlastAftermath() {
+  BlitPrimSurf();
+  Wait(200);
+  MakePlayfield();
+  BlitPrimSurf();
+  for (const BlastHit& h : Blast.BlastHits) {
+    Combat.MonsterDamage = h.Damage;
+    ShowMonsterDamageAt(Clamp16((h.PFx - 1LL) * kTileSize), Clamp16((h.PFy - 1LL) * kTileSize));
+  }
+  if (!Blast.BlastHits.empty()) Wait(100);
+}
+
 void CastStinkingCloud(const EffectArgs& args) {
   const KeepCurMonstPoint keep;
   // The messages, the picture and the silent deaths all go by this name,
@@ -162,15 +174,7 @@ void CastStinkingCloud(const EffectArgs& args) {
     if (!PlayerBlind()) {
       BallExplosion(PlayerBallBurst(rolls, sides));
       if (EffectCutShort()) return;
-      BlitPrimSurf();
-      Wait(200);
-      MakePlayfield();
-      BlitPrimSurf();
-      for (const BlastHit& h : Blast.BlastHits) {
-        Combat.MonsterDamage = h.Damage;
-        ShowMonsterDamageAt(Clamp16((h.PFx - 1LL) * kTileSize), Clamp16((h.PFy - 1LL) * kTileSize));
-      }
-      if (!Blast.BlastHits.empty()) Wait(100);
+      ShowBlastAftermath();
     }
   }
   if (EffectCutShort()) return;

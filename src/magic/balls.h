@@ -59,6 +59,9 @@ std::string BurstTile(const std::string& BreathElement);
 // envelops; a kill is heard as a scream. Ends at once when a kill wins the
 // game. CurMonstPoint is the caller's again afterwards.
 void BallExplosion(const BallBurst& burst);
+// What follows a burst: it stays up 200 ms, the view is redrawn, and each
+// hit's number is drawn over its own cell, with 100 ms to read them.
+void ShowBlastAftermath();
 
 // The "Stinking Cloud" ball from the caster's square in args.Direction, for
 // ScrollFx.SpellRange squares; it bursts where it stops, unless it flies its

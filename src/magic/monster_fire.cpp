@@ -46,19 +46,6 @@ void StepAlongFireDir() {
 
 bool OnPlayersCell() { return Projectile.PFSpx == View.PFPlayerX && Projectile.PFSpy == View.PFPlayerY; }
 
-void StopOn(long long x, long long y, int16_t c, int16_t r) {
-  ProjectileState& p = Projectile;
-  p.BoltPathAnswer = "No";
-  p.PrevBoltX = p.BoltX;
-  p.PrevBoltY = p.BoltY;
-  p.PrevPFSpx = p.PFSpx;
-  p.PrevPFSpy = p.PFSpy;
-  p.BoltX = Clamp16(x);
-  p.BoltY = Clamp16(y);
-  p.PFSpx = c;
-  p.PFSpy = r;
-}
-
 const char* BreathSound(const std::string& element) {
   if (element == "Lightning") return "LightningBolt";
   if (element == "Gas") return "Gas";
@@ -118,19 +105,19 @@ void MonstCheckPath() {
     // Monsters out of the view and the dead hold cell (0, 0).
     for (size_t i = 1; i < list.size(); ++i) {
       if (list[i].PlayfieldX == 0 || list[i].PlayfieldX != c || list[i].PlayfieldY != r) continue;
-      StopOn(x, y, c, r);
+      StopProjectileAt(x, y, c, r);
       p.BoltHitMonster = true;
       return;
     }
     // The map's edge blocks like a wall, the projectile staying on the map;
     // nothing beyond it is read.
     if (!LevelMapGrid::IsOnMap(x, y)) {
-      StopOn(p.BoltX, p.BoltY, p.PFSpx, p.PFSpy);
+      StopProjectileAt(p.BoltX, p.BoltY, p.PFSpx, p.PFSpy);
       p.BoltHitWall = true;
       return;
     }
     if (!Level.LevelMap(static_cast<int16_t>(x), static_cast<int16_t>(y)).Passable) {
-      StopOn(x, y, c, r);
+      StopProjectileAt(x, y, c, r);
       p.BoltHitWall = true;
       return;
     }
@@ -195,16 +182,8 @@ void MonsterBreath() {
       BallExplosion(BreathBurst(element, Combat.PlayerDamage));
       World.CurMonstPoint = breather;
       if (EffectCutShort()) return;
-      BlitPrimSurf();
-      Wait(200);
-      MakePlayfield();
-      BlitPrimSurf();
       // Each number over the monster it belongs to, whatever CastMode says.
-      for (const BlastHit& h : Blast.BlastHits) {
-        Combat.MonsterDamage = h.Damage;
-        ShowMonsterDamageAt(Clamp16((h.PFx - 1LL) * kTileSize), Clamp16((h.PFy - 1LL) * kTileSize));
-      }
-      if (!Blast.BlastHits.empty()) Wait(100);
+      ShowBlastAftermath();
     }
     World.CurMonstPoint = breather;
     ShowPlayerDamage();

@@ -12,22 +12,19 @@ namespace vx {
 
 ProjectileState Projectile;
 
-namespace {
 
-void StopBefore(int16_t x, int16_t y, int16_t c, int16_t r) {
+void StopProjectileAt(long long x, long long y, int16_t c, int16_t r) {
   ProjectileState& p = Projectile;
   p.BoltPathAnswer = "No";
   p.PrevBoltX = p.BoltX;
   p.PrevBoltY = p.BoltY;
   p.PrevPFSpx = p.PFSpx;
   p.PrevPFSpy = p.PFSpy;
-  p.BoltX = x;
-  p.BoltY = y;
+  p.BoltX = Clamp16(x);
+  p.BoltY = Clamp16(y);
   p.PFSpx = c;
   p.PFSpy = r;
 }
-
-}  // namespace
 
 void StepBolt(const std::string& Direction) {
   ProjectileState& p = Projectile;
@@ -46,7 +43,7 @@ void StepBolt(const std::string& Direction) {
   // The map's edge stops it like a wall, but on the square it stands on:
   // nothing lies beyond to stand on.
   if (!LevelMapGrid::IsOnMap(x, y)) {
-    StopBefore(p.BoltX, p.BoltY, p.PFSpx, p.PFSpy);
+    StopProjectileAt(p.BoltX, p.BoltY, p.PFSpx, p.PFSpy);
     p.BoltHitWall = true;
     return;
   }
@@ -58,14 +55,14 @@ void StepBolt(const std::string& Direction) {
   const auto& list = Level.MonsterList;
   for (size_t i = 1; i < list.size(); ++i) {
     if (list[i].LevelX != nx || list[i].LevelY != ny) continue;
-    StopBefore(nx, ny, c, r);
+    StopProjectileAt(nx, ny, c, r);
     World.CurMonstPoint = static_cast<int16_t>(i);
     p.BoltHitMonster = true;
     return;
   }
 
   if (!Level.LevelMap(nx, ny).Passable) {
-    StopBefore(nx, ny, c, r);
+    StopProjectileAt(nx, ny, c, r);
     p.BoltHitWall = true;
     return;
   }

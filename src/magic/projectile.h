@@ -36,6 +36,10 @@ void StepBolt(const std::string& Direction);
 // The same in Cmd.Direction.
 void StepBolt();
 
+// The step that stops the projectile: path "No", the square it stood on kept
+// as the previous one, then the projectile on square (x, y), view cell (c, r).
+void StopProjectileAt(long long x, long long y, int16_t c, int16_t r);
+
 // Puts the projectile on square (FromX, FromY), its view cell taken from the
 // player's by the same offset (the player's own cell from the player).
 void PlaceProjectile(int16_t FromX, int16_t FromY);
