@@ -182,6 +182,12 @@ void TakeKindTraits(Monster& m, const MonsterType& t) {
   m.HPRoll = t.HPRoll;
   m.HPSides = t.HPSides;
   m.Intel = t.Intel;
+  m.DamRoll = t.DamRoll;
+  m.DamSides = t.DamSides;
+  m.Dam2Roll = t.Dam2Roll;
+  m.Dam2Sides = t.Dam2Sides;
+  m.Dam3Roll = t.Dam3Roll;
+  m.Dam3Sides = t.Dam3Sides;
 }
 
 void SpawnMonster() {
@@ -220,12 +226,6 @@ void SpawnMonster() {
   m.LevelX = Gen.PlaceX;
   m.LevelY = Gen.PlaceY;
   m.TileUnder = Level.LevelMap(Gen.PlaceX, Gen.PlaceY).TileID;
-  m.DamRoll = t.DamRoll;
-  m.DamSides = t.DamSides;
-  m.Dam2Roll = t.Dam2Roll;
-  m.Dam2Sides = t.Dam2Sides;
-  m.Dam3Roll = t.Dam3Roll;
-  m.Dam3Sides = t.Dam3Sides;
   m.Sleep = t.Sleep;
 
   const int16_t sleep = t.Sleep;

@@ -16,8 +16,8 @@ namespace vx {
 Monster& LinkNewMonster();
 // Appends a monster of kind Gen.NewMonsterKind on (Gen.PlaceX, Gen.PlaceY).
 void SpawnMonster();
-// The kind's armour, senses, speed, flags, experience, level, hit-point dice
-// and wits, as a monster of that kind has them (nothing is drawn).
+// The kind's armour, senses, speed, flags, experience, level, hit-point and
+// attack dice and wits, as a monster of that kind has them (nothing is drawn).
 void TakeKindTraits(Monster& m, const MonsterType& t);
 void SetMonsterDepthCap();
 // The tile whose name is the kind's name (the last of that name); 0 when none.

@@ -98,12 +98,6 @@ void BecomeKind(Monster& m, const MonsterType& t, int16_t kind) {
   TakeKindTraits(m, t);
   m.AttackTypes = t.AttackTypes;
   m.AttackDesc = t.AttackDesc;
-  m.DamRoll = t.DamRoll;
-  m.DamSides = t.DamSides;
-  m.Dam2Roll = t.Dam2Roll;
-  m.Dam2Sides = t.Dam2Sides;
-  m.Dam3Roll = t.Dam3Roll;
-  m.Dam3Sides = t.Dam3Sides;
   m.Carries = t.Carries;
   m.MaxGoldObj = t.MaxGoldObj;
   m.Spells = t.Spells;
