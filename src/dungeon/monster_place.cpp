@@ -93,20 +93,6 @@ int16_t DepthItemCount() {
   return static_cast<int16_t>(known - 1);
 }
 
-// The texts a monster takes from its kind, but for Def, which the builder
-// reads while it places monsters (MHP here, WTG in LevelHasWinMonster).
-void CopyKindTexts(Monster& m, const MonsterType& t) {
-  m.Name = t.Name;
-  m.AttackTypes = t.AttackTypes;
-  m.AttackDesc = t.AttackDesc;
-  m.Carries = t.Carries;
-  m.MaxGoldObj = t.MaxGoldObj;
-  m.Spells = t.Spells;
-  m.Weapon = t.Weapon;
-  m.MoveType = t.MoveType;
-  m.ExtraText = t.ExtraText;
-}
-
 // A kind looked up by name once per build: the cache holds it plus one.
 int16_t CachedKind(int16_t& cache, std::string_view name) {
   if (!Gen.LevelBuilding) return MonsterIndexByName(name);
@@ -163,6 +149,18 @@ Monster& LinkNewMonster() {
   m.PrevIndex = static_cast<int16_t>(tail);
   m.NextIndex = 0;
   return m;
+}
+
+void CopyKindTexts(Monster& m, const MonsterType& t) {
+  m.Name = t.Name;
+  m.AttackTypes = t.AttackTypes;
+  m.AttackDesc = t.AttackDesc;
+  m.Carries = t.Carries;
+  m.MaxGoldObj = t.MaxGoldObj;
+  m.Spells = t.Spells;
+  m.Weapon = t.Weapon;
+  m.MoveType = t.MoveType;
+  m.ExtraText = t.ExtraText;
 }
 
 void TakeKindTraits(Monster& m, const MonsterType& t) {

@@ -19,6 +19,9 @@ void SpawnMonster();
 // The kind's armour, senses, speed, flags, experience, level, hit-point and
 // attack dice and wits, as a monster of that kind has them (nothing is drawn).
 void TakeKindTraits(Monster& m, const MonsterType& t);
+// The texts a monster takes from its kind, but for Def, which the builder
+// reads while it places monsters (MHP there, WTG in LevelHasWinMonster).
+void CopyKindTexts(Monster& m, const MonsterType& t);
 void SetMonsterDepthCap();
 // The tile whose name is the kind's name (the last of that name); 0 when none.
 int16_t MonsterTileNumber(long long kind);

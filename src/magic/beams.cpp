@@ -91,19 +91,11 @@ void LightStrikes() {
 // The fields a monster takes from its kind when it turns into it: all that
 // make it fight, rest and weigh its chances as one of that kind.
 void BecomeKind(Monster& m, const MonsterType& t, int16_t kind) {
-  m.Name = t.Name;
   m.TileID = MonsterTileNumber(kind);
   m.HP = RollDice(t.HPRoll, t.HPSides);
   m.FullHP = m.HP;
   TakeKindTraits(m, t);
-  m.AttackTypes = t.AttackTypes;
-  m.AttackDesc = t.AttackDesc;
-  m.Carries = t.Carries;
-  m.MaxGoldObj = t.MaxGoldObj;
-  m.Spells = t.Spells;
-  m.Weapon = t.Weapon;
-  m.MoveType = t.MoveType;
-  m.ExtraText = t.ExtraText;
+  CopyKindTexts(m, t);
   m.Sleep = t.Sleep;
   m.TileUnder = Level.LevelMap(m.LevelX, m.LevelY).TileID;
   m.State = "Attack";
