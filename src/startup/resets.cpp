@@ -38,6 +38,7 @@
 #include "render/playfield.h"
 #include "render/story.h"
 #include "render/walk.h"
+#include "savegame/savegame.h"
 #include "shops/shops.h"
 #include "startup/main_window.h"
 #include "startup/startup.h"
@@ -63,6 +64,7 @@ void ResetRun() {
   View = ViewState{};
   Sight = SightState{};
   Walk = WalkState{};
+  Saves = SaveGameState{};
 }
 
 void ResetGame() {
