@@ -1,10 +1,15 @@
 #include "savegame/savegame.h"
 
+#include "platform/platform.h"
 #include "render/messages.h"
+
+#include <filesystem>
 
 namespace vx {
 
 SaveGameState Saves;
+
+std::string SaveFolder() { return (std::filesystem::path(Sys().ProgramFolder()) / "Save").string(); }
 
 // Saved games are not written yet: both report a failure, so nothing claims
 // a save that does not exist.

@@ -14,6 +14,10 @@ struct SaveGameState {
 };
 extern SaveGameState Saves;
 
+// The folder that holds the saved games: "Save" beside the program, or the
+// user's data folder where that cannot be written.
+std::string SaveFolder();
+
 // Saves the running game under Saves.SaveFileName in the save folder; on
 // failure shows the two red lines and sets SaveFailed.
 void SaveGame();
