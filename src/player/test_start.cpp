@@ -3,17 +3,25 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "core/gamedata.h"
 #include "core/state.h"
 #include "core/vb.h"
+#include "dungeon/builder.h"
 #include "dungeon/level.h"
+#include "dungeon/monster_place.h"
 #include "dungeon/objects.h"
+#include "magic/effects.h"
+#include "magic/teleportation.h"
 #include "player/floor_objects.h"
 #include "player/item_names.h"
 #include "player/level_gain.h"
 #include "player/new_character.h"
 #include "player/pack.h"
+#include "monsters/services.h"
+#include "monsters/square_index.h"
 #include "player/player.h"
 #include "render/status_panel.h"
 #include "treasure/object_magic.h"
@@ -150,6 +158,53 @@ void GiveItem(const std::string& name) {
   PickUpObject(index);
 }
 
+constexpr int kLineSearchMoves = 40;
+
+// The first square, nearest first from five steps down to three, that ends
+// a straight line of plain floor from the player in one of the eight
+// directions and holds no monster: a monster there sees the player along a
+// clear line.
+std::optional<std::pair<int16_t, int16_t>> LineOfFireSquare() {
+  for (int d = 5; d >= 3; --d)
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (dx == 0 && dy == 0) continue;
+        bool clear = true;
+        for (int step = 1; step <= d && clear; ++step) {
+          const long long x = Player.PlayerX + static_cast<long long>(dx) * step;
+          const long long y = Player.PlayerY + static_cast<long long>(dy) * step;
+          clear = LevelMapGrid::IsOnMap(x, y) && Level.LevelMap(x, y).CellKind == "Floor" && !MonsterAtXY(x, y);
+        }
+        if (clear)
+          return std::pair{Clamp16(Player.PlayerX + static_cast<long long>(dx) * d),
+                           Clamp16(Player.PlayerY + static_cast<long long>(dy) * d)};
+      }
+  return std::nullopt;
+}
+
+void PlaceMonster(const std::string& name) {
+  const int16_t kind = MonsterIndexByName(name);
+  if (!IsMonsterKind(kind)) return Report("no monster " + Quoted(name) + "; left out");
+  // From a corridor there may be no line: the player is moved, as a
+  // teleport would, until there is one.
+  auto at = LineOfFireSquare();
+  for (int tries = 0; !at && tries < kLineSearchMoves; ++tries) {
+    TeleportPlayer(PlayerEffect(EffectSource::Spell));
+    at = LineOfFireSquare();
+  }
+  if (!at) return Report("no clear line for " + Quoted(name) + "; left out");
+  Gen.NewMonsterKind = kind;
+  Gen.PlaceX = at->first;
+  Gen.PlaceY = at->second;
+  const int16_t before = Level.MonstCount;
+  SpawnMonster();
+  if (Level.MonstCount == before) return Report("no room for " + Quoted(name) + "; left out");
+  NoteMonsterAdded(at->first, at->second);
+  Monster& m = Level.MonsterList[static_cast<size_t>(Level.MonstCount - 1)];  // the newest
+  m.SleepCount = 0;
+  m.State = "Attack";
+}
+
 }  // namespace
 
 TestStartParse ParseTestStart(std::string_view text) {
@@ -180,6 +235,11 @@ TestStartParse ParseTestStart(std::string_view text) {
       number(plan.Mana, 0, INT16_MAX);
     } else if (key == "depth") {
       number(plan.Depth, 0, kDeepestDepth);
+    } else if (key == "gold") {
+      number(plan.Gold, 0, INT16_MAX);
+    } else if (key == "monster") {
+      if (value.empty()) out.Problems.push_back("monster= names no monster; left out");
+      else plan.Monsters.emplace_back(value);
     } else if (key == "spells") {
       if (value == "all") {
         plan.AllSpells = true;
@@ -224,6 +284,7 @@ void ApplyTestStartCharacter() {
   }
   if (plan.HP) SetPoints(Player.HitPoints, Player.MaxHitPoints, *plan.HP);
   if (plan.Mana) SetPoints(Player.ManaPoints, Player.MaxManaPoints, *plan.Mana);
+  if (plan.Gold) Player.GoldPieces = *plan.Gold;
   if (plan.Depth) {
     World.PreviousDepth = World.CurrentDepth;
     World.CurrentDepth = *plan.Depth;
@@ -237,6 +298,7 @@ void FinishTestStart() {
   const TestStartPlan& plan = TestStart.Plan;
   if (plan.Empty()) return;
   for (const std::string& name : plan.Items) GiveItem(name);
+  for (const std::string& name : plan.Monsters) PlaceMonster(name);
   ShowLabels({{"Depth", std::to_string(World.CurrentDepth), {}}});
 }
 

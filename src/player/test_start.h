@@ -12,6 +12,9 @@
 //                      scroll, potion, wand or staff as "Scroll of Light"
 //   hp=N, mana=N       current points, the maximum raised to them if lower
 //   depth=N            0..25, the level play begins on
+//   gold=N             0..32767 gold pieces
+//   monster=Name       a monster of that kind awake in a straight line a few
+//                      squares off (repeatable), to watch what it does
 // An unknown key or a bad value is named on standard error and left out.
 #pragma once
 
@@ -26,12 +29,16 @@ namespace vx {
 constexpr const char* kTestStartVariable = "VEXHOLM_TEST_START";
 
 struct TestStartPlan {
-  std::optional<int16_t> Level, HP, Mana, Depth;
+  std::optional<int16_t> Level, HP, Mana, Depth, Gold;
   bool AllSpells = false;
   std::vector<std::string> Spells;  // in the order given
   std::vector<std::string> Items;   // in the order given
+  std::vector<std::string> Monsters;
 
-  bool Empty() const { return !Level && !HP && !Mana && !Depth && !AllSpells && Spells.empty() && Items.empty(); }
+  bool Empty() const {
+    return !Level && !HP && !Mana && !Depth && !Gold && !AllSpells && Spells.empty() && Items.empty() &&
+           Monsters.empty();
+  }
   friend bool operator==(const TestStartPlan&, const TestStartPlan&) = default;
 };
 
@@ -59,8 +66,8 @@ void SetTestStart(std::string_view text);
 
 // The Start button's two steps, both nothing without a plan. Before the
 // first level is built: the level, the spells, hit points and mana, and the
-// depth to build. After it: the items, picked up on the arrival square, and
-// the depth shown.
+// depth to build. After it: the items, picked up on the arrival square, the
+// monsters placed, and the depth shown.
 void ApplyTestStartCharacter();
 void FinishTestStart();
 

@@ -75,6 +75,12 @@ TEST(TestStartParse, ItemsBecomeAPlanAndEveryBadOneIsNamedAndLeftOut) {
         "hp=99999: not a whole number from 1 to 32767; left out"}},
       {"spells=;spells= , ;item=", {},
        {"spells= names no spell; left out", "spells= names no spell; left out", "item= names no item; left out"}},
+      {"gold=32767;monster=Ember Drake;monster= Ember Drake ;gold=32768;monster=",
+       plan([](TestStartPlan& p) {
+         p.Gold = 32767;
+         p.Monsters = {"Ember Drake", "Ember Drake"};
+       }),
+       {"gold=32768: not a whole number from 0 to 32767; left out", "monster= names no monster; left out"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -209,6 +215,29 @@ TEST(TestStartInPlay, AFullPackTakesNoMore) {
   EXPECT_TRUE(PackFull);
   ASSERT_EQ(TestStart.Problems.size(), 2u);
   EXPECT_EQ(TestStart.Problems[0], "the pack is full, no room for \"Scroll of Light\"; left out");
+}
+
+// A monster asked for stands awake on plain floor in a straight line three
+// to five squares from the player, every square between clear, so it can
+// fire at once.
+TEST(TestStartInPlay, AMonsterAskedForStandsAwakeInLineOfFire) {
+  GameDriver game;
+  game.StartNewGame(5, "depth=20;gold=5000;monster=Ember Drake;monster=Nobody At All");
+  ASSERT_TRUE(Screens.GameRunning);
+  EXPECT_EQ(Player.GoldPieces, 5000);
+  EXPECT_EQ(TestStart.Problems, (std::vector<std::string>{"no monster \"Nobody At All\"; left out"}));
+  const Monster& m = Level.MonsterList[static_cast<size_t>(Level.MonstCount - 1)];
+  EXPECT_EQ(m.Name, "Ember Drake");
+  EXPECT_EQ(m.SleepCount, 0);
+  EXPECT_EQ(m.State, "Attack");
+  const int dx = m.LevelX - Player.PlayerX, dy = m.LevelY - Player.PlayerY;
+  const int d = std::max(std::abs(dx), std::abs(dy));
+  ASSERT_TRUE(d >= 3 && d <= 5) << dx << "," << dy;
+  ASSERT_TRUE(dx == 0 || dy == 0 || std::abs(dx) == std::abs(dy)) << dx << "," << dy;
+  for (int step = 1; step < d; ++step) {
+    const int x = Player.PlayerX + dx / d * step, y = Player.PlayerY + dy / d * step;
+    EXPECT_EQ(Level.LevelMap(x, y).CellKind, "Floor") << x << "," << y;
+  }
 }
 
 }  // namespace
