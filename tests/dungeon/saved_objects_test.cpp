@@ -55,6 +55,7 @@ TEST_F(SavedObjectsTest, ElementsZeroToTheLastComeBackWithEveryFieldButTheSenseR
   ASSERT_EQ(Level.LevelObjectList.size(), 6u);
   for (size_t i = 0; i <= 5; ++i) EXPECT_EQ(Level.LevelObjectList[i], LoadedObject(saved[i])) << "element " << i;
   EXPECT_EQ(Level.NextObjectIndex, 6);
+  EXPECT_EQ(WriteSectionImage(WriteObjectsSection).Image, s.Image) << "saved again, the same bytes";
 }
 
 TEST_F(SavedObjectsTest, AListOfElementZeroAloneIsTheCountZeroAndOneRecordOf96Bytes) {

@@ -178,6 +178,15 @@ TEST_F(SavedMonstersTest, ThirtyMonstersComeBackInFileOrderWithEveryFieldAndANew
         << "element " << i << " (was " << fileOrder[i - 1] << ")";
   EXPECT_EQ(list[1].State, "Dead") << "element 15, last in the chain, was dead at (0,0)";
   EXPECT_EQ(list[1].HP, -12);
+
+  // Each further save and load turns the chain by one more place.
+  const WrittenSection again = WriteSectionImage(WriteMonstersSection);
+  SaveReader in2(again.Image);
+  ReadMonstersSection(in2, staged);
+  CommitMonstersSection(staged);
+  EXPECT_EQ(Level.MonsterList[1], Chained(saved[14], 1, 30));
+  EXPECT_EQ(Level.MonsterList[2], Chained(saved[15], 2, 30));
+  EXPECT_EQ(Level.MonsterList[30], Chained(saved[13], 30, 30));
 }
 
 TEST_F(SavedMonstersTest, AChainWithoutMonstersSavesACountOfZeroAndLoadsAsTheHeadAlone) {

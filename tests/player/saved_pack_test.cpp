@@ -209,6 +209,10 @@ TEST_F(SavedPackTest, ARoundTripBringsBackEverySlotFieldTheWornItemsAndTheKnownK
   EXPECT_EQ(Player.CarriedWeight, 2000033);
   EXPECT_EQ(Pack.CurWeight, "2000033 / 45 ");
   EXPECT_FALSE(PackFull);
+
+  // Saved again, the loaded game gives the same bytes: the slot numbers the
+  // items lost were never in the file.
+  EXPECT_EQ(WriteSectionImage(WritePackSection).Image, s.Image);
 }
 
 TEST_F(SavedPackTest, AFullPackIsFullAfterTheLoadAndAPackOfWornItemsListsNothing) {
@@ -222,6 +226,7 @@ TEST_F(SavedPackTest, AFullPackIsFullAfterTheLoadAndAPackOfWornItemsListsNothing
   CommitPackSection(staged);
   EXPECT_TRUE(PackFull);
   EXPECT_EQ(CurInv.Count(), kPackSlots);
+  EXPECT_EQ(CurInv.Columns[1].Width, 48) << "the GP column narrows for 15 rows and more";
 
   ClearInventory();
   Inventory[3] = Scribbled(3, "Dagger", "77");

@@ -90,6 +90,7 @@ TEST_F(SavedStocksTest, TheRestockTurnAndEveryRowComeBackAndElementZeroIsEmpty) 
     for (size_t i = 1; i < stock.size(); ++i)
       EXPECT_EQ(stock[i], LoadedObject(saved.Stocks[k][i])) << "stock " << k << " row " << i;
   }
+  EXPECT_EQ(WriteSectionImage(WriteStocksSection).Image, s.Image) << "saved again, the same bytes";
 }
 
 TEST_F(SavedStocksTest, TheStocksFollowTheTurnInTheirSavedOrderWith96BytesARowOfEmptyTexts) {
