@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "kit/section_image.h"
 #include "kit/shipped_gamedata.h"
 #include "player/equipment.h"
+#include "player/new_character.h"
 #include "player/pack.h"
 #include "player/player.h"
 #include "player/saved_pack.h"
@@ -213,6 +215,35 @@ TEST_F(SavedPackTest, ARoundTripBringsBackEverySlotFieldTheWornItemsAndTheKnownK
   // Saved again, the loaded game gives the same bytes: the slot numbers the
   // items lost were never in the file.
   EXPECT_EQ(WriteSectionImage(WritePackSection).Image, s.Image);
+}
+
+TEST_F(SavedPackTest, ANewCharactersPackComesBackAsTheGameMadeIt) {
+  ItemIcons.Keys.push_back("Beginner's Magik");
+  InitNewPlayer("Ayla", StatRoll{10, 15, 12, 11, 13, 9});
+  UpdateMaxWeight();
+  CalcPackWeight();
+  const PackSnapshot made = TakeSnapshot();
+  ASSERT_EQ(made.Rows.size(), 1u);
+  const WrittenSection s = WriteSectionImage(WritePackSection);
+  OtherGame();
+  SavedPack staged;
+  SaveReader in(s.Image);
+  ReadPackSection(in, staged);
+  CommitPackSection(staged);
+  PackSnapshot loaded = TakeSnapshot();
+  // A worn slot is rebuilt from its pack item: what the new character's
+  // dagger slot was never given (its weight) now comes from the item.
+  for (size_t k = 0; k < loaded.Worn.size(); ++k) {
+    const EquipSlot& was = made.Worn[k];
+    EquipSlot& now = loaded.Worn[k];
+    EXPECT_EQ(std::tie(now.Name, now.ItemKey, now.Type, now.DamRoll, now.DamSides, now.Cursed),
+              std::tie(was.Name, was.ItemKey, was.Type, was.DamRoll, was.DamSides, was.Cursed))
+        << "worn slot " << k;
+    now = was;
+  }
+  EXPECT_EQ(loaded.Slots, made.Slots);
+  EXPECT_EQ(loaded.Rows, made.Rows);
+  EXPECT_EQ(loaded, made);
 }
 
 TEST_F(SavedPackTest, AFullPackIsFullAfterTheLoadAndAPackOfWornItemsListsNothing) {
