@@ -134,6 +134,8 @@ struct Monster {
   int16_t RetreatX = 0, RetreatY = 0, RetreatFromX = 0, RetreatFromY = 0;
   int16_t EvadeCount = 0;
   int16_t StolenGold = 0;
+
+  friend bool operator==(const Monster&, const Monster&) = default;
 };
 
 struct LevelObject {
@@ -171,6 +173,8 @@ struct LevelObject {
        Aggravation = false, BlindCurse = false;
   int16_t SpeedBonus = 0;
   bool SpareFlag = false;
+
+  friend bool operator==(const LevelObject&, const LevelObject&) = default;
 };
 
 // The level being played. Rooms[0], MonsterList[0] (the head) and
