@@ -226,8 +226,12 @@ std::string SavePathFor(const std::string& name) {
 }
 
 void ScrambleBytes(std::vector<uint8_t>& image, std::size_t from, std::size_t to) {
-  for (std::size_t i = from; i < to; ++i)
-    if (image[i] != 0 && image[i] != kScrambleMask) image[i] ^= kScrambleMask;
+  // Without a branch, so the compiler does the 64 KiB of a load in vectors.
+  uint8_t* b = image.data();
+  for (std::size_t i = from; i < to; ++i) {
+    const uint8_t keep = static_cast<uint8_t>((b[i] == 0) | (b[i] == kScrambleMask));
+    b[i] ^= static_cast<uint8_t>(kScrambleMask & (keep - 1));
+  }
 }
 
 int32_t SumBytes(const std::vector<uint8_t>& image, std::size_t from, std::size_t to) {
