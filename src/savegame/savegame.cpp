@@ -33,11 +33,10 @@ struct Section {
   void (*Read)(SaveReader& in, StagedGame& staged);
   void (*Commit)(const StagedGame& staged);
 };
-#define VX_SECTION(Name, member)                                                 \
-  Section {                                                                     \
-    Write##Name##Section, [](SaveReader& in, StagedGame& g) { Read##Name##Section(in, g.member); }, \
-        [](const StagedGame& g) { Commit##Name##Section(g.member); }            \
-  }
+#define VX_SECTION(Name, member)                                            \
+  Section{Write##Name##Section,                                             \
+          [](SaveReader& in, StagedGame& g) { Read##Name##Section(in, g.member); }, \
+          [](const StagedGame& g) { Commit##Name##Section(g.member); }}
 const Section kSections[] = {
     VX_SECTION(Player, Player),
 };

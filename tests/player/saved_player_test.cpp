@@ -157,6 +157,13 @@ TEST_F(SavedPlayerTest, ALoadRedrawsTheStatusPanel) {
   EXPECT_EQ(w["Str"].ForeColor, (Color{255, 0, 0}));
   EXPECT_EQ(w["Dex"].ForeColor, (Color{240, 206, 84}));
   EXPECT_EQ(w["Con"].ForeColor, (Color{255, 255, 255})) << "a stat at its maximum is not left red";
+  // 50 of 60 over a game whose maximum was 12: the bar five-sixths full.
+  const Surface& bar = w["HPBar"].Picture;
+  ASSERT_FALSE(bar.Empty());
+  const int y = bar.h - 1;
+  int lit = 0;
+  while (lit < bar.w && bar.At(lit, y) == Color{255, 51, 51}.ToPixel()) ++lit;
+  EXPECT_NEAR(lit, bar.w * 5.0 / 6.0, 1.5) << "of " << bar.w;
 }
 
 }  // namespace
