@@ -239,7 +239,7 @@ int32_t SumBytes(const std::vector<uint8_t>& image, std::size_t from, std::size_
   return static_cast<int32_t>(sum);
 }
 
-std::vector<uint8_t> BuildSaveImage() {
+std::vector<uint8_t> BuildSaveImage(std::size_t* dataEnd) {
   std::vector<uint8_t> image(kSaveFileSize, 0);
   if (SaveHooks.FillHeader) SaveHooks.FillHeader(image);
   SaveWriter out(image, kSaveDataStart);
@@ -247,6 +247,7 @@ std::vector<uint8_t> BuildSaveImage() {
   const std::size_t end = out.Pos();
   SaveWriter(image, kChecksumOffset).Int32(SumBytes(image, kSaveDataStart, end));
   ScrambleBytes(image, kSaveDataStart, end);
+  if (dataEnd) *dataEnd = end;
   return image;
 }
 

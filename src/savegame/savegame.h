@@ -71,8 +71,9 @@ void ScrambleBytes(std::vector<uint8_t>& image, std::size_t from, std::size_t to
 int32_t SumBytes(const std::vector<uint8_t>& image, std::size_t from, std::size_t to);
 
 // The whole 65,536-byte file of the running game, built in memory: header,
-// sections, checksum, scramble. Throws SaveError.
-std::vector<uint8_t> BuildSaveImage();
+// sections, checksum, scramble; `dataEnd`, when given, gets the offset where
+// the data stops and the zeros begin. Throws SaveError.
+std::vector<uint8_t> BuildSaveImage(std::size_t* dataEnd = nullptr);
 // Undoes the scramble of a file read from disk, in place.
 void UnscrambleImage(std::vector<uint8_t>& file);
 // True when the stored checksum of an unscrambled file matches its data.

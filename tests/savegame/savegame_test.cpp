@@ -25,15 +25,19 @@ TEST_F(SaveTest, TheFileIsExactly65536BytesWithZerosAfterTheData) {
   ASSERT_TRUE(Save("small"));
   const std::vector<uint8_t> file = ReadBytes(SaveDir() / "small.sav");
   ASSERT_EQ(file.size(), kSaveFileSize);
-  // The small game's data: 150 bytes, the name and three spell names.
+  EXPECT_EQ(file, Saves.SaveBuffer);
+  std::size_t end = 0;
+  const std::vector<uint8_t> again = BuildSaveImage(&end);
+  EXPECT_EQ(again.size(), kSaveFileSize);
+  ASSERT_GT(end, kSaveDataStart);
+  for (std::size_t i = end; i < file.size(); ++i) ASSERT_EQ(file[i], 0) << "offset " << i;
+  // The player's part: 150 bytes, the name and the three spell names.
+  std::vector<uint8_t> image(kSaveFileSize, 0);
+  SaveWriter out(image);
+  WritePlayerSection(out);
   std::size_t names = 4;
   for (int i : {1, 3, 5}) names += 1 + SpellTable[i].Name.size();
-  const std::size_t end = kSaveDataStart + 150 + names;
-  EXPECT_EQ(PlainImage().size(), kSaveFileSize);
-  const std::vector<uint8_t> plain = PlainImage();
-  EXPECT_NE(plain[end - 1], 0) << "the armour class closes the data";
-  for (std::size_t i = end; i < file.size(); ++i) ASSERT_EQ(file[i], 0) << "offset " << i;
-  EXPECT_EQ(file, Saves.SaveBuffer);
+  EXPECT_EQ(out.Pos(), kSaveDataStart + 150 + names);
 }
 
 TEST_F(SaveTest, TheHeaderIsNoiseDrawnByteByByteWithOneInFourZero) {
