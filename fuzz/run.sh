@@ -9,7 +9,7 @@ set -euo pipefail
 seconds="${1:-60}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FUZZ_BUILD:-$root/build-fuzz}"
-targets=(gamedata bmp village)
+targets=(gamedata bmp village save)
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVEXHOLM_SANITIZE=ON -DVEXHOLM_FUZZ=ON -DVEXHOLM_TESTS=OFF -DVEXHOLM_BENCH=OFF

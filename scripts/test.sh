@@ -15,7 +15,7 @@ echo "== content is up to date with its tools"
 python3 tools/check_content_fresh.py
 
 if [ -x fuzz/run.sh ]; then
-  echo "== fuzzing the readers of outside files (game data, pictures, village map)"
+  echo "== fuzzing the readers of outside files (game data, pictures, village map, saved games)"
   fuzz/run.sh "${FUZZ_SECONDS:-25}"
 fi
 

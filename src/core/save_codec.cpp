@@ -1,9 +1,36 @@
 #include "core/save_codec.h"
 
+#include "platform/cp1252.h"
+#include "platform/utf8.h"
+
 namespace vx {
 
 namespace {
 [[noreturn]] void Overflow() { throw SaveError{kSaveOverflow, "Overflow"}; }
+
+// The character of a code-page byte; 0 for the five bytes the page leaves
+// unused, which no save of ours holds.
+char32_t CharOfByte(uint8_t b) {
+  if (b < 0x80 || b >= 0xA0) return b;
+  for (char32_t c : {0x20ACu, 0x201Au, 0x0192u, 0x201Eu, 0x2026u, 0x2020u, 0x2021u, 0x02C6u, 0x2030u, 0x0160u,
+                     0x2039u, 0x0152u, 0x017Du, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2013u, 0x2014u,
+                     0x02DCu, 0x2122u, 0x0161u, 0x203Au, 0x0153u, 0x017Eu, 0x0178u})
+    if (Windows1252Byte(c) == b) return c;
+  return 0;
+}
+
+void AppendUtf8(std::string& s, char32_t c) {
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xE0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
 }  // namespace
 
 void SaveWriter::Need(std::size_t n) {
@@ -42,10 +69,18 @@ void SaveWriter::Int32(long long v) {
 }
 
 void SaveWriter::Text(const std::string& s) {
-  if (s.size() > 255) Overflow();
-  Need(1 + s.size());
-  image_[pos_++] = static_cast<uint8_t>(s.size());
-  for (char c : s) image_[pos_++] = static_cast<uint8_t>(c);
+  // The game keeps its texts in UTF-8; the file holds one code-page byte a
+  // character, so a character the page lacks cannot be saved.
+  std::string bytes;
+  for (size_t i = 0; i < s.size();) {
+    const int b = Windows1252Byte(NextCodePoint(s, i));
+    if (b < 0) Overflow();
+    bytes += static_cast<char>(b);
+  }
+  if (bytes.size() > 255) Overflow();
+  Need(1 + bytes.size());
+  image_[pos_++] = static_cast<uint8_t>(bytes.size());
+  for (char c : bytes) image_[pos_++] = static_cast<uint8_t>(c);
 }
 
 void SaveReader::Need(std::size_t n) {
@@ -85,7 +120,13 @@ int32_t SaveReader::Int32() {
 std::string SaveReader::Text() {
   const int n = OneByte();
   Need(static_cast<std::size_t>(n));
-  std::string s(reinterpret_cast<const char*>(&image_[pos_]), static_cast<std::size_t>(n));
+  std::string s;
+  s.reserve(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) {
+    const char32_t c = CharOfByte(image_[pos_ + static_cast<std::size_t>(k)]);
+    if (c == 0 && image_[pos_ + static_cast<std::size_t>(k)] != 0) Fail("A text holds a byte no character has");
+    AppendUtf8(s, c);
+  }
   pos_ += static_cast<std::size_t>(n);
   return s;
 }

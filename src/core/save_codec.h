@@ -17,6 +17,9 @@ inline constexpr int kSavePathNotFound = 76;
 inline constexpr int kSaveBadData = 1001;     // a field that fails a load check
 inline constexpr int kSaveIoError = 57;       // the disk refused a read or write
 inline constexpr int kSaveBadLength = 1002;   // a file that is not 65,536 bytes
+inline constexpr int kSaveBadFileName = 52;   // a name that is no bare file name
+inline constexpr int kSaveDiskFull = 61;
+inline constexpr int kSavePermissionDenied = 70;
 
 // What a failed save or load reports: ">Error " Number " : " Description.
 struct SaveError {
@@ -40,6 +43,8 @@ class SaveWriter {
   void Flag(bool v);
   void Int16(long long v);
   void Int32(long long v);
+  // A UTF-8 text as its length and one Windows-1252 byte a character; more
+  // than 255 characters, or one the code page lacks, is an overflow.
   void Text(const std::string& s);
   std::size_t Pos() const { return pos_; }
 
@@ -60,6 +65,7 @@ class SaveReader {
   bool Flag();
   int16_t Int16();
   int32_t Int32();
+  // Back to UTF-8; a byte the code page leaves unused fails the load.
   std::string Text();
   std::size_t Pos() const { return pos_; }
   // Bytes left before the end of the image: counts are checked against it.

@@ -1,28 +1,311 @@
 #include "savegame/savegame.h"
 
-#include "platform/platform.h"
-#include "render/messages.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+
+#include "core/gamedata.h"
+#include "core/random.h"
+#include "platform/events.h"
+#include "platform/platform.h"
+#include "player/skills.h"
+#include "render/messages.h"
 
 namespace vx {
 
+namespace fs = std::filesystem;
+
 SaveGameState Saves;
+SaveHookState SaveHooks = RealSaveHooks();
 
-std::string SaveFolder() { return (std::filesystem::path(Sys().ProgramFolder()) / "Save").string(); }
+namespace {
 
-// Saved games are not written yet: both report a failure, so nothing claims
-// a save that does not exist.
-void SaveGame() {
+// The sections in file order. A section is one line here and one member of
+// StagedGame.
+struct Section {
+  void (*Write)(SaveWriter& out);
+  void (*Read)(SaveReader& in, StagedGame& staged);
+  void (*Commit)(const StagedGame& staged);
+};
+#define VX_SECTION(Name, member)                                            \
+  Section{Write##Name##Section,                                             \
+          [](SaveReader& in, StagedGame& g) { Read##Name##Section(in, g.member); }, \
+          [](const StagedGame& g) { Commit##Name##Section(g.member); }}
+const Section kSections[] = {
+    VX_SECTION(Player, Player),
+};
+#undef VX_SECTION
+
+// Noise as the file format has it: each byte 1 to 255, and one in four 0.
+void DrawHeaderNoise(std::vector<uint8_t>& image) {
+  for (std::size_t i = 0; i < kSaveDataStart; ++i) {
+    const int16_t noise = RandomInt(255);
+    const bool zero = RandomInt(4) == 1;
+    image[i] = zero ? 0 : static_cast<uint8_t>(noise);
+  }
+}
+
+[[noreturn]] void DiskError(int err, bool reading) {
+  switch (err) {
+    case ENOENT:
+      if (reading) throw SaveError{kSaveFileNotFound, "File not found"};
+      [[fallthrough]];
+    case ENOTDIR:
+      throw SaveError{kSavePathNotFound, "Path not found"};
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      throw SaveError{kSavePermissionDenied, "Permission denied"};
+    case ENOSPC:
+    case EDQUOT:
+      throw SaveError{kSaveDiskFull, "Disk full"};
+    default:
+      throw SaveError{kSaveIoError, "Device I/O error"};
+  }
+}
+
+// A step of the write: a test may make it fail as the disk would.
+void Step(SaveWriteStep step) {
+  if (SaveHooks.FailStep && SaveHooks.FailStep(step)) {
+    const int n = SaveHooks.FailNumber;
+    throw SaveError{n, n == kSaveDiskFull ? "Disk full" : "Device I/O error"};
+  }
+}
+
+// The image goes to a temporary file beside the target, reaches the disk,
+// and only then takes the target's name: a failure at any step removes the
+// temporary file and leaves the target as it was.
+void WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& image) {
+  const fs::path target(path);
+  std::error_code ec;
+  if (!fs::is_directory(target.parent_path(), ec)) throw SaveError{kSavePathNotFound, "Path not found"};
+  std::string leaf = ".";
+  leaf += target.filename().string();
+  leaf += ".XXXXXX";
+  std::string temp = (target.parent_path() / leaf).string();
+  int fd = -1;
+  bool created = false;
+  try {
+    Step(SaveWriteStep::Create);
+    fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) DiskError(errno, false);
+    created = true;
+    ::fchmod(fd, 0644);
+    Step(SaveWriteStep::Write);
+    for (std::size_t done = 0; done < image.size();) {
+      const ssize_t n = ::write(fd, image.data() + done, image.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) DiskError(n < 0 ? errno : EIO, false);
+      done += static_cast<std::size_t>(n);
+    }
+    Step(SaveWriteStep::Flush);
+    if (::fsync(fd) != 0) DiskError(errno, false);
+    Step(SaveWriteStep::Close);
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) DiskError(errno, false);
+    Step(SaveWriteStep::Rename);
+    if (::rename(temp.c_str(), path.c_str()) != 0) DiskError(errno, false);
+  } catch (...) {
+    if (fd >= 0) ::close(fd);
+    if (created) ::unlink(temp.c_str());
+    throw;
+  }
+  // The new name on the disk too; the file itself is already there.
+  const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+// The file whole, when it is a regular file of exactly 65,536 bytes.
+std::vector<uint8_t> ReadSaveFile(const std::string& path) {
+  // Not blocking: a named pipe in the folder must not hang the game.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    std::error_code ec;
+    if (errno == ENOENT && !fs::is_directory(fs::path(path).parent_path(), ec)) DiskError(ENOTDIR, true);
+    DiskError(errno, true);
+  }
+  std::vector<uint8_t> file(kSaveFileSize);
+  try {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) DiskError(errno, true);
+    if (!S_ISREG(st.st_mode)) throw SaveError{kSaveBadLength, "Not a saved game"};
+    if (st.st_size != static_cast<off_t>(kSaveFileSize))
+      throw SaveError{kSaveBadLength, "The file is not 65,536 bytes long"};
+    std::size_t done = 0;
+    while (done < file.size()) {
+      const ssize_t n = ::read(fd, file.data() + done, file.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) DiskError(errno, true);
+      if (n == 0) throw SaveError{kSaveBadLength, "The file is not 65,536 bytes long"};
+      done += static_cast<std::size_t>(n);
+    }
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  ::close(fd);
+  return file;
+}
+
+// A bare file name: no folder, nothing that climbs out of the save folder.
+void CheckBareName(const std::string& name) {
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+      name.find('\0') != std::string::npos)
+    throw SaveError{kSaveBadFileName, "Bad file name"};
+}
+
+bool EndsInSav(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string tail = name.substr(name.size() - 4);
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return tail == ".sav";
+}
+
+bool WritableFolder(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(p, ec) && ::access(p.c_str(), W_OK | X_OK) == 0;
+}
+
+fs::path ProgramSaveFolder() { return fs::path(Sys().ProgramFolder()) / "Save"; }
+
+// The user's data folder for the game's saves; empty when there is no home.
+fs::path UserSaveFolder() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && data[0] == '/') return fs::path(data) / "vexholm" / "Save";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return fs::path(home) / ".local" / "share" / "vexholm" / "Save";
+  return {};
+}
+
+void ShowFailure(const char* first, const SaveError& e) {
+  ShowMessage(first, "Red");
+  ShowMessage(">Error " + std::to_string(e.Number) + " : " + e.Description, "Red");
   Saves.SaveFailed = true;
-  ShowMessage(">Error while trying to save... GAME NOT SAVED !", "Red");
-  ShowMessage(">Error 76 : Saved games are not available yet", "Red");
+}
+
+}  // namespace
+
+SaveHookState RealSaveHooks() {
+  SaveHookState h;
+  h.FillHeader = DrawHeaderNoise;
+  return h;
+}
+
+std::string SaveFolder() {
+  const fs::path beside = ProgramSaveFolder();
+  if (WritableFolder(beside)) return beside.string();
+  const fs::path user = UserSaveFolder();
+  std::error_code ec;
+  if (!user.empty() && fs::is_directory(user, ec)) return user.string();
+  return beside.string();
+}
+
+void EnsureSaveFolder() {
+  std::error_code ec;
+  const fs::path beside = ProgramSaveFolder();
+  fs::create_directories(beside, ec);
+  if (WritableFolder(beside)) return;
+  const fs::path user = UserSaveFolder();
+  if (!user.empty()) fs::create_directories(user, ec);
+}
+
+std::string SavePathFor(const std::string& name) {
+  CheckBareName(name);
+  return (fs::path(SaveFolder()) / (EndsInSav(name) ? name : name + ".sav")).string();
+}
+
+void ScrambleBytes(std::vector<uint8_t>& image, std::size_t from, std::size_t to) {
+  // Without a branch, so the compiler does the 64 KiB of a load in vectors.
+  uint8_t* b = image.data();
+  for (std::size_t i = from; i < to; ++i) {
+    const uint8_t keep = static_cast<uint8_t>((b[i] == 0) | (b[i] == kScrambleMask));
+    b[i] ^= static_cast<uint8_t>(kScrambleMask & (keep - 1));
+  }
+}
+
+int32_t SumBytes(const std::vector<uint8_t>& image, std::size_t from, std::size_t to) {
+  uint32_t sum = 0;
+  for (std::size_t i = from; i < to; ++i) sum += image[i];
+  return static_cast<int32_t>(sum);
+}
+
+std::vector<uint8_t> BuildSaveImage(std::size_t* dataEnd) {
+  std::vector<uint8_t> image(kSaveFileSize, 0);
+  if (SaveHooks.FillHeader) SaveHooks.FillHeader(image);
+  SaveWriter out(image, kSaveDataStart);
+  for (const Section& s : kSections) s.Write(out);
+  const std::size_t end = out.Pos();
+  SaveWriter(image, kChecksumOffset).Int32(SumBytes(image, kSaveDataStart, end));
+  ScrambleBytes(image, kSaveDataStart, end);
+  if (dataEnd) *dataEnd = end;
+  return image;
+}
+
+void UnscrambleImage(std::vector<uint8_t>& file) { ScrambleBytes(file, kSaveDataStart, file.size()); }
+
+bool ChecksumMatches(const std::vector<uint8_t>& plain) {
+  if (plain.size() != kSaveFileSize) return false;
+  return SaveReader(plain, kChecksumOffset).Int32() == SumBytes(plain, kSaveDataStart, plain.size());
+}
+
+void DecodeSaveImage(const std::vector<uint8_t>& plain, StagedGame& staged) {
+  SaveReader in(plain, kSaveDataStart);
+  for (const Section& s : kSections) s.Read(in, staged);
+}
+
+void CommitStagedGame(const StagedGame& staged) {
+  // What the file refills starts empty, so nothing of the game before the
+  // load survives in it.
+  LearnedSpells = {};
+  for (SpellInfo& s : SpellTable) s.Learned = false;
+  for (MonsterType& m : MonsterTypes) m.Known = false;
+  for (const Section& s : kSections) s.Commit(staged);
+  UpdateSkills();
+}
+
+void SaveGame() {
+  Saves.SaveFailed = false;
+  try {
+    Saves.SaveFileName = SavePathFor(Saves.SaveFileName);
+    std::vector<uint8_t> image = BuildSaveImage();
+    WriteFileAtomically(Saves.SaveFileName, image);
+    Saves.SaveBuffer = std::move(image);
+  } catch (const SaveError& e) {
+    ShowFailure(">Error while trying to save... GAME NOT SAVED !", e);
+  }
 }
 
 void LoadGame() {
-  Saves.SaveFailed = true;
-  ShowMessage(">Error while trying to load saved game! ", "Red");
-  ShowMessage(">Error 53 : Saved games are not available yet", "Red");
+  Saves.SaveFailed = false;
+  try {
+    CheckBareName(Saves.SaveFileName);
+    Saves.SaveFileName = (fs::path(SaveFolder()) / Saves.SaveFileName).string();
+    std::vector<uint8_t> file = ReadSaveFile(Saves.SaveFileName);
+    UnscrambleImage(file);
+    if (!ChecksumMatches(file)) {
+      ShowMessage(">Error in Save Game File.", "Red");
+      Wait(2000);
+      Saves.SaveFailed = true;
+      RequestQuit();
+      return;
+    }
+    auto staged = std::make_unique<StagedGame>();
+    DecodeSaveImage(file, *staged);
+    CommitStagedGame(*staged);
+    Saves.SaveBuffer = std::move(file);
+  } catch (const SaveError& e) {
+    ShowFailure(">Error while trying to load saved game! ", e);
+  }
 }
 
 }  // namespace vx

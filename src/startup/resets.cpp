@@ -144,6 +144,7 @@ void ResetAll() {
   RedrawAfterMonsterMove = DeferMonsterRedraw;
   ShowMissionBriefing = MissionBriefing;
   DispatchFaultObserver = nullptr;
+  SaveHooks = RealSaveHooks();
 }
 
 }  // namespace vx

@@ -1,7 +1,5 @@
 #include "startup/startup.h"
 
-#include <filesystem>
-
 #include "commands/list_screens.h"
 #include "core/random.h"
 #include "core/state.h"
@@ -21,6 +19,7 @@
 #include "render/quit_dialog.h"
 #include "render/status_panel.h"
 #include "savegame/save_screen.h"
+#include "savegame/savegame.h"
 #include "startup/load_data.h"
 #include "startup/main_window.h"
 #include "startup/resets.h"
@@ -178,11 +177,6 @@ void Form_Terminate() {
   Sys().ConfinePointer({});
   Sys().ShowPointer(true);
   Sys().Exit(0);
-}
-
-static void EnsureSaveFolder() {
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(Sys().ProgramFolder()) / "Save", ec);
 }
 
 ScreenOrderState GameScreenOrder() {
