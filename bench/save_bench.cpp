@@ -51,8 +51,7 @@ void BM_LoadImageOfTheVillage(benchmark::State& state) {
   auto staged = std::make_unique<StagedGame>();
   for (auto _ : state) {
     std::vector<uint8_t> plain = file;
-    UnscrambleImage(plain);
-    if (!ChecksumMatches(plain)) {
+    if (!StoredChecksumIs(plain, UnscrambleImage(plain))) {
       state.SkipWithError("the checksum does not match");
       break;
     }

@@ -1,5 +1,8 @@
 #include "core/save_codec.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/cp1252.h"
 #include "platform/utf8.h"
 
@@ -8,13 +11,29 @@ namespace vx {
 namespace {
 [[noreturn]] void Overflow() { throw SaveError{kSaveOverflow, "Overflow"}; }
 
+// Eight bytes at a time: the texts are short, and a vectorised loop would
+// spend more on its set-up than on them.
+bool AllAscii(const uint8_t* p, std::size_t n) {
+  uint64_t any = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    any |= word;
+  }
+  for (; i < n; ++i) any |= p[i];
+  return (any & 0x8080808080808080ULL) == 0;
+}
+
 // The character of a code-page byte; 0 for the five bytes the page leaves
 // unused, which no save of ours holds.
+constexpr char32_t kHighCharacters[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
+                                        0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+
 char32_t CharOfByte(uint8_t b) {
   if (b < 0x80 || b >= 0xA0) return b;
-  for (char32_t c : {0x20ACu, 0x201Au, 0x0192u, 0x201Eu, 0x2026u, 0x2020u, 0x2021u, 0x02C6u, 0x2030u, 0x0160u,
-                     0x2039u, 0x0152u, 0x017Du, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2013u, 0x2014u,
-                     0x02DCu, 0x2122u, 0x0161u, 0x203Au, 0x0153u, 0x017Eu, 0x0178u})
+  for (char32_t c : kHighCharacters)
     if (Windows1252Byte(c) == b) return c;
   return 0;
 }
@@ -33,42 +52,20 @@ void AppendUtf8(std::string& s, char32_t c) {
 }
 }  // namespace
 
-void SaveWriter::Need(std::size_t n) {
-  if (pos_ + n > image_.size()) throw SaveError{kSaveOutOfRange, "Subscript out of range"};
-}
-
-void SaveWriter::OneByte(long long v) {
-  if (v < 0 || v > 255) Overflow();
-  Need(1);
-  image_[pos_++] = static_cast<uint8_t>(v);
-}
-
-void SaveWriter::ByteWord(long long v) {
-  if (v < INT16_MIN || v > INT16_MAX) Overflow();
-  Need(2);
-  const auto u = static_cast<uint16_t>(static_cast<int16_t>(v));
-  image_[pos_++] = static_cast<uint8_t>(u & 0xFF);
-  image_[pos_++] = static_cast<uint8_t>(u >> 8);
-}
-
-void SaveWriter::Flag(bool v) {
-  Need(1);
-  image_[pos_++] = v ? 255 : 0;
-}
-
-void SaveWriter::Int16(long long v) {
-  if (v < INT16_MIN || v > INT16_MAX) Overflow();
-  ByteWord(v);
-}
-
-void SaveWriter::Int32(long long v) {
-  if (v < INT32_MIN || v > INT32_MAX) Overflow();
-  Need(4);
-  const auto u = static_cast<uint32_t>(static_cast<int32_t>(v));
-  for (int i = 0; i < 4; ++i) image_[pos_++] = static_cast<uint8_t>((u >> (8 * i)) & 0xFF);
-}
+void SaveWriter::Overflow() { throw SaveError{kSaveOverflow, "Overflow"}; }
+void SaveWriter::OutOfRange() { throw SaveError{kSaveOutOfRange, "Subscript out of range"}; }
+void SaveReader::OutOfRange() { throw SaveError{kSaveOutOfRange, "Subscript out of range"}; }
 
 void SaveWriter::Text(const std::string& s) {
+  // Plain ASCII, nearly every text, is its own code page bytes.
+  if (AllAscii(reinterpret_cast<const uint8_t*>(s.data()), s.size())) {
+    if (s.size() > 255) Overflow();
+    Need(1 + s.size());
+    image_[pos_++] = static_cast<uint8_t>(s.size());
+    std::copy(s.begin(), s.end(), image_.begin() + static_cast<std::ptrdiff_t>(pos_));
+    pos_ += s.size();
+    return;
+  }
   // The game keeps its texts in UTF-8; the file holds one code-page byte a
   // character, so a character the page lacks cannot be saved.
   std::string bytes;
@@ -83,44 +80,28 @@ void SaveWriter::Text(const std::string& s) {
   for (char c : bytes) image_[pos_++] = static_cast<uint8_t>(c);
 }
 
-void SaveReader::Need(std::size_t n) {
-  if (pos_ > image_.size() || image_.size() - pos_ < n)
-    throw SaveError{kSaveOutOfRange, "Subscript out of range"};
-}
-
 void SaveReader::Fail(const std::string& what) { throw SaveError{kSaveBadData, what}; }
 
-int SaveReader::OneByte() {
-  Need(1);
-  return image_[pos_++];
-}
-
-int16_t SaveReader::ByteWord() { return Int16(); }
-
-bool SaveReader::Flag() {
-  Need(1);
-  return image_[pos_++] != 0;
-}
-
-int16_t SaveReader::Int16() {
-  Need(2);
-  const uint16_t u = static_cast<uint16_t>(image_[pos_] | (image_[pos_ + 1] << 8));
-  pos_ += 2;
-  return static_cast<int16_t>(u);
-}
-
-int32_t SaveReader::Int32() {
-  Need(4);
-  uint32_t u = 0;
-  for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(image_[pos_ + i]) << (8 * i);
-  pos_ += 4;
-  return static_cast<int32_t>(u);
-}
-
 std::string SaveReader::Text() {
-  const int n = OneByte();
-  Need(static_cast<std::size_t>(n));
   std::string s;
+  Text(s);
+  return s;
+}
+
+void SaveReader::Text(std::string& s) {
+  const int n = OneByte();
+  if (n == 0) {  // most of a record's texts
+    s.clear();
+    return;
+  }
+  Need(static_cast<std::size_t>(n));
+  const uint8_t* at = image_.data() + pos_;
+  if (AllAscii(at, static_cast<std::size_t>(n))) {
+    pos_ += static_cast<std::size_t>(n);
+    s.assign(reinterpret_cast<const char*>(at), static_cast<std::size_t>(n));
+    return;
+  }
+  s.clear();
   s.reserve(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) {
     const char32_t c = CharOfByte(image_[pos_ + static_cast<std::size_t>(k)]);
@@ -128,7 +109,6 @@ std::string SaveReader::Text() {
     AppendUtf8(s, c);
   }
   pos_ += static_cast<std::size_t>(n);
-  return s;
 }
 
 }  // namespace vx

@@ -23,7 +23,7 @@ struct FieldWriter {
 
 struct FieldReader {
   SaveReader& in;
-  void Text(std::string& v) { v = in.Text(); }
+  void Text(std::string& v) { in.Text(v); }
   void OneByte(int16_t& v) { v = static_cast<int16_t>(in.OneByte()); }
   void Flag(bool& v) { v = in.Flag(); }
   void Int16(int16_t& v) { v = in.Int16(); }

@@ -39,6 +39,10 @@ struct Section {
           [](const StagedGame& g) { Commit##Name##Section(g.member); }}
 const Section kSections[] = {
     VX_SECTION(Player, Player),
+    VX_SECTION(Pack, Pack),
+    VX_SECTION(Monsters, Monsters),
+    VX_SECTION(Objects, Objects),
+    VX_SECTION(Stocks, Stocks),
 };
 #undef VX_SECTION
 
@@ -251,11 +255,26 @@ std::vector<uint8_t> BuildSaveImage(std::size_t* dataEnd) {
   return image;
 }
 
-void UnscrambleImage(std::vector<uint8_t>& file) { ScrambleBytes(file, kSaveDataStart, file.size()); }
+int32_t UnscrambleImage(std::vector<uint8_t>& file) {
+  uint8_t* b = file.data();
+  const std::size_t n = file.size();
+  uint32_t sum = 0;
+  for (std::size_t i = kSaveDataStart; i < n; ++i) {
+    const uint8_t v = b[i];
+    const uint8_t keep = static_cast<uint8_t>((v == 0) | (v == kScrambleMask));
+    const uint8_t plain = static_cast<uint8_t>(v ^ (kScrambleMask & (keep - 1)));
+    b[i] = plain;
+    sum += plain;
+  }
+  return static_cast<int32_t>(sum);
+}
+
+bool StoredChecksumIs(const std::vector<uint8_t>& plain, int32_t sum) {
+  return plain.size() == kSaveFileSize && SaveReader(plain, kChecksumOffset).Int32() == sum;
+}
 
 bool ChecksumMatches(const std::vector<uint8_t>& plain) {
-  if (plain.size() != kSaveFileSize) return false;
-  return SaveReader(plain, kChecksumOffset).Int32() == SumBytes(plain, kSaveDataStart, plain.size());
+  return plain.size() == kSaveFileSize && StoredChecksumIs(plain, SumBytes(plain, kSaveDataStart, plain.size()));
 }
 
 void DecodeSaveImage(const std::vector<uint8_t>& plain, StagedGame& staged) {
@@ -291,8 +310,7 @@ void LoadGame() {
     CheckBareName(Saves.SaveFileName);
     Saves.SaveFileName = (fs::path(SaveFolder()) / Saves.SaveFileName).string();
     std::vector<uint8_t> file = ReadSaveFile(Saves.SaveFileName);
-    UnscrambleImage(file);
-    if (!ChecksumMatches(file)) {
+    if (!StoredChecksumIs(file, UnscrambleImage(file))) {
       ShowMessage(">Error in Save Game File.", "Red");
       Wait(2000);
       Saves.SaveFailed = true;

@@ -15,7 +15,11 @@
 #include <vector>
 
 #include "core/save_codec.h"
+#include "dungeon/saved_objects.h"
+#include "monsters/saved_monsters.h"
+#include "player/saved_pack.h"
 #include "player/saved_player.h"
+#include "shops/saved_stocks.h"
 
 namespace vx {
 
@@ -50,6 +54,10 @@ SaveHookState RealSaveHooks();
 // The staged copy of every section a load restores.
 struct StagedGame {
   SavedPlayer Player;
+  SavedPack Pack;
+  SavedMonsters Monsters;
+  SavedObjects Objects;
+  SavedStocks Stocks;
 };
 
 // The folder that holds the saved games: "Save" beside the program, or the
@@ -74,10 +82,13 @@ int32_t SumBytes(const std::vector<uint8_t>& image, std::size_t from, std::size_
 // sections, checksum, scramble; `dataEnd`, when given, gets the offset where
 // the data stops and the zeros begin. Throws SaveError.
 std::vector<uint8_t> BuildSaveImage(std::size_t* dataEnd = nullptr);
-// Undoes the scramble of a file read from disk, in place.
-void UnscrambleImage(std::vector<uint8_t>& file);
+// Undoes the scramble of a file read from disk, in place, and returns the
+// sum of the data bytes it gives back (one pass over the 64 KiB for both).
+int32_t UnscrambleImage(std::vector<uint8_t>& file);
 // True when the stored checksum of an unscrambled file matches its data.
 bool ChecksumMatches(const std::vector<uint8_t>& plain);
+// The same with the data's sum already known.
+bool StoredChecksumIs(const std::vector<uint8_t>& plain, int32_t sum);
 // Decodes and checks every section of an unscrambled file into `staged`;
 // throws SaveError. Changes nothing of the game.
 void DecodeSaveImage(const std::vector<uint8_t>& plain, StagedGame& staged);
