@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "commands/list_screens.h"
+#include "shops/shop_screen.h"
 #include "core/random.h"
 #include "core/state.h"
 #include "core/timers.h"

@@ -15,6 +15,7 @@
 #include "game_test.h"
 #include "kit/shipped_gamedata.h"
 #include "platform/platform.h"
+#include "player/player.h"
 #include "shops/shops.h"
 #include "treasure/treasure.h"
 
@@ -106,7 +107,8 @@ TEST_F(StocksTest, TheShopsRestockOnceAThousandTurnsHavePassed) {
 }
 
 TEST_F(StocksTest, ARestockEndsByFindingTheShopThePlayerStandsIn) {
-  ShopCalls.LocateShop = [] { Shops.ShopName = "General Store"; };
+  Player.PlayerX = 28;
+  Player.PlayerY = 25;
   SupplyShop();
   EXPECT_EQ(Shops.ShopName, "General Store");
 }
