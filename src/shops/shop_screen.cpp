@@ -32,8 +32,12 @@ constexpr HiddenPicture kPictures[] = {{"Armor", "shop_armor.bmp"},     {"Alchem
                                        {"Magic", "shop_magic.bmp"},     {"GenStore", "shop_genstore.bmp"},
                                        {"Armory", "shop_armory.bmp"},   {"Inn", "shop_inn.bmp"}};
 
-// What the shop stops while it is open.
+// What the shop stops while it is open: besides moving and the other
+// screens, every key that would change the pack or act on the level behind
+// the dialog (aim, close, drop or descend, get, the pack, jam, swap), so the
+// list it shows is always the pack's.
 constexpr std::string_view kBlocks[] = {
+    "DIK_A", "DIK_C", "DIK_D", "DIK_G", "DIK_I", "DIK_J", "DIK_X",
     "DIK_LEFT", "DIK_NUMPAD4", "DIK_RIGHT", "DIK_NUMPAD6", "DIK_NUMPAD5", "DIK_NUMPAD7", "DIK_NUMPAD9",
     "DIK_NUMPAD1", "DIK_NUMPAD3", "DIK_E",  "DIK_K",       "DIK_L",       "DIK_M",       "DIK_O",
     "DIK_P",    "DIK_Q",       "DIK_R",     "DIK_T",       "DIK_U",       "DIK_W",       "DIK_GRAVE",
