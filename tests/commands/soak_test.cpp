@@ -325,9 +325,10 @@ bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, SoakCount& tot
         Supply(game, keys);
         if (!check(where)) return false;
       }
-      if (World.CurrentDepth == 0 && (i == 0 || keys.Below(60) == 0) &&
-          !VisitShop(game, keys, [&] { return check(where); }))
-        return false;
+      if (World.CurrentDepth == 0 && (i == 0 || keys.Below(60) == 0)) {
+        if (!VisitShop(game, keys, [&] { return check(where); })) return false;
+        if (game.GameOver()) StartGame(game, seed, seed + static_cast<uint64_t>(game.KeysPressed()));
+      }
       const WeightedKey& k = ChooseKey(keys);
       game.Press(k.code, k.shift);
       game.AnswerDialogs();
