@@ -259,6 +259,19 @@ TEST_F(ShopScreenTest, BoughtRowsAreGoneAfterReopeningButTheInnsAleStays) {
   EXPECT_EQ(Player.GoldPieces, 1000 - 30 - 1);
 }
 
+TEST_F(ShopScreenTest, ARestockDueAsTheShopOpensShowsTheShopsNewGoods) {
+  Offer("Armory", {{"Old Sword"}});
+  World.Turn = Stocks.ShopTurn + 1000;
+  StandIn("Armory");
+  Press("DIK_B");
+  ASSERT_TRUE(Screens.ShopOpen);
+  EXPECT_EQ(Stocks.ShopTurn, World.Turn);
+  EXPECT_EQ(Shops.ShopName, "Armory");
+  EXPECT_EQ(Caption(kShopTitleLabel), "Armory");
+  EXPECT_EQ(Shown(), Names(Stocks.ArmoryStock)) << "the Armory's new goods, not the inn's";
+  EXPECT_EQ(Shown().size(), 24u);
+}
+
 TEST_F(ShopScreenTest, AnEmptyShopShowsAnEmptyListAndSpaceThereOnlyAnswers) {
   StandIn("Armor Shoppe");
   Press("DIK_B");

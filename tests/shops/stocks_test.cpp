@@ -113,6 +113,22 @@ TEST_F(StocksTest, ARestockEndsByFindingTheShopThePlayerStandsIn) {
   EXPECT_EQ(Shops.ShopName, "General Store");
 }
 
+TEST_F(StocksTest, TheCheckFillsTheShopListAndARestockDueByTurnsLeavesTheInnsRowThere) {
+  SupplyShop();
+  EXPECT_EQ(ShopList.Count(), 0) << "a new game's restock shows no stock";
+  Shops.ShopName = "Armory";
+  World.Turn = Stocks.ShopTurn + 999;
+  SupplyShop();
+  ASSERT_EQ(ShopList.Count(), 24);
+  EXPECT_EQ(ShopList.Row(24)->Text, Stocks.ArmoryStock[24].FullName);
+  EXPECT_EQ(CurShopStock.size(), 25u);
+  World.Turn = Stocks.ShopTurn + 1000;
+  SupplyShop();
+  ASSERT_EQ(ShopList.Count(), 1);
+  EXPECT_EQ(ShopList.Row(1)->Text, Stocks.InnStock[1].FullName);
+  EXPECT_EQ(Shops.ShopName, "");
+}
+
 TEST_F(StocksTest, EveryRowFitsItsShop) {
   ForSeeds(0, [this] {
     const std::set<std::string> armor{"Shield", "Armor", "Gloves", "Boots"}, general{"Food", "Digging", "Spike"},
