@@ -67,7 +67,10 @@ void Buy() {
   Stocks.CurItemIndex = Shops.ShopRow;
   const ListRow* shown = ShopList.Row(Shops.ShopRow);
   const int16_t i = Stocks.CurItemIndex;
-  if (!shown || i < 1 || static_cast<size_t>(i) >= CurShopStock.size()) return;
+  if (!shown || i < 1 || static_cast<size_t>(i) >= CurShopStock.size()) {
+    TradePending = false;
+    return;
+  }
   if (!TradePending) {
     SetShopConfirm("Do you wish to purchase " + shown->Text + " ?", kAskHelp);
     TradePending = true;
