@@ -22,6 +22,7 @@
 #include "player/pack_commands.h"
 #include "player/regeneration.h"
 #include "player/worn_effects.h"
+#include "shops/shop_screen.h"
 #include "shops/shops.h"
 #include "treasure/identify.h"
 
@@ -44,7 +45,7 @@ struct CommandCalls {
   // The pack and shop screens put top-most at their places, once a key has
   // set their flags and modes and confined the pointer.
   void (*ShowInventoryScreen)() = standin::ShowInventoryScreen;
-  void (*ShowShopScreen)() = standin::ShowShopScreen;
+  void (*ShowShopScreen)() = vx::ShowShopScreen;
   // Space on the selected pack row, by mode.
   void (*ProcessQuaff)() = vx::ProcessQuaff;
   void (*ProcessRead)() = vx::ProcessRead;
@@ -56,12 +57,11 @@ struct CommandCalls {
   bool (*TakeOffItem)(char letter) = vx::TakeOffItem;
   // L: the spell book opened to learn, or the reason why not.
   void (*LearnNewSpell)() = vx::LearnNewSpell;
-  // The shops: B, S and Space in the shop. LocateShop sets Shops.ShopName.
-  void (*LocateShop)() = standin::LocateShop;
+  // The shops: B and S. LocateShop sets Shops.ShopName.
+  void (*LocateShop)() = vx::LocateShop;
   void (*SupplyShop)() = vx::SupplyShop;
-  void (*ShowShopStock)() = standin::ShowShopStock;
-  void (*PlayerSell)() = standin::PlayerSell;
-  void (*Trading)() = standin::Trading;
+  void (*ShowShopStock)() = vx::ShowShopStock;
+  void (*PlayerSell)() = vx::PlayerSell;
 };
 
 // Per run; tests replace entries and ResetAll restores them.

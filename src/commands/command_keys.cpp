@@ -28,6 +28,7 @@
 #include "render/playfield.h"
 #include "render/status_panel.h"
 #include "render/walk.h"
+#include "shops/shop_screen.h"
 #include "shops/shops.h"
 
 namespace vx {
@@ -59,12 +60,14 @@ void OpenInventory(PendingCommand mode, bool slowKeys = true) {
 void OpenShop() {
   MainTimers().Timer1.SetInterval(kTimer1Pack);
   Screens.ShopOpen = true;
-  OpenScreenAt({172, 119, 862, 747}, Calls.ShowShopScreen);
+  OpenScreenAt(kShopPlace, Calls.ShowShopScreen);
 }
 
+// B and S drop a question, and every opening starts without one.
 void ClearShopConfirm() {
   SetScreenCaption(kShopWindow, kShopConfirmLabel, "");
   SetScreenCaption(kShopWindow, kShopConfirmHelpLabel, "");
+  TradePending = false;
 }
 
 // The shop list's selected row, when it has one.

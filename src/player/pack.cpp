@@ -145,10 +145,24 @@ bool IsWeaponType(std::string_view Type) {
 
 bool IsPackSlot(long long n) { return n >= 1 && n <= kPackSlots; }
 
+namespace {
+
+bool KeyInUse(const std::string& key) {
+  for (const InvItem& it : Inventory)
+    if (!it.Name.empty() && it.ItemKey == key) return true;
+  return CurInv.FindSubItem(kKeySubItem, key) != 0;
+}
+
+}  // namespace
+
 std::string NewItemKey() {
-  const int32_t small = RandomInt(256);
-  const int32_t large = RandomIntLong(2147000000);
-  return std::to_string(static_cast<long long>(small) + large);
+  // A key two items share would tie a row to the wrong slot.
+  for (;;) {
+    const int32_t small = RandomInt(256);
+    const int32_t large = RandomIntLong(2147000000);
+    std::string key = std::to_string(static_cast<long long>(small) + large);
+    if (!KeyInUse(key)) return key;
+  }
 }
 
 int16_t FirstFreeSlot() {

@@ -159,7 +159,7 @@ SilhouettePlace SlabPlaceOf(char letter);
 bool IsPackSlot(long long n);
 
 // A new item key: RandomInt(256), then RandomIntLong(2147000000), their sum
-// in decimal. Keys are never checked for uniqueness; look-ups take the first.
+// in decimal, drawn again while a carried item or a pack row holds it.
 std::string NewItemKey();
 
 // The first free slot, or kNoSlot.

@@ -10,13 +10,13 @@
 #include "core/vb.h"
 #include "core/windows.h"
 #include "platform/display.h"
+#include "shops/shop_screen.h"
 #include "treasure/treasure.h"
 
 namespace vx {
 
 ShopState Shops;
 StockState Stocks;
-ShopHooks ShopCalls;
 
 namespace {
 // How often the restock check ran; only the checks of the level builder read
@@ -207,10 +207,6 @@ void RebuildStock(int shop) {
   }
 }
 
-void ShowBuyMode() {
-  SetScreenCaption(kShopWindow, kShopBuyLabel, ">Buy");
-  SetScreenCaption(kShopWindow, kShopSellLabel, "Sell");
-}
 }  // namespace
 
 std::vector<LevelObject>* StockOf(std::string_view shopName) {
@@ -232,22 +228,28 @@ int16_t MagicShopHasItem(std::string_view name) {
 void SupplyShop() {
   ++g_supply_calls;
   Stocks.RestockCount = kShopRows;
-  ShowBuyMode();
+  ShowShopMode(true);
   if (static_cast<long long>(World.Turn) < static_cast<long long>(Stocks.ShopTurn) + kRestockTurns &&
-      !Shops.ShopStartUp)
+      !Shops.ShopStartUp) {
+    ShowShopStock();
     return;
+  }
   // All six in turn, then the closing step.
   for (;;) {
     ++Stocks.RestockStep;
     if (Stocks.RestockStep > kShopCount) {
+      // A restock that was due by the turns leaves the last shop filled,
+      // the inn, on the screen until the caller shows its own.
+      if (!Shops.ShopStartUp) ShowShopStock();
       Shops.ShopStartUp = false;
       Stocks.RestockStep = 0;
       Stocks.ShopTurn = World.Turn;
-      ShopCalls.LocateShop();
+      LocateShop();
       return;
     }
     Shops.ShopName = kShopNames[Stocks.RestockStep - 1];
-    Shops.ShopList = NewItemList();
+    Shops.ShopList.Clear();
+    ShowShopList(true);
     RebuildStock(Stocks.RestockStep);
     Stocks.RestockCount = kShopRows;
   }

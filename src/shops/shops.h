@@ -12,35 +12,39 @@
 
 namespace vx {
 
-// The shop screen's controls.
-inline constexpr const char* kShopListView = "ShopList";
-inline constexpr const char* kShopTitleLabel = "ShopTitle";
-inline constexpr const char* kShopBuyLabel = "Buy";
-inline constexpr const char* kShopSellLabel = "Sell";
-inline constexpr const char* kShopConfirmLabel = "Confirm";
-inline constexpr const char* kShopConfirmHelpLabel = "ConfirmHlp";
-
 // Wiped with the game.
 struct ShopState {
+  // A question waits for the second Space (TradePending).
   bool ShopConfirmPending = false;
   int16_t RestockCounter = 0;
   bool ShopStartUp = true;
   // The shop the player stands in, as LocateShop found it; "" outside them.
   std::string ShopName;
   // The shop dialog's list, row for row what it shows (while the player
-  // sells, the pack list), and its selected row.
+  // sells, the pack list).
   ItemList ShopList = NewItemList();
-  int16_t ShopListRow = 0;
   // The shop screen's selected row, as the keys last moved or took it.
   int16_t ShopRow = 1;
-  // The Type of the pack item offered for sale: what a sale prices and
-  // identifies it by.
+  // The working list: while the screen buys, row i is ShopList's row i.
+  // Element 0 is never a row; a row whose Name is "" was just bought.
+  std::vector<LevelObject> CurShopStock = std::vector<LevelObject>(1);
+  // The trade under way: the row bought, the item offered and its Type
+  // (what a sale prices and identifies it by), the value the offer is
+  // based on and whether it came from the plain item kind, and the name
+  // the answer to a sale uses.
+  std::string BoughtItemName;
+  std::string SellingItemName;
   std::string SaleItemType;
+  int32_t SaleValue = 0;
+  bool SaleValueFromKind = false;
+  std::string SoldItemName;
 };
 extern ShopState Shops;
 inline ItemList& ShopList = Shops.ShopList;
-inline int16_t& ShopListRow = Shops.ShopListRow;
+inline int16_t& ShopListRow = Shops.ShopRow;
 inline std::string& SaleItemType = Shops.SaleItemType;
+inline bool& TradePending = Shops.ShopConfirmPending;
+inline std::vector<LevelObject>& CurShopStock = Shops.CurShopStock;
 
 // The goods of the five shops and the inn. Element 0 of a stock is never a
 // row; a row whose Name is "" was bought and waits to be taken out. Wiped
@@ -76,14 +80,6 @@ std::vector<LevelObject>* StockOf(std::string_view shopName);
 // 1 when one of the Magik Shoppe's rows before its last has exactly this
 // Name, else 0. While a restock fills the last row, that is every row filled.
 int16_t MagicShopHasItem(std::string_view name);
-
-// Sets ShopName from the player's square at the end of a restock. The shop
-// screen plugs its own in; until then a restock leaves the player outside
-// every shop.
-struct ShopHooks {
-  void (*LocateShop)() = [] { Shops.ShopName.clear(); };
-};
-extern ShopHooks ShopCalls;
 
 // Puts the shop screen into buy mode and, on a new game or once 1,000 turns
 // have passed since the last restock, restocks all six stocks. Ends every

@@ -137,7 +137,6 @@ void ResetAll() {
   }
   InstallTimerHandlers();
   Calls = CommandCalls{};
-  ShopCalls = ShopHooks{};
   Effects = GameEffects();
   MonstersTurn = LevelObjects;
   FeatureCalls = FeatureServices{};

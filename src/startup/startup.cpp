@@ -1,6 +1,6 @@
 #include "startup/startup.h"
 
-#include "commands/list_screens.h"
+#include "shops/shop_screen.h"
 #include "core/random.h"
 #include "core/state.h"
 #include "core/timers.h"

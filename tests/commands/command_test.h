@@ -122,7 +122,6 @@ inline void RecordCalls() {
   Calls.SupplyShop = [] { Record("SupplyShop"); };
   Calls.ShowShopStock = [] { Record("ShowShopStock"); };
   Calls.PlayerSell = [] { Record("PlayerSell"); };
-  Calls.Trading = [] { Record("Trading " + std::to_string(Shops.ShopRow)); };
 }
 
 // The player's death as combat gives it: the flag, then the death itself.

@@ -10,6 +10,7 @@
 #include "render/walk.h"
 #include "savegame/save_screen.h"
 #include "magic/spell_book.h"
+#include "shops/shop_screen.h"
 #include "shops/shops.h"
 
 namespace vx {
@@ -86,26 +87,35 @@ TEST_F(FunctionKeyTest, SpaceInTheSpellsAndShopScreens) {
   EXPECT_TRUE(Screens.SpellsOpen);
   Screens.SpellsOpen = false;
 
-  // The shop trades on its selected row and pauses; an empty list refuses.
+  // The shop asks about its selected row and pauses; an empty list refuses.
   Screens.ShopOpen = true;
-  Window& shop = CreateWindow(kShopWindow);
-  Control& list = shop.Add("ShopList", ControlKind::ListView, 0, 0, 100, 100);
-  list.Rows.resize(5);
+  Shops.ShopName = "Armory";
+  Stocks.ArmoryStock.assign(1, LevelObject{});
+  for (const char* name : {"Spear", "Mace", "Flail", "Whip", "Pike"}) {
+    LevelObject& row = Stocks.ArmoryStock.emplace_back();
+    row.Name = row.FullName = name;
+    row.Value = 10;
+  }
+  ShopWindow();
+  ShowShopMode(true);
+  ShowShopStock();
+  Control& list = *ShopListControl();
   list.Selected = 4;
   sys->sleeps.clear();
   Press("DIK_SPACE");
-  EXPECT_EQ(Recorded().back(), "Trading 4");
+  EXPECT_EQ(ScreenCaption(kShopWindow, kShopConfirmLabel), "Do you wish to purchase Whip ?");
   EXPECT_EQ(sys->sleeps, std::vector<uint32_t>{1000});
   // No row selected: no trade on a row chosen before.
   list.Selected = 0;
-  Recorded().clear();
+  SetShopConfirm("", "");
+  TradePending = false;
   Press("DIK_SPACE");
-  EXPECT_TRUE(Recorded().empty());
+  EXPECT_EQ(ScreenCaption(kShopWindow, kShopConfirmLabel), "");
+  EXPECT_FALSE(TradePending);
   EXPECT_EQ(Shops.ShopRow, 4);
   list.Rows.clear();
-  Recorded().clear();
   Press("DIK_SPACE");
-  EXPECT_TRUE(Recorded().empty());
+  EXPECT_FALSE(TradePending);
   EXPECT_EQ(LastMessage(), ">But you have nothing to sell !");
   EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
 }

@@ -1,7 +1,8 @@
 // Tens of thousands of random keys, mostly steps, on fixed seeds, with the
 // game's invariants checked after every one: the village, then down the
 // stairs through every depth and back up to the village. Items to eat,
-// drink and read are put in the player's way now and then.
+// drink and read are put in the player's way now and then, and in the
+// village the player walks into the shops and the inn to buy and sell.
 // The normal test run plays a short game per seed; the tests labelled
 // "soak" (VEXHOLM_SOAK=full, one seed each) play 15000 keys per seed. A
 // failure names the seed, the key and the keys before it;
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,11 @@
 #include "player/test_start.h"
 #include "render/light.h"
 #include "render/messages.h"
+#include "shops/shop_screen.h"
+#include "shops/shops.h"
+#include "shops/trading.h"
+#include "render/status_panel.h"
+#include "core/windows.h"
 
 namespace vx {
 namespace {
@@ -162,6 +169,46 @@ void Supply(GameDriver& game, KeyChooser& r) {
   }
 }
 
+const ShopPlace& ShopNamed(const std::string& name) {
+  for (const ShopPlace& p : kShopPlaces)
+    if (name == p.Name) return p;
+  ADD_FAILURE() << "no shop " << name;
+  return kShopPlaces[0];
+}
+
+// Now and then in the village the player walks into one of the shops or the
+// inn and trades: B, a row, Space twice to buy; S, a row, Space twice to
+// sell; some of the shop's keys at random; Esc. False at the first broken
+// rule (`check` has reported it).
+bool VisitShop(GameDriver& game, KeyChooser& r, const std::function<bool()>& check) {
+  if (World.CurrentDepth != 0 || Screens.InventoryOpen || Screens.SpellsOpen || Screens.ShopOpen ||
+      !Cmd.DirectionReady() || Player.ConfusedTurns > 0 || Player.ParalysedTurns > 0 || Player.AsleepTurns > 0)
+    return true;
+  // The inn one time in four: its ale is what a new character can afford.
+  const int pick = r.Below(8);
+  const ShopPlace& shop = pick < 6 ? kShopPlaces[pick] : ShopNamed(kInnName);
+  if (!game.WalkIntoShop(shop, 80, check)) return check();
+  const auto press = [&](int code) {
+    game.Press(code);
+    game.AnswerDialogs();
+    return check();
+  };
+  const auto trade = [&](int modeKey) {
+    if (!press(modeKey)) return false;
+    for (int down = r.Below(5); down > 0 && Screens.ShopOpen; --down)
+      if (!press(ScanCode::Down)) return false;
+    for (int space = 0; space < 2 && Screens.ShopOpen; ++space)
+      if (!press(ScanCode::Space)) return false;
+    return true;
+  };
+  if (!trade(ScanCode::B) || !trade(ScanCode::S)) return false;
+  static const int kShopKeys[] = {ScanCode::B,    ScanCode::S,     ScanCode::Up,    ScanCode::Down,
+                                  ScanCode::Pad8, ScanCode::Pad2,  ScanCode::Space, ScanCode::Space};
+  for (int k = r.Below(8); k > 0 && Screens.ShopOpen; --k)
+    if (!press(kShopKeys[r.Below(8)])) return false;
+  return !Screens.ShopOpen || press(ScanCode::Esc);
+}
+
 struct SoakPlan {
   int villageKeys;
   int keysPerDepth;
@@ -184,7 +231,7 @@ SoakPlan Plan() {
 
 // Plays one seed; false (with the failure reported) at the first broken rule.
 struct SoakCount {
-  int keys = 0, walkedTo = 0, setDown = 0, setDownAfterDeaths = 0;
+  int keys = 0, walkedTo = 0, setDown = 0, setDownAfterDeaths = 0, shopsWalkedInto = 0, shopsSetDownIn = 0;
 };
 
 // Every other seed plays a seasoned mage who knows every spell of both books
@@ -252,6 +299,8 @@ bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, SoakCount& tot
       total.keys += game.KeysPressed();
       total.walkedTo += game.StairsWalkedTo();
       total.setDown += game.StairsSetDownOn();
+      total.shopsWalkedInto += game.ShopsWalkedInto();
+      total.shopsSetDownIn += game.ShopsSetDownIn();
     }
   } count{game, total};
   StartGame(game, seed, seed);
@@ -275,6 +324,10 @@ bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, SoakCount& tot
       if (keys.Below(15) == 0) {
         Supply(game, keys);
         if (!check(where)) return false;
+      }
+      if (World.CurrentDepth == 0 && (i == 0 || keys.Below(60) == 0)) {
+        if (!VisitShop(game, keys, [&] { return check(where); })) return false;
+        if (game.GameOver()) StartGame(game, seed, seed + static_cast<uint64_t>(game.KeysPressed()));
       }
       const WeightedKey& k = ChooseKey(keys);
       game.Press(k.code, k.shift);
@@ -338,8 +391,9 @@ TEST(Soak, RandomKeysKeepTheGameWhole) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("soak: %d keys over %zu seeds in %.1f s; staircases reached on foot %d, set down on %d; "
-              "levels entered directly after deaths on the way %d\n",
-              total.keys, seeds.size(), seconds, total.walkedTo, total.setDown, total.setDownAfterDeaths);
+              "levels entered directly after deaths on the way %d; shops walked into %d, set down in %d\n",
+              total.keys, seeds.size(), seconds, total.walkedTo, total.setDown, total.setDownAfterDeaths,
+              total.shopsWalkedInto, total.shopsSetDownIn);
 }
 
 }  // namespace
@@ -419,6 +473,61 @@ TEST(HeadlessPlayer, TheMageWieldsTheWandOfWonderAndFiresIt) {
   game.Press(ScanCode::Pad2);
   EXPECT_TRUE(WasShownSomewhere(">You fire the Wand of Stinking Cloud"));
   EXPECT_FALSE(Cmd.CastMode());
+  EXPECT_TRUE(game.Problems().empty()) << game.RecentKeysText();
+}
+
+// Selects the open shop's row of this text with the down key.
+void DownToRow(GameDriver& game, const std::string& text) {
+  for (int i = 0; i < 30 && ListRowText(ShopListControl(), ListSelection(ShopListControl())) != text; ++i)
+    game.Press(ScanCode::Down);
+}
+
+// In the real game the player walks into the inn and buys an ale, sells the
+// longsword of the test start at the Armory, and offers the spell book at
+// the Alchemist's, who does not buy it; the panel shows the gold.
+TEST(HeadlessPlayer, BuysAtTheInnAndSellsInTheShops) {
+  GameDriver game;
+  game.StartNewGame(5, "item=Longsword");
+  const auto fine = [&] { return game.Problems().empty(); };
+  ASSERT_TRUE(game.WalkIntoShop(ShopNamed(kInnName), 300, fine)) << game.RecentKeysText();
+  const int32_t gold = Player.GoldPieces;
+  ASSERT_EQ(Stocks.InnStock.size(), 2u);
+  const LevelObject ale = Stocks.InnStock[1];
+  game.Press(ScanCode::B);
+  ASSERT_TRUE(Screens.ShopOpen);
+  EXPECT_EQ(ScreenCaption(kShopWindow, kShopTitleLabel), kInnName);
+  game.Press(ScanCode::Space);
+  game.Press(ScanCode::Space);
+  EXPECT_EQ(Player.GoldPieces, gold - ale.Value);
+  EXPECT_EQ(ZandrekWin()["Gold"].Caption, std::to_string(gold - ale.Value));
+  EXPECT_TRUE(FindInvByName(ale.FullName));
+  game.Press(ScanCode::Esc);
+  EXPECT_FALSE(Screens.ShopOpen);
+
+  ASSERT_TRUE(game.WalkIntoShop(ShopNamed("Armory"), 300, fine)) << game.RecentKeysText();
+  game.Press(ScanCode::S);
+  ASSERT_TRUE(Screens.ShopOpen);
+  DownToRow(game, "Longsword");
+  game.Press(ScanCode::Space);
+  ASSERT_TRUE(TradePending) << ScreenCaption(kShopWindow, kShopConfirmLabel);
+  const int32_t paid = HalfValue(Shops.SaleValue);
+  const int32_t before = Player.GoldPieces;
+  game.Press(ScanCode::Space);
+  EXPECT_EQ(Player.GoldPieces, before + paid);
+  EXPECT_EQ(ZandrekWin()["Gold"].Caption, std::to_string(before + paid));
+  EXPECT_FALSE(FindInvByName("Longsword"));
+  EXPECT_EQ(Stocks.ArmoryStock.back().Name, Shops.SoldItemName);
+  game.Press(ScanCode::Esc);
+
+  ASSERT_TRUE(game.WalkIntoShop(ShopNamed("Alchemist's"), 300, fine)) << game.RecentKeysText();
+  game.Press(ScanCode::S);
+  DownToRow(game, "Beginner's Magik");
+  game.Press(ScanCode::Space);
+  const std::string answer = ScreenCaption(kShopWindow, kShopConfirmLabel);
+  EXPECT_TRUE(answer == "Take that kind of wretched item somewhere else !" || answer == "I do not buy such items !")
+      << answer;
+  EXPECT_TRUE(FindInvByName("Beginner's Magik"));
+  game.Press(ScanCode::Esc);
   EXPECT_TRUE(game.Problems().empty()) << game.RecentKeysText();
 }
 

@@ -36,6 +36,7 @@
 #include "magic/spell_book.h"
 #include "magic/flags.h"
 #include "magic/monster_fire.h"
+#include "shops/shop_screen.h"
 #include "shops/shops.h"
 
 namespace vx {
@@ -140,6 +141,10 @@ int KeyFor(int dx, int dy) {
 }  // namespace
 
 bool GameDriver::StepToward(int16_t tile) {
+  return StepTo([tile](int x, int y) { return Level.LevelMap(x, y).TileID == tile; });
+}
+
+bool GameDriver::StepTo(const std::function<bool(int, int)>& goal) {
   // Breadth first from the player; the first step of the shortest way.
   const int px = Player.PlayerX, py = Player.PlayerY;
   if (!LevelMapGrid::IsOnMap(px, py)) return false;
@@ -156,7 +161,7 @@ bool GameDriver::StepToward(int16_t tile) {
         const int nx = x + dx, ny = y + dy;
         if ((dx == 0 && dy == 0) || !Walkable(nx, ny) || from[static_cast<size_t>(index(nx, ny))] >= 0) continue;
         from[static_cast<size_t>(index(nx, ny))] = index(x, y);
-        if (Level.LevelMap(nx, ny).TileID == tile) found = index(nx, ny);
+        if (goal(nx, ny)) found = index(nx, ny);
         queue.push_back({nx, ny});
       }
   }
@@ -239,6 +244,36 @@ void GameDriver::GoToDepth(int depth) {
   RunFor(200);
 }
 
+bool GameDriver::WalkIntoShop(const ShopPlace& shop, int walkKeys, const std::function<bool()>& afterKey) {
+  const auto inside = [&shop](int x, int y) {
+    return x >= shop.Left && x <= shop.Right && y >= shop.Top && y <= shop.Bottom;
+  };
+  if (World.CurrentDepth != 0) return false;
+  for (int k = 0; k < walkKeys && !inside(Player.PlayerX, Player.PlayerY); ++k) {
+    if (Screens.InventoryOpen || Screens.SpellsOpen || Screens.ShopOpen || Screens.HelpOpen ||
+        Screens.KeyboardOpen || !StepTo(inside))
+      break;
+    if (!afterKey() || GameOver() || World.CurrentDepth != 0) return false;
+  }
+  if (inside(Player.PlayerX, Player.PlayerY)) {
+    ++walked_into_shops_;
+    return true;
+  }
+  // Set down on a free square of the shop, as a teleport would.
+  for (int y = shop.Top; y <= shop.Bottom; ++y)
+    for (int x = shop.Left; x <= shop.Right; ++x) {
+      if (!Level.LevelMap(x, y).Passable || BlockingObjectAtXY(x, y) || MonsterAtXY(x, y)) continue;
+      Player.PlayerX = Player.PrevPlayerX = static_cast<int16_t>(x);
+      Player.PlayerY = Player.PrevPlayerY = static_cast<int16_t>(y);
+      View.RecentreLevel = true;
+      MakePlayfield();
+      BlitPrimSurf();
+      ++set_down_in_shops_;
+      return true;
+    }
+  return false;
+}
+
 void GameDriver::RunFor(uint64_t ms) {
   const uint64_t until = sys_->now + ms;
   while (sys_->now < until) PumpOnce();
@@ -305,6 +340,49 @@ bool EnterableByStep(int x, int y) {
     if (answer == "No") break;
   }
   return answer == "Yes";
+}
+
+}  // namespace
+
+namespace {
+
+// The shops: each stock keeps its element 0 and offers no row bought or
+// priced below nothing, the inn its one ale; the open screen shows its list
+// row for row, the goods of the shop or the pack, with a row selected.
+std::vector<std::string> ShopStockProblems() {
+  std::vector<std::string> p;
+  for (const char* name : kShopNames) {
+    const std::vector<LevelObject>& stock = *StockOf(name);
+    if (stock.empty()) {
+      p.push_back(std::string("the stock of ") + name + " lost its element 0");
+      continue;
+    }
+    for (size_t i = 1; i < stock.size(); ++i)
+      if (stock[i].Name.empty() || stock[i].Value < 0)
+        p.push_back(std::string(name) + " row " + std::to_string(i) + " \"" + stock[i].Name + "\" at " +
+                    std::to_string(stock[i].Value) + " GP");
+  }
+  if (!Shops.ShopStartUp && Stocks.InnStock.size() != 2)
+    p.push_back("the inn has " + std::to_string(Stocks.InnStock.size() - 1) + " rows");
+  if (TradePending && !Screens.ShopOpen) p.push_back("a trade waits with the shop closed");
+  if (!Screens.ShopOpen) return p;
+  const Control* list = ShopListControl();
+  if (!list) return {"the shop is open without its window"};
+  const int rows = ListRowCount(list);
+  if (rows != ShopList.Count())
+    p.push_back("the shop shows " + std::to_string(rows) + " rows of " + std::to_string(ShopList.Count()));
+  if (ShopBuying()) {
+    const std::vector<LevelObject>* stock = StockOf(Shops.ShopName);
+    const size_t offered = stock ? stock->size() - 1 : 0;
+    if (static_cast<size_t>(rows) != offered || CurShopStock.size() != offered + 1)
+      p.push_back("the shop " + Shops.ShopName + " lists " + std::to_string(rows) + " rows, works on " +
+                  std::to_string(CurShopStock.size() - 1) + " and stocks " + std::to_string(offered));
+  } else if (rows != CurInv.Count()) {
+    p.push_back("the shop sells " + std::to_string(rows) + " rows of a pack of " + std::to_string(CurInv.Count()));
+  }
+  if (rows > 0 && (list->Selected < 1 || list->Selected > rows))
+    p.push_back("the shop selects row " + std::to_string(list->Selected) + " of " + std::to_string(rows));
+  return p;
 }
 
 }  // namespace
@@ -381,6 +459,17 @@ std::vector<std::string> GameDriver::Problems() const {
     if (it.Name.empty() || it.Used) continue;
     if (CurInv.FindSubItem(kKeySubItem, it.ItemKey) == 0) p.push_back("the carried \"" + it.Name + "\" has no row");
   }
+  // Gold is never spent beyond the purse, and every carried item has a key
+  // of its own.
+  if (Player.GoldPieces < 0) p.push_back("the gold is " + std::to_string(Player.GoldPieces));
+  std::vector<std::string> keys;
+  for (const InvItem& it : Inventory)
+    if (!it.Name.empty()) keys.push_back(it.ItemKey);
+  std::sort(keys.begin(), keys.end());
+  if (const auto twin = std::adjacent_find(keys.begin(), keys.end()); twin != keys.end())
+    p.push_back("two carried items share the key \"" + *twin + "\"");
+  const std::vector<std::string> shops = ShopStockProblems();
+  p.insert(p.end(), shops.begin(), shops.end());
   // A monster's spell turn ends within the monsters' turn, and a breath is
   // of one of the five elements.
   if (MagicFx.MonsterCasting) p.push_back("a monster's spell turn is still under way between keys");

@@ -15,6 +15,8 @@
 
 namespace vx {
 
+struct ShopPlace;
+
 // Scan codes of the keys the player presses.
 namespace ScanCode {
 constexpr int Esc = 1, One = 2, Q = 16, W = 17, E = 18, R = 19, T = 20, Y = 21, U = 22, I = 23, O = 24, P = 25;
@@ -50,6 +52,10 @@ class GameDriver {
   // after every key and stops the descent by answering false. False when
   // the depth was not reached (a death, a stop, a level without the stairs).
   bool TakeStairsTo(int depth, int walkKeys, const std::function<bool()>& afterKey);
+  // In the village, walks into `shop` for up to `walkKeys` keys and, if it
+  // is not there by then, is set down on a free square of it. `afterKey`
+  // runs after every key and stops the walk by answering false.
+  bool WalkIntoShop(const ShopPlace& shop, int walkKeys, const std::function<bool()>& afterKey);
   // Answers what holds the keys as a player who wants to play on would:
   // "Aha" in the about box, NO in the quit dialog, Cancel in the
   // saved-games screen.
@@ -76,6 +82,9 @@ class GameDriver {
   // Staircases taken so far: reached on foot, and set down on.
   int StairsWalkedTo() const { return walked_to_; }
   int StairsSetDownOn() const { return set_down_; }
+  // Shops entered so far: on foot, and set down in.
+  int ShopsWalkedInto() const { return walked_into_shops_; }
+  int ShopsSetDownIn() const { return set_down_in_shops_; }
 
   ScriptedPlatform& Sys() { return *sys_; }
 
@@ -86,6 +95,8 @@ class GameDriver {
   void Note(int code, bool shift, bool dispatched);
   // One key toward the nearest square of `tile`; false when no way is known.
   bool StepToward(int16_t tile);
+  // One key toward the nearest square `goal` accepts.
+  bool StepTo(const std::function<bool(int, int)>& goal);
   // The player set down on a square of `tile`; a monster there trades
   // squares with the player.
   bool StandOn(int16_t tile);
@@ -96,6 +107,7 @@ class GameDriver {
   std::deque<std::string> recent_;
   int pressed_ = 0;
   int walked_to_ = 0, set_down_ = 0;
+  int walked_into_shops_ = 0, set_down_in_shops_ = 0;
   std::vector<std::string> faults_;
 };
 

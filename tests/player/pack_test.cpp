@@ -375,6 +375,17 @@ TEST_F(PackTest, TypesAndFreeSlotsCountWornItems) {
   EXPECT_EQ(FirstFreeSlot(), kNoSlot);
 }
 
+TEST_F(PackTest, AKeyThatACarriedItemOrAPackRowHoldsIsDrawnAgain) {
+  Inventory[3].Name = "Torch";
+  Inventory[3].ItemKey = "300";
+  CurInv.Add().SubItem(kKeySubItem) = "500";
+  // A freed slot's old key is free again.
+  Inventory[4].ItemKey = "700";
+  ScriptedRandom r{100, 200, 250, 250, 200, 500};
+  // 300 and 500 are taken: the third pair gives the key.
+  EXPECT_EQ(NewItemKey(), "700");
+}
+
 TEST_F(PackTest, AKeyIsTwoDrawsAddedInDecimal) {
   ScriptedRandom r{256, 2147000000, 1, 1, 17, 4000};
   EXPECT_EQ(NewItemKey(), "2147000256");

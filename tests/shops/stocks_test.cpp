@@ -15,6 +15,7 @@
 #include "game_test.h"
 #include "kit/shipped_gamedata.h"
 #include "platform/platform.h"
+#include "player/player.h"
 #include "shops/shops.h"
 #include "treasure/treasure.h"
 
@@ -106,9 +107,26 @@ TEST_F(StocksTest, TheShopsRestockOnceAThousandTurnsHavePassed) {
 }
 
 TEST_F(StocksTest, ARestockEndsByFindingTheShopThePlayerStandsIn) {
-  ShopCalls.LocateShop = [] { Shops.ShopName = "General Store"; };
+  Player.PlayerX = 28;
+  Player.PlayerY = 25;
   SupplyShop();
   EXPECT_EQ(Shops.ShopName, "General Store");
+}
+
+TEST_F(StocksTest, TheCheckFillsTheShopListAndARestockDueByTurnsLeavesTheInnsRowThere) {
+  SupplyShop();
+  EXPECT_EQ(ShopList.Count(), 0) << "a new game's restock shows no stock";
+  Shops.ShopName = "Armory";
+  World.Turn = Stocks.ShopTurn + 999;
+  SupplyShop();
+  ASSERT_EQ(ShopList.Count(), 24);
+  EXPECT_EQ(ShopList.Row(24)->Text, Stocks.ArmoryStock[24].FullName);
+  EXPECT_EQ(CurShopStock.size(), 25u);
+  World.Turn = Stocks.ShopTurn + 1000;
+  SupplyShop();
+  ASSERT_EQ(ShopList.Count(), 1);
+  EXPECT_EQ(ShopList.Row(1)->Text, Stocks.InnStock[1].FullName);
+  EXPECT_EQ(Shops.ShopName, "");
 }
 
 TEST_F(StocksTest, EveryRowFitsItsShop) {
