@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@
 #include "dungeon/level.h"
 #include "platform/display.h"
 #include "platform/scripted_platform.h"
+#include "player/pack.h"
 #include "player/player.h"
+#include "shops/shops.h"
 #include "savegame/savegame.h"
 #include "startup/resets.h"
 
@@ -72,5 +75,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(vx::IsTile(p.WalkFrame));
   Check(p.SpellsKnown >= 0 && p.SpellsKnown <= 16);
   for (int i = 1; i <= p.SpellsKnown; ++i) Check(!vx::LearnedSpells[i].empty());
+
+  // The pack: filled slots have unique keys, and every pack-list row names one.
+  std::set<std::string> keys;
+  for (const vx::InvItem& item : vx::Inventory) {
+    if (item.Name.empty()) continue;
+    Check(!item.ItemKey.empty());
+    Check(keys.insert(item.ItemKey).second);
+  }
+  for (int r = 1; r <= vx::CurInv.Count(); ++r) Check(vx::CurInv.Row(r) != nullptr);
+  // The monsters: a chain from the head that ends, every element on the map.
+  const auto& list = vx::Level.MonsterList;
+  Check(!list.empty() && list[0].IsHead);
+  Check(vx::Level.MonstCount >= 1 && static_cast<std::size_t>(vx::Level.MonstCount) <= list.size());
+  std::size_t seen = 0;
+  for (long long i = list[0].NextIndex; i != 0 && seen <= list.size(); ++seen) {
+    Check(i > 0 && static_cast<std::size_t>(i) < list.size());
+    const vx::Monster& m = list[static_cast<std::size_t>(i)];
+    Check((m.LevelX == 0 && m.LevelY == 0) || vx::LevelMapGrid::IsOnMap(m.LevelX, m.LevelY));
+    if (m.IsLast) break;
+    i = m.NextIndex;
+  }
+  Check(seen <= list.size());
+  // The objects and the stocks: counts the 16-bit cells can hold.
+  Check(vx::Level.NextObjectIndex >= 1);
+  Check(vx::Stocks.InnStock.size() >= 1 && vx::Stocks.ArmoryStock.size() >= 1);
   return 0;
 }

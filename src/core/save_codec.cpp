@@ -9,8 +9,6 @@
 namespace vx {
 
 namespace {
-[[noreturn]] void Overflow() { throw SaveError{kSaveOverflow, "Overflow"}; }
-
 // Eight bytes at a time: the texts are short, and a vectorised loop would
 // spend more on its set-up than on them.
 bool AllAscii(const uint8_t* p, std::size_t n) {

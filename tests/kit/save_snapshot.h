@@ -4,16 +4,32 @@
 // comparison shows which one moved. Include from tests only.
 //
 // Covered: every field of the player, the learned spells and the spells'
-// flags, the known magic and monster kinds, and the status panel's labels.
-// A record a saved game restores gets its lines here.
+// flags, the known magic and monster kinds, the status panel's labels, and
+// the pack, worn items, monsters, level objects and stocks as their
+// sections write them (so every saved field), with the pack list, the worn
+// slots, the turn and the counts a load rebuilds. A record a saved game
+// restores gets its lines here.
 #pragma once
 
 #include <sstream>
 #include <string>
 #include <type_traits>
 
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
 #include "core/gamedata.h"
+#include "core/save_codec.h"
+#include "core/state.h"
+#include "dungeon/level.h"
+#include "dungeon/saved_objects.h"
+#include "monsters/saved_monsters.h"
+#include "player/pack.h"
 #include "player/player.h"
+#include "player/saved_pack.h"
+#include "shops/saved_stocks.h"
+#include "shops/shops.h"
 #include "render/status_panel.h"
 #include "treasure/treasure.h"
 
@@ -53,6 +69,42 @@ inline std::string PlayerSnapshot(const PlayerState& p) {
   return out.str();
 }
 
+// A section's bytes as the save would write them, 32 to a line.
+inline void SectionLines(std::ostringstream& out, const char* name, void (*write)(SaveWriter&)) {
+  std::vector<uint8_t> image(kSaveFileSize, 0);
+  SaveWriter w(image, kSaveDataStart);
+  try {
+    write(w);
+  } catch (const SaveError& e) {
+    out << name << " cannot be written: " << e.Number << ' ' << e.Description << '\n';
+    return;
+  }
+  for (std::size_t at = kSaveDataStart; at < w.Pos(); at += 32) {
+    out << name << ' ' << at - kSaveDataStart << ':';
+    for (std::size_t i = at; i < std::min(at + 32, w.Pos()); ++i) {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, " %02x", image[i]);
+      out << hex;
+    }
+    out << '\n';
+  }
+}
+
+inline void LevelSnapshot(std::ostringstream& out) {
+  SectionLines(out, "Pack section", WritePackSection);
+  SectionLines(out, "Monsters section", WriteMonstersSection);
+  SectionLines(out, "Objects section", WriteObjectsSection);
+  SectionLines(out, "Stocks section", WriteStocksSection);
+  for (int i = 1; i <= CurInv.Count(); ++i) out << "Pack row " << i << ' ' << CurInv.Row(i)->Text << '\n';
+  for (const EquipSlot* e : {&Equip.EquipHelm, &Equip.EquipAmulet, &Equip.EquipArmor, &Equip.EquipBoots,
+                             &Equip.EquipSecondWeapon, &Equip.EquipWeapon, &Equip.EquipRing2, &Equip.EquipCloak,
+                             &Equip.EquipShield, &Equip.EquipRing1, &Equip.EquipGloves})
+    out << "Worn '" << e->Name << "' key '" << e->ItemKey << "' weight " << e->Weight << '\n';
+  out << "PackFull " << PackFull << " CurWeight " << Pack.CurWeight << '\n';
+  out << "Turn " << World.Turn << " Depth " << World.CurrentDepth << " ShopTurn " << Stocks.ShopTurn << '\n';
+  out << "MonstCount " << Level.MonstCount << " NextObjectIndex " << Level.NextObjectIndex << '\n';
+}
+
 // `withPanel`: the status panel's labels too (not after a shutdown, which
 // unloads the windows).
 inline std::string SavedStateSnapshot(bool withPanel = true) {
@@ -65,6 +117,8 @@ inline std::string SavedStateSnapshot(bool withPanel = true) {
     if (MonsterTypes[i].Known) out << "Known monster kind " << i << '\n';
   for (int i = 1; i <= kMagicSlots; ++i)
     if (MagicTres[i].Known) out << "Known magic kind " << i << '\n';
+  out << "BriefingShown " << RunCells.BriefingShown << '\n';
+  LevelSnapshot(out);
   if (!withPanel) return out.str();
   Window& w = ZandrekWin();
   for (const char* label : {"PlayerName", "PlayerLevel", "PlayerTitle", "Exp", "Gold", "Str", "Int", "Wis", "Dex",

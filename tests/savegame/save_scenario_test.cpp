@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/gamedata.h"
 #include "core/state.h"
@@ -13,7 +15,9 @@
 #include "kit/game_driver.h"
 #include "monsters/player_death.h"
 #include "monsters/turn.h"
+#include "player/pack.h"
 #include "player/player.h"
+#include "shops/shops.h"
 #include "render/status_panel.h"
 #include "savegame/savegame.h"
 
@@ -42,6 +46,21 @@ struct ScratchFolders {
   std::optional<std::string> oldXdg;
 };
 
+std::vector<std::string> PackRowTexts() {
+  std::vector<std::string> rows;
+  for (int i = 1; i <= CurInv.Count(); ++i) rows.push_back(CurInv.Row(i)->Text);
+  return rows;
+}
+
+// Every row of the six stocks, shop by shop.
+std::vector<std::string> StockNames() {
+  std::vector<std::string> names;
+  for (const auto* stock : {&Stocks.ArmorShoppeStock, &Stocks.AlchemistStock, &Stocks.MagikShoppeStock,
+                            &Stocks.GeneralStoreStock, &Stocks.ArmoryStock, &Stocks.InnStock})
+    for (std::size_t i = 1; i < stock->size(); ++i) names.push_back((*stock)[i].FullName + " " + std::to_string((*stock)[i].Value));
+  return names;
+}
+
 TEST(SaveScenario, AGameSavedInTheVillageComesBackAfterADeathAndANewStart) {
   ScratchFolders folders;
   GameDriver game;
@@ -62,6 +81,11 @@ TEST(SaveScenario, AGameSavedInTheVillageComesBackAfterADeathAndANewStart) {
   ++Player.SpellsKnown;
   const PlayerState saved = Player;
   const auto savedSpells = LearnedSpells;
+  const std::vector<std::string> savedRows = PackRowTexts();
+  const std::string savedWeapon = EquipWeapon.Name;
+  const std::vector<std::string> savedStocks = StockNames();
+  ASSERT_FALSE(savedRows.empty());
+  ASSERT_FALSE(savedWeapon.empty());
 
   // F5 in the village opens the screen; its SAVE calls SaveGame.
   ASSERT_TRUE(game.Press(ScanCode::F5));
@@ -86,6 +110,7 @@ TEST(SaveScenario, AGameSavedInTheVillageComesBackAfterADeathAndANewStart) {
   game.StartNewGame(77);
   game.Sys().programFolder = folders.Bin();
   ASSERT_NE(Player.GoldPieces, saved.GoldPieces);
+  ASSERT_NE(StockNames(), savedStocks);  // the new game restocked
   ASSERT_TRUE(game.Press(ScanCode::F8));
   ASSERT_TRUE(Screens.LoadingGame);
   World.CurrentDepth = 0;
@@ -106,6 +131,10 @@ TEST(SaveScenario, AGameSavedInTheVillageComesBackAfterADeathAndANewStart) {
   EXPECT_TRUE(SpellTable[second].Learned);
   for (int i = 1; i <= 16; ++i) EXPECT_EQ(LearnedSpells[i], savedSpells[i]) << i;
   EXPECT_EQ(ZandrekWin()["Gold"].Caption, "4321");
+  // The pack, the wielded weapon and the shops' goods as they were.
+  EXPECT_EQ(PackRowTexts(), savedRows);
+  EXPECT_EQ(EquipWeapon.Name, savedWeapon);
+  EXPECT_EQ(StockNames(), savedStocks);
 
   // And the loaded game plays on.
   MonstersTurn = LevelObjects;
