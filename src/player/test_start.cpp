@@ -35,6 +35,7 @@ namespace {
 
 // The builder makes no level below this one.
 constexpr int kDeepestDepth = 25;
+constexpr int kLootDepth = 10;
 
 std::string_view TrimBlanks(std::string_view s) {
   const size_t first = s.find_first_not_of(" \t");
@@ -120,7 +121,7 @@ bool NamedByMagicKind(const std::string& type) {
 
 // An object of the named kind laid on the player's square and picked up as
 // the get command does.
-void GiveItem(const std::string& name) {
+void GiveItem(const std::string& name, bool identified) {
   int16_t k = ItemIndexByName(name);
   int16_t magic = 0;
   if (!IsItemKind(k)) {
@@ -149,8 +150,14 @@ void GiveItem(const std::string& name) {
     o.Level = MagicTres[magic].Level;
     ApplyMagic(o, World.CurrentDepth, magic);  // a wand's or staff's charges
   }
-  // Named in full in the pack, as a bought item is.
-  o.Identified = true;
+  // Named in full in the pack, as a bought item is. Loot is made as the
+  // dungeon makes it, its magic drawn no shallower than kLootDepth (so a
+  // ring from the village start has one), and left unidentified.
+  o.Identified = identified;
+  if (!identified && magic == 0) {
+    ApplyMagic(o, std::max<int>(World.CurrentDepth, kLootDepth), 0);
+    o.Identified = false;
+  }
   o.LevelX = Player.PlayerX;
   o.LevelY = Player.PlayerY;
   o.TileUnder = Level.LevelMap(Player.PlayerX, Player.PlayerY).TileID;
@@ -255,6 +262,9 @@ TestStartParse ParseTestStart(std::string_view text) {
     } else if (key == "item") {
       if (value.empty()) out.Problems.push_back("item= names no item; left out");
       else plan.Items.emplace_back(value);
+    } else if (key == "loot") {
+      if (value.empty()) out.Problems.push_back("loot= names no item; left out");
+      else plan.Loot.emplace_back(value);
     } else {
       out.Problems.push_back("unknown key " + Quoted(key) + "; left out");
     }
@@ -297,7 +307,8 @@ void ApplyTestStartCharacter() {
 void FinishTestStart() {
   const TestStartPlan& plan = TestStart.Plan;
   if (plan.Empty()) return;
-  for (const std::string& name : plan.Items) GiveItem(name);
+  for (const std::string& name : plan.Items) GiveItem(name, true);
+  for (const std::string& name : plan.Loot) GiveItem(name, false);
   for (const std::string& name : plan.Monsters) PlaceMonster(name);
   ShowLabels({{"Depth", std::to_string(World.CurrentDepth), {}}});
 }

@@ -12,6 +12,8 @@
 //                      scroll, potion, wand or staff as "Scroll of Light"
 //   hp=N, mana=N       current points, the maximum raised to them if lower
 //   depth=N            0..25, the level play begins on
+//   loot=Name          an item as the dungeon makes it (its magic drawn as at
+//                      depth 10 or the start depth if deeper), unidentified
 //   gold=N             0..32767 gold pieces
 //   monster=Name       a monster of that kind awake in a straight line a few
 //                      squares off (repeatable), to watch what it does
@@ -33,10 +35,11 @@ struct TestStartPlan {
   bool AllSpells = false;
   std::vector<std::string> Spells;  // in the order given
   std::vector<std::string> Items;   // in the order given
+  std::vector<std::string> Loot;    // unidentified, after the items
   std::vector<std::string> Monsters;
 
   bool Empty() const {
-    return !Level && !HP && !Mana && !Depth && !Gold && !AllSpells && Spells.empty() && Items.empty() &&
+    return !Level && !HP && !Mana && !Depth && !Gold && !AllSpells && Spells.empty() && Items.empty() && Loot.empty() &&
            Monsters.empty();
   }
   friend bool operator==(const TestStartPlan&, const TestStartPlan&) = default;

@@ -75,12 +75,14 @@ TEST(TestStartParse, ItemsBecomeAPlanAndEveryBadOneIsNamedAndLeftOut) {
         "hp=99999: not a whole number from 1 to 32767; left out"}},
       {"spells=;spells= , ;item=", {},
        {"spells= names no spell; left out", "spells= names no spell; left out", "item= names no item; left out"}},
-      {"gold=32767;monster=Ember Drake;monster= Ember Drake ;gold=32768;monster=",
+      {"gold=32767;monster=Ember Drake;monster= Ember Drake ;gold=32768;monster=;loot=Gold Ring;loot=",
        plan([](TestStartPlan& p) {
          p.Gold = 32767;
          p.Monsters = {"Ember Drake", "Ember Drake"};
+         p.Loot = {"Gold Ring"};
        }),
-       {"gold=32768: not a whole number from 0 to 32767; left out", "monster= names no monster; left out"}},
+       {"gold=32768: not a whole number from 0 to 32767; left out", "monster= names no monster; left out",
+        "loot= names no item; left out"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -215,6 +217,22 @@ TEST(TestStartInPlay, AFullPackTakesNoMore) {
   EXPECT_TRUE(PackFull);
   ASSERT_EQ(TestStart.Problems.size(), 2u);
   EXPECT_EQ(TestStart.Problems[0], "the pack is full, no room for \"Scroll of Light\"; left out");
+}
+
+// Loot comes unidentified, a ring with the magic the dungeon gives rings:
+// a magic of its own under the plain name.
+TEST(TestStartInPlay, LootIsPickedUpUnidentified) {
+  GameDriver game;
+  game.StartNewGame(6, "loot=Gold Ring;loot=Gold Ring;loot=Gold Ring;item=Gold Ring");
+  ASSERT_TRUE(TestStart.Problems.empty()) << TestStart.Problems[0];
+  int unidentified = 0, magic = 0;
+  for (const InvItem& item : Inventory) {
+    if (item.Name != "Gold Ring") continue;
+    if (!item.Identified) ++unidentified;
+    if (item.FullName != "Gold Ring") ++magic;
+  }
+  EXPECT_EQ(unidentified, 3);
+  EXPECT_GE(magic, 1);
 }
 
 // A monster asked for stands awake on plain floor in a straight line three
