@@ -67,16 +67,7 @@ GameDriver::~GameDriver() {
 }
 
 void GameDriver::StartNewGame(uint64_t seed, std::string_view testStart) {
-  ResetAll();
-  WatchDispatchFaults();
-  if (!testStart.empty()) SetTestStart(testStart);
-  // The whole program from its start: splash, start menu, character
-  // creation, the village. The random source keeps the driver's seed.
-  sys_->programFolder = VEXHOLM_SOURCE_DIR "/media";
-  PinRandomSeed(seed);
-  InstallHandlers();
-  Display.Created = false;
-  Form_Load();
+  StartAtMenu(seed, testStart);
   ClickOn(kStartMenuWindow, "NewGame");
   sys_->Type("Soak");
   RunFor(10);
@@ -84,6 +75,19 @@ void GameDriver::StartNewGame(uint64_t seed, std::string_view testStart) {
   ClickOn(kNewPlayerWindow, "StartGame");
   if (!Screens.GameRunning) ADD_FAILURE() << "character creation did not start the game";
   RunFor(200);
+}
+
+void GameDriver::StartAtMenu(uint64_t seed, std::string_view testStart) {
+  ResetAll();
+  WatchDispatchFaults();
+  if (!testStart.empty()) SetTestStart(testStart);
+  // The whole program from its start: the splash, then the start menu. The
+  // random source keeps the driver's seed.
+  sys_->programFolder = VEXHOLM_SOURCE_DIR "/media";
+  PinRandomSeed(seed);
+  InstallHandlers();
+  Display.Created = false;
+  Form_Load();
 }
 
 void GameDriver::WatchDispatchFaults() {

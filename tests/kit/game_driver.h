@@ -40,6 +40,9 @@ class GameDriver {
   // keys pressed and the faults seen count on over the driver's games.
   // `testStart` is what the program would read from VEXHOLM_TEST_START.
   void StartNewGame(uint64_t seed, std::string_view testStart = {});
+  // The program started and waiting at its start menu (the same reset, seed
+  // and test start as StartNewGame).
+  void StartAtMenu(uint64_t seed, std::string_view testStart = {});
   // A left click in the middle of a window's control.
   void ClickOn(const char* window, const char* control);
   // The level of `depth` built and shown at once, as a fall would (tests
