@@ -164,7 +164,7 @@ void LoadClick() {
     if (Window* menu = FindWindow(kStartMenuWindow)) HideWindow(*menu);
     Window& main = ZandrekWin();
     main.Picture = main["Dashboard"].Picture;
-    MarkScreenDirty();
+    ShowWindow(main);
     Screens.AtStartMenu = false;
     Redraw();
     if (!Saves.SaveFailed) ShowMessage(">Save game loaded.", "Brown");

@@ -395,6 +395,7 @@ TEST_F(SaveScreenTest, LoadingFromTheStartMenu) {
   EXPECT_TRUE(Input.Acquired);
   EXPECT_FALSE(game->Sys().pointerShown);
   Window& main = ZandrekWin();
+  EXPECT_TRUE(main.Visible);
   EXPECT_FALSE(main.Picture.Empty());
   EXPECT_EQ(main.Picture.px, main["Dashboard"].Picture.px) << "the status panel shows";
   EXPECT_EQ(World.CurrentDepth, 0);
