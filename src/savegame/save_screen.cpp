@@ -122,13 +122,22 @@ void SaveClick() {
   }
 }
 
+// The message window as it was. At the start menu nothing shows it, so
+// what a failed load wrote there would only be left over for the next game.
+void PutBackMessages(const MessageState& before) {
+  WipeBMText();
+  Messages = MessageState{};
+  for (int n = 1; n <= 5; ++n)
+    if (!before.MessageLines[n].Text.empty()) ShowMessage(before.MessageLines[n].Text, before.MessageLines[n].Colour);
+}
+
 // A load that fails leaves everything as it was: the game goes on where it
 // stood, the start menu stays up with the pointer free.
-void LoadRefused() {
+void LoadRefused(const MessageState& before) {
   HideScreen();
   Screens.LoadingGame = false;
   Screens.SavingGame = false;
-  if (Screens.AtStartMenu) return;
+  if (Screens.AtStartMenu) return PutBackMessages(before);
   Sys().ShowPointer(false);
   if (Screens.GameRunning) Redraw();
 }
@@ -141,8 +150,9 @@ void LoadClick() {
   // that loads. It is then loaded again over the fresh village, as a load
   // always lands on a fresh game.
   Saves.SaveFileName = name;
+  const MessageState before = Messages;
   SaveCalls.Load();
-  if (Saves.SaveFailed) return LoadRefused();
+  if (Saves.SaveFailed) return LoadRefused(before);
   World.CurrentDepth = 0;
   ResetDisplayFlags();
   BuildLevel();

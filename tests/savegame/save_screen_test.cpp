@@ -381,7 +381,7 @@ TEST_F(SaveScreenTest, LoadingFromTheStartMenu) {
   ClickRow(1);
   Click(kSaveActionButton);
   atMenu("a failed load");
-  EXPECT_TRUE(WasShown(">Error while trying to load saved game! ", "Red"));
+  EXPECT_TRUE(MessagesShown().empty()) << "nothing left over for the next game";
 
   g_stand.Fail = false;
   game->ClickOn(kStartMenuWindow, "LoadGame");
