@@ -106,6 +106,27 @@ void GameDriver::ClickOn(const char* window, const char* control) {
   RunFor(10);
 }
 
+bool GameDriver::ClickRow(const char* window, const char* list, const std::string& text) {
+  Window* w = FindWindow(window);
+  Control* c = w ? w->Find(list) : nullptr;
+  if (!c) {
+    ADD_FAILURE() << "no list " << list << " in " << window;
+    return false;
+  }
+  int row = 0;
+  for (size_t i = 0; i < c->Rows.size() && !row; ++i)
+    if (c->Rows[i].Text == text) row = static_cast<int>(i) + 1;
+  if (!row) return false;
+  c->EnsureVisible(row);
+  const int x = w->Place.Left + c->Left + 10;
+  const int y = w->Place.Top + c->Top + (c->ShowHeaders ? c->RowHeight : 0) + (row - c->TopRow) * c->RowHeight +
+                c->RowHeight / 2;
+  sys_->Mouse(EventType::MouseDown, x, y);
+  sys_->Mouse(EventType::MouseUp, x, y);
+  RunFor(10);
+  return true;
+}
+
 void GameDriver::AnswerDialogs() {
   if (Screens.AboutOpen) ClickOn(kAboutWindow, "cmdOK");
   if (Screens.ExitOpen) ClickOn(kExitWindow, kQuitNoButton);

@@ -45,6 +45,9 @@ class GameDriver {
   void StartAtMenu(uint64_t seed, std::string_view testStart = {});
   // A left click in the middle of a window's control.
   void ClickOn(const char* window, const char* control);
+  // A left click on the row of a list (a file list, a list view) that reads
+  // `text`, scrolled into view first; false when no row reads it.
+  bool ClickRow(const char* window, const char* list, const std::string& text);
   // The level of `depth` built and shown at once, as a fall would (tests
   // that need a dungeon level without walking to its stairs).
   void GoToDepth(int depth);

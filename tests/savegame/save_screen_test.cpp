@@ -104,14 +104,8 @@ class SaveScreenTest : public GameTest {
   static Control& Box() { return Screen()[kSaveFileNameBox]; }
   static Control& List() { return Screen()[kSaveGameList]; }
   void Click(const char* control) { game->ClickOn(kSaveGameWindow, control); }
-  void ClickRow(int row) {
-    const Window& w = Screen();
-    const Control& list = List();
-    const int x = w.Place.Left + list.Left + 20;
-    const int y = w.Place.Top + list.Top + (row - list.TopRow) * list.RowHeight + list.RowHeight / 2;
-    game->Sys().Mouse(EventType::MouseDown, x, y);
-    game->Sys().Mouse(EventType::MouseUp, x, y);
-    game->RunFor(10);
+  void ClickFile(const std::string& name) {
+    EXPECT_TRUE(game->ClickRow(kSaveGameWindow, kSaveGameList, name)) << name << " is not listed";
   }
   void TypeEach(const std::string& text) {
     for (char c : text) {
@@ -218,8 +212,7 @@ TEST_F(SaveScreenTest, SavingOverAListedFileAndAFailedSave) {
   SaveFile("old game.sav");
   StartGame();
   ASSERT_TRUE(game->Press(ScanCode::F5));
-  ASSERT_EQ(List().Rows.size(), 1u);
-  ClickRow(1);
+  ClickFile("old game.sav");
   EXPECT_EQ(Box().Text, "old game.sav");
   EXPECT_FALSE(SaveCursorTimer().Enabled());
   Click(kSaveActionButton);
@@ -275,7 +268,7 @@ TEST_F(SaveScreenTest, LoadActsOnlyOnAFileClickedInThisOpening) {
   EXPECT_EQ(Box().Text, "") << "a name is not typed for a load";
   Click(kSaveActionButton);
   EXPECT_TRUE(ScreenUp());
-  ClickRow(2);
+  ClickFile("b.sav");
   EXPECT_EQ(Box().Text, "b.sav");
   Click(kSaveCancelButton);
 
@@ -299,7 +292,7 @@ TEST_F(SaveScreenTest, LoadingDuringAGame) {
 
   g_stand.Fail = true;
   ASSERT_TRUE(game->Press(ScanCode::F8));
-  ClickRow(1);
+  ClickFile("mine.sav");
   Click(kSaveActionButton);
   EXPECT_FALSE(ScreenUp());
   EXPECT_FALSE(Screens.LoadingGame);
@@ -313,7 +306,7 @@ TEST_F(SaveScreenTest, LoadingDuringAGame) {
 
   g_stand.Fail = false;
   ASSERT_TRUE(game->Press(ScanCode::F8));
-  ClickRow(1);
+  ClickFile("mine.sav");
   Click(kSaveActionButton);
   EXPECT_FALSE(ScreenUp());
   EXPECT_EQ(g_stand.Loaded.back(), "mine.sav");
@@ -378,14 +371,14 @@ TEST_F(SaveScreenTest, LoadingFromTheStartMenu) {
 
   g_stand.Fail = true;
   game->ClickOn(kStartMenuWindow, "LoadGame");
-  ClickRow(1);
+  ClickFile("hero.sav");
   Click(kSaveActionButton);
   atMenu("a failed load");
   EXPECT_TRUE(MessagesShown().empty()) << "nothing left over for the next game";
 
   g_stand.Fail = false;
   game->ClickOn(kStartMenuWindow, "LoadGame");
-  ClickRow(1);
+  ClickFile("hero.sav");
   Click(kSaveActionButton);
   EXPECT_FALSE(ScreenUp());
   EXPECT_FALSE(menu.Visible);
