@@ -120,6 +120,12 @@ class SaveScreenTest : public GameTest {
   }
   static bool ScreenUp() { return FindWindow(kSaveGameWindow) && Screen().Visible; }
 
+  static std::string MonsterSignature() {
+    std::string s;
+    for (const Monster& m : Level.MonsterList)
+      s += "\n" + m.Name + "@" + std::to_string(m.LevelX) + "," + std::to_string(m.LevelY);
+    return s;
+  }
   // What a load must not change: depth, turn, the player, the map and the
   // monsters and objects on it.
   static std::string GameSignature() {
@@ -129,8 +135,7 @@ class SaveScreenTest : public GameTest {
                     Player.CharName + "\n";
     for (int y = 1; y <= kMapHeight; ++y)
       for (int x = 1; x <= kMapWidth; ++x) s += std::to_string(Level.LevelMap(x, y).TileID) + ",";
-    for (const Monster& m : Level.MonsterList)
-      s += "\n" + m.Name + "@" + std::to_string(m.LevelX) + "," + std::to_string(m.LevelY);
+    s += MonsterSignature();
     for (const LevelObject& o : Level.LevelObjectList)
       s += "\n" + o.Name + "@" + std::to_string(o.LevelX) + "," + std::to_string(o.LevelY);
     return s;
@@ -257,7 +262,12 @@ TEST_F(SaveScreenTest, LoadActsOnlyOnAFileClickedInThisOpening) {
   SaveFile("b.sav");
   SaveFile("A.sav");
   StartGame();
+  // The bar a save left in the box is gone when the screen opens to load.
+  ASSERT_TRUE(game->Press(ScanCode::F5));
+  WaitForBar();
+  Click(kSaveCancelButton);
   ASSERT_TRUE(game->Press(ScanCode::F8));
+  EXPECT_EQ(Box().Text, "");
   ASSERT_EQ(List().Rows.size(), 2u);
   EXPECT_EQ(List().Rows[0].Text, "A.sav");
   Click(kSaveActionButton);
