@@ -93,11 +93,14 @@ void HideScreen() {
   Sys().ConfinePointer({});
 }
 
+// Play has no pointer; the start menu keeps it.
 void CancelClick() {
   HideScreen();
   Screens.LoadingGame = false;
   Screens.SavingGame = false;
-  if (Screens.GameRunning) Redraw();
+  if (!Screens.GameRunning) return;
+  Sys().ShowPointer(false);
+  Redraw();
 }
 
 // A refused name: the box emptied and blinking again, the screen still up.
