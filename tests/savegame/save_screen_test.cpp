@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "dungeon/level.h"
 #include "game_test.h"
 #include "kit/game_driver.h"
+#include "kit/save_snapshot.h"
 #include "platform/keyboard.h"
 #include "player/player.h"
 #include "render/messages.h"
@@ -409,6 +411,64 @@ TEST_F(SaveScreenTest, LoadingFromTheStartMenu) {
   EXPECT_EQ(LastColour(), "Brown");
   EXPECT_TRUE(game->Press(ScanCode::Pad5)) << "keys act";
   EXPECT_TRUE(game->Press(ScanCode::Right));
+  EXPECT_TRUE(game->Problems().empty()) << ::testing::PrintToString(game->Problems());
+}
+
+// What a saved game keeps: the snapshot without the rolled statistics and
+// the regeneration's counters, which the file does not hold.
+std::string KeptBySave() {
+  std::istringstream in(SavedStateSnapshot(false));
+  std::string kept, line;
+  while (std::getline(in, line))
+    if (line.rfind("Rolled", 0) != 0 && line.rfind("HPRegen", 0) != 0 && line.rfind("ManaRegen", 0) != 0)
+      kept += line + "\n";
+  return kept;
+}
+
+// The real save and load through the screen: saved in the village, loaded
+// back from the dungeon and again from the start menu of a new run; a
+// damaged file is refused while the game goes on.
+TEST_F(SaveScreenTest, ARealGameSavedAndLoadedBack) {
+  game->StartNewGame(11);
+  game->Sys().programFolder = dir.string();
+  Player.GoldPieces = 777;
+  ASSERT_TRUE(game->Press(ScanCode::F5));
+  TypeEach("hero");
+  Click(kSaveActionButton);
+  ASSERT_EQ(LastMessage(), ">Game saved.");
+  EXPECT_EQ(fs::file_size(dir / "Save" / "hero.sav"), 65536u);
+  const std::string saved = KeptBySave();
+
+  game->GoToDepth(4);
+  Player.GoldPieces = 1;
+  std::ofstream(dir / "Save" / "broken.sav") << "not a saved game";
+  const std::string before = SavedStateSnapshot() + GameSignature();
+  ASSERT_TRUE(game->Press(ScanCode::F8));
+  ClickFile("broken.sav");
+  Click(kSaveActionButton);
+  EXPECT_EQ(LastColour(), "Red");
+  EXPECT_TRUE(WasShown(">Error while trying to load saved game! ", "Red"));
+  EXPECT_EQ(SavedStateSnapshot() + GameSignature(), before);
+  EXPECT_TRUE(game->Press(ScanCode::Pad5)) << "the game goes on";
+
+  ASSERT_TRUE(game->Press(ScanCode::F8));
+  ClickFile("hero.sav");
+  Click(kSaveActionButton);
+  EXPECT_EQ(LastMessage(), ">Save game loaded.");
+  EXPECT_EQ(World.CurrentDepth, 0);
+  EXPECT_EQ(KeptBySave(), saved);
+  EXPECT_EQ(ZandrekWin()["Gold"].Caption, "777");
+
+  game->StartAtMenu(12);
+  game->Sys().programFolder = dir.string();
+  game->ClickOn(kStartMenuWindow, "LoadGame");
+  ClickFile("hero.sav");
+  Click(kSaveActionButton);
+  EXPECT_TRUE(Screens.GameRunning);
+  EXPECT_EQ(LastMessage(), ">Save game loaded.");
+  EXPECT_EQ(KeptBySave(), saved);
+  EXPECT_EQ(ZandrekWin()["Gold"].Caption, "777");
+  EXPECT_TRUE(game->Press(ScanCode::Pad5));
   EXPECT_TRUE(game->Problems().empty()) << ::testing::PrintToString(game->Problems());
 }
 
