@@ -1,6 +1,8 @@
 #include "platform/ui.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/events.h"
@@ -118,6 +120,87 @@ void SetText(Control& box, const std::string& text) {
     auto change = box.OnChange;
     change();
   }
+}
+
+namespace {
+
+std::string Lower(std::string s) {
+  for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return s;
+}
+
+int LastTopRow(const Control& list) {
+  return std::max(1, static_cast<int>(list.Rows.size()) - list.VisibleRows() + 1);
+}
+
+bool HasScrollBar(const Control& list) { return static_cast<int>(list.Rows.size()) > list.VisibleRows(); }
+
+// The scroll bar's thumb, top and bottom in the list's own pixels.
+std::pair<int, int> Thumb(const Control& list) {
+  const int track = std::max(1, list.Height - 2 * kScrollBarWidth);
+  const int rows = static_cast<int>(list.Rows.size());
+  const int shown = list.VisibleRows();
+  const int size = std::clamp(track * shown / std::max(1, rows), 8, track);
+  const int span = LastTopRow(list) - 1;
+  const int top = kScrollBarWidth + (span > 0 ? (track - size) * (list.TopRow - 1) / span : 0);
+  return {top, top + size};
+}
+
+}  // namespace
+
+void RefreshFileList(Control& list) {
+  list.Rows.clear();
+  list.Selected = 0;
+  list.TopRow = 1;
+  MarkScreenDirty();
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::directory_iterator it(list.Folder.empty() ? fs::path(".") : fs::path(list.Folder), ec);
+  if (ec) return;
+  const std::string ending = Lower(list.Ending);
+  std::vector<std::string> names;
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    std::error_code kind;
+    if (!it->is_regular_file(kind)) continue;
+    std::string name = it->path().filename().string();
+    if (name.size() >= ending.size() && Lower(name.substr(name.size() - ending.size())) == ending)
+      names.push_back(std::move(name));
+  }
+  // The folder gives its names in no set order.
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const std::string la = Lower(a), lb = Lower(b);
+    return la != lb ? la < lb : a < b;
+  });
+  for (std::string& n : names) list.Rows.push_back(ListRow{std::move(n), {}, {}, {}, false});
+}
+
+bool FileListClick(Control& list, int x, int y) {
+  if (HasScrollBar(list) && x >= list.Width - kScrollBarWidth) {
+    const int shown = list.VisibleRows();
+    int top = list.TopRow;
+    const auto [thumbTop, thumbBottom] = Thumb(list);
+    if (y < kScrollBarWidth) top -= 1;
+    else if (y >= list.Height - kScrollBarWidth) top += 1;
+    else if (y < thumbTop) top -= shown;
+    else if (y >= thumbBottom) top += shown;
+    top = std::clamp(top, 1, LastTopRow(list));
+    if (top != list.TopRow) {
+      list.TopRow = top;
+      MarkScreenDirty();
+    }
+    return false;
+  }
+  if (list.RowHeight <= 0 || y < 0) return false;
+  const int row = std::max(1, list.TopRow) + y / list.RowHeight;
+  if (row > static_cast<int>(list.Rows.size())) return false;
+  list.Selected = row;
+  MarkScreenDirty();
+  if (list.OnClick) {
+    auto click = list.OnClick;
+    click();
+  }
+  return true;
 }
 
 Window& CreateWindow(const std::string& name) {
@@ -242,7 +325,9 @@ void RouteMouse(const Event& e) {
     Control* pressed = g_pointer.Pressed;
     g_pointer.Pressed = nullptr;
     ShowLook(pressed, pressed == hit ? &Control::PictureOver : &Control::PictureUp);
-    if (hit && hit == pressed && hit->OnClick) {
+    if (hit && hit == pressed && hit->Kind == ControlKind::FileList) {
+      FileListClick(*hit, lx - hit->Left, ly - hit->Top);
+    } else if (hit && hit == pressed && hit->OnClick) {
       auto click = hit->OnClick;
       click();
     }
@@ -391,6 +476,45 @@ static void DrawListView(Surface& screen, Rect r, Rect clip, const Control& c) {
   }
 }
 
+// A file list: its rows from TopRow, the selected one in the desktop's
+// highlight, and the scroll bar at the right when they do not all fit.
+static void DrawFileList(Surface& screen, Rect r, Rect clip, const Control& c) {
+  auto fill = [&](Rect part, Color colour) {
+    part = Intersect(part, clip);
+    if (!IsEmpty(part)) Fill(screen, part, colour.ToPixel());
+  };
+  fill(r, c.BackColor);
+  const bool bar = HasScrollBar(c);
+  const Rect text = Intersect({r.Left, r.Top, bar ? r.Right - kScrollBarWidth : r.Right, r.Bottom}, clip);
+  int y = r.Top;
+  for (int row = std::max(1, c.TopRow); row <= static_cast<int>(c.Rows.size()) && y < r.Bottom; ++row) {
+    Color fg = c.ForeColor;
+    if (row == c.Selected) {
+      const Rect sel = Intersect({text.Left, y, text.Right, y + c.RowHeight}, text);
+      if (!IsEmpty(sel)) Fill(screen, sel, RGBPixel(0, 0, 128));
+      fg = {255, 255, 255};
+    }
+    Sys().DrawText(screen, r.Left + 2, y, c.Rows[static_cast<size_t>(row - 1)].Text, c.Font, fg, nullptr, &text);
+    y += c.RowHeight;
+  }
+  if (!bar) return;
+  const Color face{192, 192, 192}, track{224, 224, 224}, dark{0, 0, 0};
+  const int left = r.Right - kScrollBarWidth;
+  fill({left, r.Top, r.Right, r.Bottom}, track);
+  auto arrow = [&](int top, bool up) {
+    fill({left, top, r.Right, top + kScrollBarWidth}, face);
+    // A small triangle, pointing the way it scrolls.
+    for (int i = 0; i < 4; ++i) {
+      const int yy = up ? top + 6 + i : top + 10 - i;
+      fill({left + 8 - i, yy, left + 9 + i, yy + 1}, dark);
+    }
+  };
+  arrow(r.Top, true);
+  arrow(r.Bottom - kScrollBarWidth, false);
+  const auto [thumbTop, thumbBottom] = Thumb(c);
+  fill({left + 1, r.Top + thumbTop, r.Right - 1, r.Top + thumbBottom}, face);
+}
+
 // A caption button as the desktop draws one: its face raised by a light edge
 // at the top and left and a shadow at the bottom and right; the default
 // button framed in black; the focused one with a dotted mark round the caption.
@@ -460,6 +584,9 @@ static void DrawControl(Surface& screen, const Window& w, const Control& c) {
     }
     case ControlKind::ListView:
       DrawListView(screen, r, clip, c);
+      break;
+    case ControlKind::FileList:
+      DrawFileList(screen, r, clip, c);
       break;
     default: {
       if (!c.BackTransparent) Fill(screen, clip, c.BackColor.ToPixel());

@@ -88,6 +88,13 @@ struct Control {
   bool ShowHeaders = false;
   const ImageList* Icons = nullptr;
 
+  // File lists: the names of the regular files in Folder that end in Ending
+  // (any case), one a row in Rows, sorted without regard to case. A click on
+  // a row selects it and then runs OnClick; a click on the scroll bar, shown
+  // when the rows do not fit, scrolls.
+  std::string Folder;
+  std::string Ending;
+
   // Rows that fit in the control.
   int VisibleRows() const;
   // Scrolls so that row `row` (1-based) is shown.
@@ -156,6 +163,14 @@ void RouteWindowKey(const Event& e);
 void RouteTextInput(const Event& e);
 // Sets a text box's text within its limit and tells its change handler.
 void SetText(Control& box, const std::string& text);
+// Reads a file list's folder again: its rows, no selection, the first row
+// on top. A folder that is missing or cannot be read lists nothing.
+void RefreshFileList(Control& list);
+// The width of a file list's scroll bar.
+constexpr int kScrollBarWidth = 17;
+// A click at (x, y) inside a file list, in its own pixels: a row selects it
+// (true, and OnClick runs), the scroll bar scrolls (false).
+bool FileListClick(Control& list, int x, int y);
 
 // Draws the windows and the display regions into the 1024x768 screen.
 // `under` is the main window's content and `regions` are the primary

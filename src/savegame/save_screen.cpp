@@ -1,45 +1,307 @@
 #include "savegame/save_screen.h"
 
+#include <algorithm>
+
 #include "core/state.h"
+#include "core/timers.h"
 #include "core/windows.h"
-#include "platform/events.h"
+#include "dungeon/builder.h"
+#include "monsters/turn.h"
+#include "platform/display.h"
+#include "platform/keyboard.h"
 #include "platform/platform.h"
+#include "player/new_character.h"
+#include "render/messages.h"
+#include "render/playfield.h"
+#include "render/status_panel.h"
+#include "savegame/savegame.h"
 
 namespace vx {
 
-// Saving and loading are not built yet: the screen offers only Cancel, which
-// does what the real screen's cancel button does.
+SaveScreenState SaveScreen;
+
+SaveScreenCalls GameSaveCalls() { return {SaveGame, LoadGame}; }
+SaveScreenCalls SaveCalls = GameSaveCalls();
+
+namespace {
+
+constexpr Rect kScreenPlace{122, 107, 902, 662};
+constexpr Color kScreenBlue{85, 85, 187};
+
+Window& Me() { return CreateSaveGameWindow(); }
+Control& NameBox() { return Me()[kSaveFileNameBox]; }
+Control& FileList() { return Me()[kSaveGameList]; }
+
+// Names go to the disk and into the saved game's single-byte texts.
+bool IsPrintableAscii(char32_t c) { return c >= 0x20 && c < 0x7F; }
+
+void BlinkTick() {
+  SetText(NameBox(), SaveScreen.BlinkOn ? "|" : "");
+  SaveScreen.BlinkOn = !SaveScreen.BlinkOn;
+}
+
+void StartBlink() {
+  Timer& t = SaveCursorTimer();
+  t.SetInterval(kTextCursorBlink);
+  t.SetEnabled(true);
+}
+
+// The name is what the box shows, less the blinking bar: typing begins
+// behind the bar, and a typed bar is no part of a name either.
+void NameChanged() {
+  if (!Screens.SavingGame || Screens.LoadingGame) return;
+  Control& box = NameBox();
+  if (box.Text.empty() || box.Text == "|") {
+    Saves.SaveFileName.clear();
+    return;
+  }
+  SaveCursorTimer().SetEnabled(false);
+  if (box.Text.find('|') != std::string::npos) {
+    std::string clean = box.Text;
+    clean.erase(std::remove(clean.begin(), clean.end(), '|'), clean.end());
+    SetText(box, clean);  // runs this handler again with the clean text
+    return;
+  }
+  Saves.SaveFileName = box.Text;
+}
+
+void ListClick() {
+  Control& list = FileList();
+  const int row = list.Selected;
+  if (row < 1 || row > static_cast<int>(list.Rows.size())) return;
+  const std::string name = list.Rows[static_cast<size_t>(row - 1)].Text;
+  SaveCursorTimer().SetEnabled(false);
+  // A listed name may be longer than a typed one; it is used whole.
+  Control& box = NameBox();
+  box.Text = name;
+  MarkScreenDirty();
+  Saves.SaveFileName = name;
+  SaveScreen.Picked = name;
+}
+
+void Redraw() {
+  MakePlayfield();
+  DoEvents();
+  BlitPrimSurf();
+}
+
+// The window goes and the pointer is let go, whatever closes it; the blink
+// stops with it.
+void HideScreen() {
+  SaveCursorTimer().SetEnabled(false);
+  HideWindow(Me());
+  Sys().ConfinePointer({});
+}
+
+// Play has no pointer; the start menu keeps it.
+void CancelClick() {
+  HideScreen();
+  Screens.LoadingGame = false;
+  Screens.SavingGame = false;
+  if (!Screens.GameRunning) return;
+  Sys().ShowPointer(false);
+  Redraw();
+}
+
+// A refused name: the box emptied and blinking again, the screen still up.
+void RefuseName() {
+  Control& box = NameBox();
+  SetText(box, "");
+  StartBlink();
+  SetFocus(Me(), &box);
+}
+
+void SaveClick() {
+  const std::string& name = Saves.SaveFileName;
+  if (name.empty() || !ValidFileName(name)) return RefuseName();
+  SaveCalls.Save();
+  Sys().ShowPointer(false);
+  HideScreen();
+  Screens.SavingGame = false;
+  Screens.LoadingGame = false;
+  if (Screens.GameRunning) {
+    if (!Saves.SaveFailed) ShowMessage(">Game saved.", "Brown");
+    Redraw();
+  }
+}
+
+// The message window as it was. At the start menu nothing shows it, so
+// what a failed load wrote there would only be left over for the next game.
+void PutBackMessages(const MessageState& before) {
+  WipeBMText();
+  Messages = MessageState{};
+  for (int n = 1; n <= 5; ++n)
+    if (!before.MessageLines[n].Text.empty()) ShowMessage(before.MessageLines[n].Text, before.MessageLines[n].Colour);
+}
+
+// A load that fails leaves everything as it was: the game goes on where it
+// stood, the start menu stays up with the pointer free.
+void LoadRefused(const MessageState& before) {
+  HideScreen();
+  Screens.LoadingGame = false;
+  Screens.SavingGame = false;
+  if (Screens.AtStartMenu) return PutBackMessages(before);
+  Sys().ShowPointer(false);
+  if (Screens.GameRunning) Redraw();
+}
+
+void LoadClick() {
+  if (SaveScreen.Picked.empty()) return;
+  const std::string name = SaveScreen.Picked;
+  // The file is read and checked before anything of the game is touched: a
+  // failed load changes nothing, so the village is built only for a file
+  // that loads. It is then loaded again over the fresh village, as a load
+  // always lands on a fresh game.
+  Saves.SaveFileName = name;
+  const MessageState before = Messages;
+  SaveCalls.Load();
+  if (Saves.SaveFailed) return LoadRefused(before);
+  World.CurrentDepth = 0;
+  ResetDisplayFlags();
+  BuildLevel();
+  if (Screens.AtStartMenu) {
+    InitNewPlayer();
+    AcquireKeyboard();
+    Screens.CreatingPlayer = false;
+  }
+  Saves.SaveFileName = name;
+  SaveCalls.Load();
+
+  Sys().ShowPointer(false);
+  HideScreen();
+  if (Screens.GameRunning) {
+    if (!Saves.SaveFailed) ShowMessage(">Save game loaded.", "Brown");
+    Redraw();
+  }
+  if (Screens.AtStartMenu) {
+    if (Window* menu = FindWindow(kStartMenuWindow)) HideWindow(*menu);
+    Window& main = ZandrekWin();
+    main.Picture = main["Dashboard"].Picture;
+    ShowWindow(main);
+    Screens.AtStartMenu = false;
+    Redraw();
+    if (!Saves.SaveFailed) ShowMessage(">Save game loaded.", "Brown");
+    Screens.CreatingPlayer = false;
+    Screens.GameRunning = true;
+    MainTimers().Timer1.SetEnabled(true);
+  }
+  Screens.AtStartMenu = false;
+  Screens.LoadingGame = false;
+  Screens.SavingGame = false;
+}
+
+void ActionClick() {
+  if (Screens.LoadingGame) return LoadClick();
+  if (Screens.SavingGame) return SaveClick();
+}
+
+Control& Button(Window& w, const char* name, int left, const char* caption) {
+  Control& b = AddButton(w, name, left, 478, 141, 52, caption, {128, 128, 255});
+  b.Font = {"Courier New", 15.75, true};
+  return b;
+}
+
+// What every opener sets once the window is up.
+void Prepare(bool saving) {
+  Window& w = Me();
+  w[kSaveTitleLabel].Caption = saving ? "SAVE A GAME" : "LOAD A GAME";
+  w[kSaveActionButton].Caption = saving ? "SAVE" : "LOAD";
+  // Each opening starts without a name: a save or load acts only on one
+  // typed or clicked while the screen is up.
+  SaveScreen.Picked.clear();
+  Saves.SaveFileName.clear();
+  Control& box = NameBox();
+  box.Enabled = saving;
+  SetText(box, "");
+  Control& list = FileList();
+  list.Folder = SaveFolder();
+  RefreshFileList(list);
+  if (saving) {
+    StartBlink();
+    SetFocus(w, &box);
+  } else {
+    SaveCursorTimer().SetEnabled(false);
+    SetFocus(w, nullptr);
+  }
+  MarkScreenDirty();
+}
+
+void Show() { PlaceTopMost(Me(), kScreenPlace.Left, kScreenPlace.Top, 780, 555); }
+
+bool IsOpen() { return Screens.SavingGame || Screens.LoadingGame; }
+
+// The display was lost: a screen open for saving goes, one open for
+// loading stays for the player's return.
+void CloseForDisplayLoss() {
+  if (!Screens.SavingGame) return;
+  SaveCursorTimer().SetEnabled(false);
+  HideWindow(Me());
+  Screens.SavingGame = false;
+}
+
+void OpenForSaving() { OpenSavedGames(true); }
+
+}  // namespace
+
+Timer& SaveCursorTimer() {
+  static FormTimer timer("SaveCursorTimer", kTextCursorBlink, BlinkTick);
+  return timer;
+}
+
+bool ValidFileName(const std::string& text) {
+  if (text.find_first_of("\\/:*?\"<>|") != std::string::npos) return false;
+  if (text == "." || text == "..") return false;
+  return text.empty() || text.find_first_not_of(' ') != std::string::npos;
+}
+
 Window& CreateSaveGameWindow() {
   if (Window* w = FindWindow(kSaveGameWindow)) return *w;
   Window& w = CreateWindow(kSaveGameWindow);
-  w.BackColor = {85, 85, 187};
-  Control& title = w.Add(kSaveTitleLabel, ControlKind::Label, 0, 24, 780, 36);
-  title.Caption = "LOAD A GAME";
+  w.BackColor = kScreenBlue;
+  Control& title = w.Add(kSaveTitleLabel, ControlKind::Label, 295, 41, 190, 35);
+  title.Caption = "SAVED GAMES";
   title.Font = {"Courier New", 21.75, true};
   title.Alignment = Align::Center;
   title.BackTransparent = true;
-  Control& cancel = AddButton(w, kSaveCancelButton, 330, 480, 120, 40, "CANCEL", {192, 192, 192}, true);
-  cancel.OnClick = [] {
-    if (Window* me = FindWindow(kSaveGameWindow)) HideWindow(*me);
-    Screens.LoadingGame = false;
-    Screens.SavingGame = false;
-    Sys().ConfinePointer({});
-  };
+  Control& list = w.Add(kSaveGameList, ControlKind::FileList, 138, 92, 497, 301);
+  list.Ending = ".sav";
+  list.ForeColor = {255, 255, 255};
+  list.BackColor = kScreenBlue;
+  list.Font = {"Courier New", 12, false};
+  list.RowHeight = 20;
+  list.OnClick = ListClick;
+  Control& box = w.Add(kSaveFileNameBox, ControlKind::TextBox, 139, 409, 496, 28);
+  box.ForeColor = {255, 255, 255};
+  box.BackColor = {128, 128, 128};
+  box.Font = {"Courier New", 15.75, false};
+  box.MaxLength = kMaxSaveNameLength;
+  box.Accepts = IsPrintableAscii;
+  box.OnChange = NameChanged;
+  Button(w, kSaveActionButton, 434, "LOAD").OnClick = ActionClick;
+  Button(w, kSaveCancelButton, 610, "CANCEL").OnClick = CancelClick;
   return w;
 }
 
 void OpenSavedGames(bool saving) {
   (saving ? Screens.SavingGame : Screens.LoadingGame) = true;
   Sys().ShowPointer(true);
-  Sys().MovePointer(512, 384);
-  Sys().ConfinePointer({122, 107, 902, 662});
-  Window& w = CreateSaveGameWindow();
-  w[kSaveTitleLabel].Caption = saving ? "SAVE A GAME" : "LOAD A GAME";
-  if (Control* button = w.Find(kSaveActionButton)) button->Caption = saving ? "SAVE" : "LOAD";
-  if (Control* name = w.Find(kSaveFileNameBox); name && !saving) name->Text.clear();
-  PlaceTopMost(w, 122, 107, 780, 555);
-  DoEvents();
-  if (Control* name = w.Find(kSaveFileNameBox); name && saving) SetFocus(w, name);
+  OpenScreenAt(kScreenPlace, Show);
+  Prepare(saving);
 }
+
+void OpenSavedGamesFromMenu() {
+  Screens.LoadingGame = true;
+  Screens.CreatingPlayer = false;
+  OpenScreenAt(kScreenPlace, Show);
+  Prepare(false);
+}
+
+const Screen kSaveGameScreen{
+    .Window = kSaveGameWindow,
+    .IsOpen = IsOpen,
+    .HoldsKeys = true,
+    .Open = OpenForSaving,
+    .Close = CloseForDisplayLoss,
+};
 
 }  // namespace vx

@@ -14,6 +14,7 @@
 #include "render/playfield.h"
 #include "render/status_panel.h"
 #include "render/walk.h"
+#include "savegame/save_screen.h"
 
 namespace vx {
 
@@ -59,10 +60,7 @@ void HandleDisplayLoss() {
     ~Watching() { g_watching_display = false; }
   } watching;
   CloseFirstScreen();
-  if (Screens.SavingGame) {
-    Hide(kSaveGameWindow);
-    Screens.SavingGame = false;
-  }
+  kSaveGameScreen.Close();
   if (Screens.AtStartMenu) Hide(kStartMenuWindow);
   if (Screens.GameRunning) Sys().ShowPointer(true);
   Sys().ConfinePointer({});
@@ -129,6 +127,11 @@ void RestoreEverything() {
   if (Screens.AtStartMenu) {
     if (Window* w = FindWindow(kStartMenuWindow)) ShowWindow(*w);
     Sys().ShowPointer(true);
+  }
+  // A screen open for loading stayed up: the pointer is its only way out.
+  if (Screens.LoadingGame) {
+    Sys().ShowPointer(true);
+    Sys().ConfinePointer({122, 107, 902, 662});
   }
   if (Screens.CreatingPlayer) {
     if (Window* w = FindWindow(kNewPlayerWindow)) ShowWindow(*w);

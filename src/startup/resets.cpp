@@ -38,6 +38,7 @@
 #include "render/playfield.h"
 #include "render/story.h"
 #include "render/walk.h"
+#include "savegame/save_screen.h"
 #include "savegame/savegame.h"
 #include "shops/shops.h"
 #include "startup/main_window.h"
@@ -60,6 +61,8 @@ void ResetRun() {
   NewPlayerScreen = NewPlayerScreenState{};
   TestStart = TestStartState{};
   NewPlayerCursorTimer().SetEnabled(false);
+  SaveScreen = SaveScreenState{};
+  SaveCursorTimer().SetEnabled(false);
   Gen = GenState{};
   View = ViewState{};
   Sight = SightState{};
@@ -144,6 +147,7 @@ void ResetAll() {
   ShowMissionBriefing = MissionBriefing;
   DispatchFaultObserver = nullptr;
   SaveHooks = RealSaveHooks();
+  SaveCalls = GameSaveCalls();
 }
 
 }  // namespace vx

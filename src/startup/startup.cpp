@@ -66,13 +66,8 @@ static void NewGameClick() {
 
 static void LoadGameClick() {
   PlaySound("Button");
-  Screens.LoadingGame = true;
   Screens.StatsRolled = false;
-  Sys().MovePointer(512, 384);
-  Sys().ConfinePointer({122, 107, 902, 662});
-  // F5 may have left the screen titled for saving.
-  CreateSaveGameWindow()["Title"].Caption = "LOAD A GAME";
-  ShowSaveGame();
+  OpenSavedGamesFromMenu();
 }
 
 void CreateStartWindows() {
@@ -158,11 +153,6 @@ void ShowNewPlayer() {
   PlaceTopMost(w, 1, 1, 1024, 768);
 }
 
-void ShowSaveGame() {
-  Window& w = CreateSaveGameWindow();
-  PlaceTopMost(w, 122, 107, 780, 555);
-}
-
 void Form_Terminate() {
   // Unloading the main window enters here again; one teardown is enough.
   if (g_terminating) return;
@@ -181,7 +171,7 @@ void Form_Terminate() {
 
 ScreenOrderState GameScreenOrder() {
   return {{&kPackScreen, &kHelpScreen, &kAboutScreen, &kSpellBookScreen, &kShopScreen, &kKeyboardScreen,
-           &kQuitDialog}};
+           &kQuitDialog, &kSaveGameScreen}};
 }
 
 void InstallHandlers() {

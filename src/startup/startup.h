@@ -17,7 +17,6 @@ void Main();
 // Holds the splash up while letting window events run.
 void SplashWait();
 void ShowNewPlayer();
-void ShowSaveGame();
 void Form_Terminate();
 bool Terminated();
 // Builds the start menu, splash and quit dialog windows (idempotent).

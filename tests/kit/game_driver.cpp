@@ -67,16 +67,7 @@ GameDriver::~GameDriver() {
 }
 
 void GameDriver::StartNewGame(uint64_t seed, std::string_view testStart) {
-  ResetAll();
-  WatchDispatchFaults();
-  if (!testStart.empty()) SetTestStart(testStart);
-  // The whole program from its start: splash, start menu, character
-  // creation, the village. The random source keeps the driver's seed.
-  sys_->programFolder = VEXHOLM_SOURCE_DIR "/media";
-  PinRandomSeed(seed);
-  InstallHandlers();
-  Display.Created = false;
-  Form_Load();
+  StartAtMenu(seed, testStart);
   ClickOn(kStartMenuWindow, "NewGame");
   sys_->Type("Soak");
   RunFor(10);
@@ -84,6 +75,19 @@ void GameDriver::StartNewGame(uint64_t seed, std::string_view testStart) {
   ClickOn(kNewPlayerWindow, "StartGame");
   if (!Screens.GameRunning) ADD_FAILURE() << "character creation did not start the game";
   RunFor(200);
+}
+
+void GameDriver::StartAtMenu(uint64_t seed, std::string_view testStart) {
+  ResetAll();
+  WatchDispatchFaults();
+  if (!testStart.empty()) SetTestStart(testStart);
+  // The whole program from its start: the splash, then the start menu. The
+  // random source keeps the driver's seed.
+  sys_->programFolder = VEXHOLM_SOURCE_DIR "/media";
+  PinRandomSeed(seed);
+  InstallHandlers();
+  Display.Created = false;
+  Form_Load();
 }
 
 void GameDriver::WatchDispatchFaults() {
@@ -100,6 +104,27 @@ void GameDriver::ClickOn(const char* window, const char* control) {
   }
   ClickControl(*sys_, *w, (*w)[control]);
   RunFor(10);
+}
+
+bool GameDriver::ClickRow(const char* window, const char* list, const std::string& text) {
+  Window* w = FindWindow(window);
+  Control* c = w ? w->Find(list) : nullptr;
+  if (!c) {
+    ADD_FAILURE() << "no list " << list << " in " << window;
+    return false;
+  }
+  int row = 0;
+  for (size_t i = 0; i < c->Rows.size() && !row; ++i)
+    if (c->Rows[i].Text == text) row = static_cast<int>(i) + 1;
+  if (!row) return false;
+  c->EnsureVisible(row);
+  const int x = w->Place.Left + c->Left + 10;
+  const int y = w->Place.Top + c->Top + (c->ShowHeaders ? c->RowHeight : 0) + (row - c->TopRow) * c->RowHeight +
+                c->RowHeight / 2;
+  sys_->Mouse(EventType::MouseDown, x, y);
+  sys_->Mouse(EventType::MouseUp, x, y);
+  RunFor(10);
+  return true;
 }
 
 void GameDriver::AnswerDialogs() {

@@ -40,8 +40,14 @@ class GameDriver {
   // keys pressed and the faults seen count on over the driver's games.
   // `testStart` is what the program would read from VEXHOLM_TEST_START.
   void StartNewGame(uint64_t seed, std::string_view testStart = {});
+  // The program started and waiting at its start menu (the same reset, seed
+  // and test start as StartNewGame).
+  void StartAtMenu(uint64_t seed, std::string_view testStart = {});
   // A left click in the middle of a window's control.
   void ClickOn(const char* window, const char* control);
+  // A left click on the row of a list (a file list, a list view) that reads
+  // `text`, scrolled into view first; false when no row reads it.
+  bool ClickRow(const char* window, const char* list, const std::string& text);
   // The level of `depth` built and shown at once, as a fall would (tests
   // that need a dungeon level without walking to its stairs).
   void GoToDepth(int depth);

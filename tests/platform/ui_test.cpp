@@ -1,6 +1,10 @@
 #include "platform/ui.h"
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
+
+#include <unistd.h>
 
 #include "game_test.h"
 #include "platform/events.h"
@@ -231,6 +235,113 @@ TEST_F(UiTest, ButtonsShowARaisedFaceTheDefaultAFrameAndTheFocusAMark) {
       EXPECT_EQ(dots, 0);
     }
   }
+}
+
+// A file list shows the regular files with its ending, in any case, in
+// an order that ignores case; a folder that is not there lists nothing.
+TEST_F(UiTest, FileListReadsItsFolderSortedWithoutRegardToCase) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("vexholm_filelist_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "folder.sav");
+  for (const char* name : {"b.sav", "A.SAV", "c.Sav", "notes.txt", "save", "x.sav.bak", "Zed.sav", "apple.sav", ".sav"})
+    std::ofstream(dir / name) << "x";
+  Window& w = Screen();
+  Control& list = w.Add("Files", ControlKind::FileList, 0, 0, 200, 100);
+  list.Ending = ".sav";
+  list.Folder = dir.string();
+  list.Rows = {{"stale"}};
+  list.Selected = 1;
+  list.TopRow = 3;
+  RefreshFileList(list);
+  std::vector<std::string> names;
+  for (const ListRow& r : list.Rows) names.push_back(r.Text);
+  EXPECT_EQ(names, (std::vector<std::string>{".sav", "A.SAV", "apple.sav", "b.sav", "c.Sav", "Zed.sav"}));
+  EXPECT_EQ(list.Selected, 0);
+  EXPECT_EQ(list.TopRow, 1);
+
+  list.Folder = (dir / "missing").string();
+  RefreshFileList(list);
+  EXPECT_TRUE(list.Rows.empty());
+  fs::remove_all(dir);
+}
+
+// A click on a row selects it and tells the list's owner; the scroll bar,
+// there only when the rows do not fit, moves the rows by one or by a page.
+TEST_F(UiTest, FileListSelectsByClickAndScrollsByItsBar) {
+  Window& w = Screen();  // at (100, 100)
+  Control& list = w.Add("Files", ControlKind::FileList, 10, 20, 200, 80);
+  list.RowHeight = 20;
+  int clicked = 0;
+  list.OnClick = [&] { clicked = list.Selected; };
+  for (int i = 1; i <= 10; ++i) list.Rows.push_back({"game" + std::to_string(i) + ".sav"});
+  auto click = [&](int x, int y) {
+    sys->Mouse(EventType::MouseDown, 100 + 10 + x, 100 + 20 + y);
+    sys->Mouse(EventType::MouseUp, 100 + 10 + x, 100 + 20 + y);
+    DoEvents();
+  };
+  const int bar = 200 - kScrollBarWidth / 2, rows = 10;
+  struct Case {
+    const char* what;
+    int topBefore, x, y;
+    int topAfter, selected;
+  } cases[] = {
+      {"the second row shown", 1, 50, 25, 1, 2},
+      {"the last row shown, scrolled", 5, 50, 79, 5, 8},
+      {"the down arrow", 1, bar, 75, 2, 0},
+      {"the down arrow at the end", 7, bar, 75, 7, 0},
+      {"the up arrow", 3, bar, 5, 2, 0},
+      {"the up arrow at the top", 1, bar, 5, 1, 0},
+      {"the track below the thumb: a page", 1, bar, 60, 5, 0},
+      {"a page down stops at the end", 6, bar, 60, 7, 0},
+      {"the track above the thumb: a page up", 7, bar, 20, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    list.TopRow = c.topBefore;
+    list.Selected = 0;
+    clicked = 0;
+    click(c.x, c.y);
+    EXPECT_EQ(list.TopRow, c.topAfter);
+    EXPECT_EQ(list.Selected, c.selected);
+    EXPECT_EQ(clicked, c.selected);
+  }
+  ASSERT_EQ(static_cast<int>(list.Rows.size()), rows);
+
+  // Rows that fit: no bar, the whole width is rows; below the last row
+  // nothing is chosen.
+  list.Rows.resize(3);
+  list.TopRow = 1;
+  list.Selected = 0;
+  click(bar, 45);
+  EXPECT_EQ(list.Selected, 3);
+  clicked = 0;
+  list.Selected = 0;
+  click(50, 70);
+  EXPECT_EQ(list.Selected, 0);
+  EXPECT_EQ(clicked, 0);
+}
+
+TEST_F(UiTest, FileListDrawsItsSelectionAndABarOnlyWhenTheRowsDoNotFit) {
+  Window& w = Screen();
+  w.BackColor = {0, 0, 0};
+  Control& list = w.Add("Files", ControlKind::FileList, 0, 0, 200, 60);
+  list.RowHeight = 20;
+  list.BackColor = {85, 85, 187};
+  list.Rows = {{"a.sav"}, {"b.sav"}};
+  list.Selected = 2;
+  const Pixel blue = RGBPixel(85, 85, 187), navy = RGBPixel(0, 0, 128);
+  Surface screen(1024, 768, 0);
+  DrawWindow(screen, w);
+  EXPECT_EQ(screen.At(100 + 150, 100 + 20 + 2), navy) << "the selected row";
+  EXPECT_EQ(screen.At(100 + 150, 100 + 2), blue) << "a row not selected";
+  EXPECT_EQ(screen.At(100 + 195, 100 + 22), navy) << "no bar: the selection spans the width";
+  list.Rows.push_back({"c.sav"});
+  list.Rows.push_back({"d.sav"});
+  DrawWindow(screen, w);
+  EXPECT_EQ(screen.At(100 + 150, 100 + 22), navy);
+  EXPECT_NE(screen.At(100 + 195, 100 + 22), navy) << "the bar takes the right edge";
+  EXPECT_NE(screen.At(100 + 195, 100 + 22), blue);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // to look at. Text is drawn with the real fonts: the scripted platform
 // hands text to the SDL one, which needs no window for it.
 #include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
 
 #include "core/random.h"
 #include "dungeon/builder.h"
@@ -14,6 +17,8 @@
 #include "render/messages.h"
 #include "render_test.h"
 #include "render/status_panel.h"
+#include "savegame/save_screen.h"
+#include "core/windows.h"
 
 namespace vx {
 namespace {
@@ -138,6 +143,43 @@ TEST_F(SnapshotTest, GeneratedLevels) {
     View.WholeMapKnown = true;
     Snap(name + "_known");
   }
+}
+
+// The saved-games screen over the village, saving: the list with more
+// games than it shows, one chosen, its scroll bar; the name box; the buttons.
+TEST_F(SnapshotTest, SavedGamesScreen) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("vexholm_snapshot_saves_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "Save");
+  for (int i = 1; i <= 20; ++i) std::ofstream(dir / "Save" / ("Village day " + std::to_string(i) + ".sav")) << "x";
+  sys->programFolder = dir.string();
+  Handlers().OnMouse = RouteMouse;
+  SeedRandomWith(1);
+  World.CurrentDepth = 0;
+  ResetDisplayFlags();
+  BuildLevel();
+  Messages();
+  MakePlayfield();
+  BlitPrimSurf();
+  OpenSavedGames(true);
+  Window& w = *FindWindow(kSaveGameWindow);
+  const Control& list = w[kSaveGameList];
+  const int x = w.Place.Left + list.Left + 30, y = w.Place.Top + list.Top + list.RowHeight * 2 + 5;
+  sys->Mouse(EventType::MouseDown, x, y);
+  sys->Mouse(EventType::MouseUp, x, y);
+  DoEvents();
+  PresentIfDirty();
+  const Surface& screen = Display.Screen;
+  EXPECT_EQ(screen.At(122 + 10, 107 + 10), RGBPixel(85, 85, 187)) << "the screen's blue";
+  EXPECT_EQ(screen.At(122 + 139 + 480, 107 + 409 + 20), RGBPixel(128, 128, 128)) << "the name box's grey";
+  EXPECT_EQ(screen.At(122 + 434 + 10, 107 + 478 + 40), RGBPixel(128, 128, 255)) << "the SAVE button's face";
+  EXPECT_EQ(screen.At(122 + 138 + 400, y), RGBPixel(0, 0, 128)) << "the chosen game";
+  EXPECT_NE(screen.At(122 + 138 + 497 - 3, 107 + 92 + 150), RGBPixel(85, 85, 187)) << "the scroll bar";
+  EXPECT_EQ(screen.At(950, 700), Display.BackBuffer.At(950 - 173, 700 - 119)) << "the play field beside it";
+  const auto path = kSnapshotDir / "saved_games.png";
+  EXPECT_TRUE(SavePng(path.string(), screen)) << path;
+  fs::remove_all(dir);
 }
 
 }  // namespace

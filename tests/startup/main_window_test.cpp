@@ -2,6 +2,7 @@
 
 #include "kit/keyboard_fixture.h"
 #include "core/windows.h"
+#include "savegame/save_screen.h"
 #include "shops/shops.h"
 
 namespace vx {
@@ -271,6 +272,28 @@ TEST_F(DisplayLossTest, SaveModeClosesTooAndTheGameComesBackAfterTheDisplay) {
   EXPECT_EQ(Input.DIKey, "DIK_A");
   EXPECT_TRUE(ZandrekWin().Visible);
   EXPECT_FALSE(sys->pointerShown);
+}
+
+// The saved-games screen goes with the display only when it was saving,
+// and its blink with it; one open for a load waits for the player, with the
+// pointer to use it.
+TEST_F(DisplayLossTest, TheSavedGamesScreenGoesForASaveAndStaysForALoad) {
+  OpenSavedGames(true);
+  ASSERT_TRUE(SaveCursorTimer().Enabled());
+  LoseDisplayFor(100);
+  RunUntil(lp->backAt + 1);
+  EXPECT_FALSE(Screens.SavingGame);
+  EXPECT_FALSE(FindWindow(kSaveGameWindow)->Visible);
+  EXPECT_FALSE(SaveCursorTimer().Enabled());
+  EXPECT_FALSE(sys->pointerShown);
+
+  OpenSavedGames(false);
+  LoseDisplayFor(100);
+  RunUntil(lp->backAt + 1);
+  EXPECT_TRUE(Screens.LoadingGame);
+  EXPECT_TRUE(FindWindow(kSaveGameWindow)->Visible);
+  EXPECT_TRUE(sys->pointerShown);
+  EXPECT_EQ(sys->pointerClip, (Rect{122, 107, 902, 662}));
 }
 
 TEST_F(DisplayLossTest, TheStartMenuAndCharacterCreationAreHiddenForTheWait) {

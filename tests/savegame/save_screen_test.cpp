@@ -1,0 +1,479 @@
+// The saved-games screen in the real game, with the save and the load
+// replaced by stand-ins that succeed or fail as each test asks.
+#include "savegame/save_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "commands/dispatcher.h"
+#include "core/gamedata.h"
+#include "core/state.h"
+#include "core/timers.h"
+#include "core/windows.h"
+#include "dungeon/level.h"
+#include "game_test.h"
+#include "kit/game_driver.h"
+#include "kit/save_snapshot.h"
+#include "platform/keyboard.h"
+#include "player/player.h"
+#include "render/messages.h"
+#include "render/status_panel.h"
+#include "savegame/savegame.h"
+#include "startup/resets.h"
+
+namespace vx {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the stand-ins were asked and how they answer.
+struct StandIns {
+  bool Fail = false;
+  std::vector<std::string> Saved, Loaded;  // the names they were given
+};
+StandIns g_stand;
+
+void StandInSave() {
+  g_stand.Saved.push_back(Saves.SaveFileName);
+  Saves.SaveFileName = SaveFolder() + "/" + Saves.SaveFileName;
+  Saves.SaveFailed = g_stand.Fail;
+  if (!g_stand.Fail) return;
+  ShowMessage(">Error while trying to save... GAME NOT SAVED !", "Red");
+  ShowMessage(">Error 57 : Disk full", "Red");
+}
+
+// A load changes nothing when it fails; when it succeeds it puts back a
+// player with its gold and name, standing on the village's stairs down.
+void StandInLoad() {
+  Saves.SaveFailed = g_stand.Fail;
+  const std::string name = Saves.SaveFileName;
+  Saves.SaveFileName = SaveFolder() + "/" + name;
+  if (g_stand.Fail) {
+    ShowMessage(">Error while trying to load saved game! ", "Red");
+    ShowMessage(">Error 1002 : Not a saved game", "Red");
+    return;
+  }
+  g_stand.Loaded.push_back(name);
+  Player.GoldPieces = 4321;
+  Player.CharName = "Loaded";
+  for (int y = 1; y <= kMapHeight; ++y)
+    for (int x = 1; x <= kMapWidth; ++x)
+      if (Level.LevelMap(x, y).TileID == NamedTiles.StairsDown) return PlacePlayer(x, y);
+}
+
+class SaveScreenTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    game = std::make_unique<GameDriver>();
+    g_stand = StandIns{};
+    dir = fs::temp_directory_path() /
+          ("vexholm_savescreen_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Save");
+  }
+  void TearDown() override {
+    game.reset();
+    ResetAll();
+    fs::remove_all(dir);
+  }
+  // The stand-ins and the test's own save folder, once the program has
+  // found its media.
+  void UseStandIns() {
+    SaveCalls = {StandInSave, StandInLoad};
+    game->Sys().programFolder = dir.string();
+  }
+  void StartGame() {
+    game->StartNewGame(7);
+    UseStandIns();
+  }
+  void StartAtMenu() {
+    game->StartAtMenu(7);
+    UseStandIns();
+  }
+  void SaveFile(const std::string& name) { std::ofstream(dir / "Save" / name) << "x"; }
+
+  static Window& Screen() { return *FindWindow(kSaveGameWindow); }
+  static Control& Box() { return Screen()[kSaveFileNameBox]; }
+  static Control& List() { return Screen()[kSaveGameList]; }
+  void Click(const char* control) { game->ClickOn(kSaveGameWindow, control); }
+  void ClickFile(const std::string& name) {
+    EXPECT_TRUE(game->ClickRow(kSaveGameWindow, kSaveGameList, name)) << name << " is not listed";
+  }
+  void TypeEach(const std::string& text) {
+    for (char c : text) {
+      game->Sys().Type(std::string(1, c));
+      game->RunFor(5);
+    }
+  }
+  // Lets the blink run until the box shows its bar.
+  void WaitForBar() {
+    for (int i = 0; i < 30 && Box().Text != "|"; ++i) game->RunFor(50);
+    ASSERT_EQ(Box().Text, "|");
+  }
+  static bool ScreenUp() { return FindWindow(kSaveGameWindow) && Screen().Visible; }
+
+  static std::string MonsterSignature() {
+    std::string s;
+    for (const Monster& m : Level.MonsterList)
+      s += "\n" + m.Name + "@" + std::to_string(m.LevelX) + "," + std::to_string(m.LevelY);
+    return s;
+  }
+  // What a load must not change: depth, turn, the player, the map and the
+  // monsters and objects on it.
+  static std::string GameSignature() {
+    std::string s = std::to_string(World.CurrentDepth) + " " + std::to_string(World.Turn) + " " +
+                    std::to_string(Player.PlayerX) + "," + std::to_string(Player.PlayerY) + " " +
+                    std::to_string(Player.GoldPieces) + " " + std::to_string(Player.HitPoints) + " " +
+                    Player.CharName + "\n";
+    for (int y = 1; y <= kMapHeight; ++y)
+      for (int x = 1; x <= kMapWidth; ++x) s += std::to_string(Level.LevelMap(x, y).TileID) + ",";
+    s += MonsterSignature();
+    for (const LevelObject& o : Level.LevelObjectList)
+      s += "\n" + o.Name + "@" + std::to_string(o.LevelX) + "," + std::to_string(o.LevelY);
+    return s;
+  }
+
+  std::unique_ptr<GameDriver> game;
+  fs::path dir;
+};
+
+// Typing in save mode: what the box holds, the name taken, and what SAVE
+// does with it.
+TEST_F(SaveScreenTest, NamesTypedForASave) {
+  StartGame();
+  struct Case {
+    const char* what;
+    std::string typed;
+    bool overBar;       // typed while the box shows the bar
+    std::string box;    // what the box holds afterwards
+    bool saved;         // SAVE writes (else: refused)
+  };
+  const std::string longName(40, 'n');
+  const std::vector<Case> cases = {
+      {"a letter over the bar", "a", true, "a", true},
+      {"a plain name", "village 1", false, "village 1", true},
+      {"a bar typed is no part of a name", "my|game", false, "mygame", true},
+      {"at most 32 characters", longName, false, std::string(32, 'n'), true},
+      {"only ASCII is typed", "caf\xC3\xA9", false, "caf", true},
+      {"backslash", "a\\b", false, "a\\b", false},
+      {"slash", "a/b", false, "a/b", false},
+      {"colon", "a:b", false, "a:b", false},
+      {"asterisk", "a*b", false, "a*b", false},
+      {"question mark", "a?b", false, "a?b", false},
+      {"double quote", "a\"b", false, "a\"b", false},
+      {"less-than", "a<b", false, "a<b", false},
+      {"greater-than", "a>b", false, "a>b", false},
+      {"a dot", ".", false, ".", false},
+      {"two dots", "..", false, "..", false},
+      {"blanks alone", "   ", false, "   ", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(game->Press(ScanCode::F5));
+    ASSERT_TRUE(Screens.SavingGame);
+    if (c.overBar) WaitForBar();
+    // "é" comes as one piece of text, as the keyboard sends it.
+    if (c.typed.find('\xC3') != std::string::npos) {
+      game->Sys().Type(c.typed);
+      game->RunFor(5);
+    } else {
+      TypeEach(c.typed);
+    }
+    EXPECT_EQ(Box().Text, c.box);
+    EXPECT_FALSE(SaveCursorTimer().Enabled()) << "typing stops the blink";
+    g_stand.Saved.clear();
+    Click(kSaveActionButton);
+    if (c.saved) {
+      EXPECT_EQ(g_stand.Saved, std::vector<std::string>{c.box});
+      EXPECT_FALSE(Screens.SavingGame);
+      EXPECT_FALSE(ScreenUp());
+      EXPECT_EQ(LastMessage(), ">Game saved.");
+      EXPECT_EQ(LastColour(), "Brown");
+      EXPECT_FALSE(game->Sys().pointerShown);
+      EXPECT_EQ(game->Sys().pointerClip, Rect{});
+    } else {
+      EXPECT_TRUE(g_stand.Saved.empty()) << "nothing is written";
+      EXPECT_TRUE(Screens.SavingGame);
+      EXPECT_TRUE(ScreenUp());
+      EXPECT_EQ(Box().Text, "");
+      EXPECT_TRUE(SaveCursorTimer().Enabled()) << "the blink starts again";
+      EXPECT_EQ(Screen().Focus, &Box());
+      Click(kSaveCancelButton);
+    }
+  }
+}
+
+// A file clicked in the list is saved over; a save that fails shows its red
+// lines and no ">Game saved.".
+TEST_F(SaveScreenTest, SavingOverAListedFileAndAFailedSave) {
+  SaveFile("old game.sav");
+  StartGame();
+  ASSERT_TRUE(game->Press(ScanCode::F5));
+  ClickFile("old game.sav");
+  EXPECT_EQ(Box().Text, "old game.sav");
+  EXPECT_FALSE(SaveCursorTimer().Enabled());
+  Click(kSaveActionButton);
+  EXPECT_EQ(g_stand.Saved, std::vector<std::string>{"old game.sav"});
+  EXPECT_EQ(LastMessage(), ">Game saved.");
+
+  g_stand.Fail = true;
+  ASSERT_TRUE(game->Press(ScanCode::F5));
+  TypeEach("full");
+  Click(kSaveActionButton);
+  EXPECT_FALSE(ScreenUp());
+  EXPECT_EQ(LastMessage(), ">Error 57 : Disk full");
+  EXPECT_TRUE(WasShown(">Error while trying to save... GAME NOT SAVED !", "Red"));
+}
+
+// The bar blinks only while the screen is open for saving, and every way
+// of closing it stops the blink.
+TEST_F(SaveScreenTest, TheBarBlinksOnlyWhileSaving) {
+  StartGame();
+  ASSERT_TRUE(game->Press(ScanCode::F5));
+  std::vector<std::string> shown;
+  for (int i = 0; i < 6; ++i) {
+    game->RunFor(kTextCursorBlink);
+    shown.push_back(Box().Text);
+  }
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "|"), shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), ""), shown.end());
+  for (size_t i = 1; i < shown.size(); ++i) EXPECT_NE(shown[i], shown[i - 1]) << "each tick turns it over";
+  Click(kSaveCancelButton);
+  EXPECT_FALSE(SaveCursorTimer().Enabled());
+
+  ASSERT_TRUE(game->Press(ScanCode::F8));
+  EXPECT_FALSE(SaveCursorTimer().Enabled());
+  game->RunFor(3 * kTextCursorBlink);
+  EXPECT_EQ(Box().Text, "");
+  Click(kSaveCancelButton);
+}
+
+// LOAD acts on a file clicked in the list while the screen is up, and on
+// nothing else: not typing, not a name from an earlier opening.
+TEST_F(SaveScreenTest, LoadActsOnlyOnAFileClickedInThisOpening) {
+  SaveFile("b.sav");
+  SaveFile("A.sav");
+  StartGame();
+  // The bar a save left in the box is gone when the screen opens to load.
+  ASSERT_TRUE(game->Press(ScanCode::F5));
+  WaitForBar();
+  Click(kSaveCancelButton);
+  ASSERT_TRUE(game->Press(ScanCode::F8));
+  EXPECT_EQ(Box().Text, "");
+  ASSERT_EQ(List().Rows.size(), 2u);
+  EXPECT_EQ(List().Rows[0].Text, "A.sav");
+  Click(kSaveActionButton);
+  EXPECT_TRUE(ScreenUp()) << "nothing chosen";
+  game->Sys().Mouse(EventType::MouseDown, Screen().Place.Left + Box().Left + 5, Screen().Place.Top + Box().Top + 5);
+  game->Sys().Mouse(EventType::MouseUp, Screen().Place.Left + Box().Left + 5, Screen().Place.Top + Box().Top + 5);
+  TypeEach("A.sav");
+  EXPECT_EQ(Box().Text, "") << "a name is not typed for a load";
+  Click(kSaveActionButton);
+  EXPECT_TRUE(ScreenUp());
+  ClickFile("b.sav");
+  EXPECT_EQ(Box().Text, "b.sav");
+  Click(kSaveCancelButton);
+
+  ASSERT_TRUE(game->Press(ScanCode::F8));
+  EXPECT_EQ(Box().Text, "") << "opening for a load clears the last name";
+  Click(kSaveActionButton);
+  EXPECT_TRUE(ScreenUp()) << "a name from an earlier opening is not loaded";
+  EXPECT_TRUE(g_stand.Loaded.empty());
+  EXPECT_TRUE(Screens.LoadingGame);
+  Click(kSaveCancelButton);
+}
+
+// F8 deep in the dungeon: a good file brings the village and the loaded
+// player; a bad one leaves the level, the player and the monsters as they
+// were, with the two red lines.
+TEST_F(SaveScreenTest, LoadingDuringAGame) {
+  SaveFile("mine.sav");
+  StartGame();
+  game->GoToDepth(3);
+  const std::string before = GameSignature();
+
+  g_stand.Fail = true;
+  ASSERT_TRUE(game->Press(ScanCode::F8));
+  ClickFile("mine.sav");
+  Click(kSaveActionButton);
+  EXPECT_FALSE(ScreenUp());
+  EXPECT_FALSE(Screens.LoadingGame);
+  EXPECT_EQ(GameSignature(), before);
+  EXPECT_TRUE(WasShown(">Error while trying to load saved game! ", "Red"));
+  EXPECT_EQ(LastMessage(), ">Error 1002 : Not a saved game");
+  EXPECT_EQ(LastColour(), "Red");
+  EXPECT_FALSE(game->Sys().pointerShown);
+  EXPECT_EQ(game->Sys().pointerClip, Rect{});
+  EXPECT_TRUE(game->Press(ScanCode::Pad5)) << "the game goes on";
+
+  g_stand.Fail = false;
+  ASSERT_TRUE(game->Press(ScanCode::F8));
+  ClickFile("mine.sav");
+  Click(kSaveActionButton);
+  EXPECT_FALSE(ScreenUp());
+  EXPECT_EQ(g_stand.Loaded.back(), "mine.sav");
+  EXPECT_EQ(World.CurrentDepth, 0);
+  EXPECT_EQ(Level.LevelMap(Player.PlayerX, Player.PlayerY).TileID, NamedTiles.StairsDown);
+  EXPECT_EQ(Player.GoldPieces, 4321);
+  EXPECT_EQ(LastMessage(), ">Save game loaded.");
+  EXPECT_EQ(LastColour(), "Brown");
+  EXPECT_TRUE(game->Problems().empty()) << ::testing::PrintToString(game->Problems());
+  EXPECT_TRUE(game->Press(ScanCode::Pad5));
+}
+
+// Below the village F5 refuses; while the screen is up no key acts and no
+// monster moves; CANCEL gives the game back as it was.
+TEST_F(SaveScreenTest, TheGameStandsStillWhileTheScreenIsUp) {
+  StartGame();
+  game->GoToDepth(2);
+  EXPECT_TRUE(game->Press(ScanCode::F5));
+  EXPECT_EQ(LastMessage(), ">Save game not allowed whilst underground.");
+  EXPECT_EQ(LastColour(), "Red");
+  EXPECT_FALSE(ScreenUp());
+
+  ASSERT_TRUE(game->Press(ScanCode::F8));
+  const std::string before = GameSignature();
+  const int dispatched = Dispatch.Count;
+  for (int key : {ScanCode::Right, ScanCode::Esc, ScanCode::F5, ScanCode::I}) EXPECT_FALSE(game->Press(key));
+  game->RunFor(3000);
+  EXPECT_EQ(Dispatch.Count, dispatched);
+  EXPECT_EQ(GameSignature(), before) << "no key and no monster moved";
+  EXPECT_TRUE(ScreenUp());
+
+  Click(kSaveCancelButton);
+  EXPECT_FALSE(ScreenUp());
+  EXPECT_FALSE(Screens.LoadingGame || Screens.SavingGame);
+  EXPECT_EQ(game->Sys().pointerClip, Rect{}) << "the pointer is let go";
+  EXPECT_FALSE(game->Sys().pointerShown) << "and hidden for play";
+  EXPECT_EQ(GameSignature(), before);
+  EXPECT_TRUE(game->Press(ScanCode::Pad5)) << "keys act again";
+}
+
+// From the start menu: CANCEL goes back to the menu; a failed load leaves
+// the menu as it was; a good one starts the game with the loaded player.
+TEST_F(SaveScreenTest, LoadingFromTheStartMenu) {
+  SaveFile("hero.sav");
+  StartAtMenu();
+  Window& menu = *FindWindow(kStartMenuWindow);
+  auto atMenu = [&](const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_FALSE(ScreenUp());
+    EXPECT_TRUE(menu.Visible);
+    EXPECT_TRUE(Screens.AtStartMenu);
+    EXPECT_FALSE(Screens.GameRunning || Screens.CreatingPlayer || Screens.LoadingGame);
+    EXPECT_TRUE(game->Sys().pointerShown);
+    EXPECT_EQ(game->Sys().pointerClip, Rect{});
+    EXPECT_FALSE(Input.Acquired);
+  };
+  game->ClickOn(kStartMenuWindow, "LoadGame");
+  EXPECT_TRUE(ScreenUp());
+  EXPECT_EQ(Screen()[kSaveTitleLabel].Caption, "LOAD A GAME");
+  EXPECT_EQ(Screen()[kSaveActionButton].Caption, "LOAD");
+  Click(kSaveCancelButton);
+  atMenu("cancelled");
+
+  g_stand.Fail = true;
+  game->ClickOn(kStartMenuWindow, "LoadGame");
+  ClickFile("hero.sav");
+  Click(kSaveActionButton);
+  atMenu("a failed load");
+  EXPECT_TRUE(MessagesShown().empty()) << "nothing left over for the next game";
+
+  g_stand.Fail = false;
+  game->ClickOn(kStartMenuWindow, "LoadGame");
+  ClickFile("hero.sav");
+  Click(kSaveActionButton);
+  EXPECT_FALSE(ScreenUp());
+  EXPECT_FALSE(menu.Visible);
+  EXPECT_FALSE(Screens.AtStartMenu || Screens.CreatingPlayer || Screens.LoadingGame);
+  EXPECT_TRUE(Screens.GameRunning);
+  EXPECT_TRUE(MainTimers().Timer1.Enabled());
+  EXPECT_TRUE(Input.Acquired);
+  EXPECT_FALSE(game->Sys().pointerShown);
+  Window& main = ZandrekWin();
+  EXPECT_TRUE(main.Visible);
+  EXPECT_FALSE(main.Picture.Empty());
+  EXPECT_EQ(main.Picture.px, main["Dashboard"].Picture.px) << "the status panel shows";
+  EXPECT_EQ(World.CurrentDepth, 0);
+  EXPECT_EQ(Player.CharName, "Loaded");
+  EXPECT_EQ(Player.GoldPieces, 4321);
+  EXPECT_EQ(LastMessage(), ">Save game loaded.");
+  EXPECT_EQ(LastColour(), "Brown");
+  EXPECT_TRUE(game->Press(ScanCode::Pad5)) << "keys act";
+  EXPECT_TRUE(game->Press(ScanCode::Right));
+  EXPECT_TRUE(game->Problems().empty()) << ::testing::PrintToString(game->Problems());
+}
+
+// What a saved game keeps: the snapshot without the rolled statistics and
+// the regeneration's counters, which the file does not hold, and without
+// the fighting skill, which a load works out afresh (a new character's was
+// worked out before its pack was weighed).
+std::string KeptBySave() {
+  std::istringstream in(SavedStateSnapshot(false));
+  std::string kept, line;
+  while (std::getline(in, line))
+    if (line.rfind("Rolled", 0) != 0 && line.rfind("HPRegen", 0) != 0 && line.rfind("ManaRegen", 0) != 0 &&
+        line.rfind("Fighting", 0) != 0)
+      kept += line + "\n";
+  return kept;
+}
+
+// The real save and load through the screen: saved in the village, loaded
+// back from the dungeon and again from the start menu of a new run; a
+// damaged file is refused while the game goes on.
+TEST_F(SaveScreenTest, ARealGameSavedAndLoadedBack) {
+  game->StartNewGame(11);
+  game->Sys().programFolder = dir.string();
+  Player.GoldPieces = 777;
+  ASSERT_TRUE(game->Press(ScanCode::F5));
+  TypeEach("hero");
+  Click(kSaveActionButton);
+  ASSERT_EQ(LastMessage(), ">Game saved.");
+  EXPECT_EQ(fs::file_size(dir / "Save" / "hero.sav"), 65536u);
+  const std::string saved = KeptBySave();
+
+  game->GoToDepth(4);
+  Player.GoldPieces = 1;
+  std::ofstream(dir / "Save" / "broken.sav") << "not a saved game";
+  const std::string before = SavedStateSnapshot() + GameSignature();
+  ASSERT_TRUE(game->Press(ScanCode::F8));
+  ClickFile("broken.sav");
+  Click(kSaveActionButton);
+  EXPECT_EQ(LastColour(), "Red");
+  EXPECT_TRUE(WasShown(">Error while trying to load saved game! ", "Red"));
+  EXPECT_EQ(SavedStateSnapshot() + GameSignature(), before);
+  EXPECT_TRUE(game->Press(ScanCode::Pad5)) << "the game goes on";
+
+  ASSERT_TRUE(game->Press(ScanCode::F8));
+  ClickFile("hero.sav");
+  Click(kSaveActionButton);
+  EXPECT_EQ(LastMessage(), ">Save game loaded.");
+  EXPECT_EQ(World.CurrentDepth, 0);
+  EXPECT_EQ(KeptBySave(), saved);
+  EXPECT_EQ(ZandrekWin()["Gold"].Caption, "777");
+
+  game->StartAtMenu(12);
+  game->Sys().programFolder = dir.string();
+  game->ClickOn(kStartMenuWindow, "LoadGame");
+  ClickFile("hero.sav");
+  Click(kSaveActionButton);
+  EXPECT_TRUE(Screens.GameRunning);
+  EXPECT_EQ(LastMessage(), ">Save game loaded.");
+  EXPECT_EQ(KeptBySave(), saved);
+  EXPECT_EQ(ZandrekWin()["Gold"].Caption, "777");
+  EXPECT_TRUE(game->Press(ScanCode::Pad5));
+  EXPECT_TRUE(game->Problems().empty()) << ::testing::PrintToString(game->Problems());
+}
+
+}  // namespace
+}  // namespace vx
