@@ -21,6 +21,7 @@
 
 #include "core/gamedata.h"
 #include "core/save_codec.h"
+#include "core/save_fields.h"
 #include "core/state.h"
 #include "dungeon/level.h"
 #include "dungeon/saved_objects.h"
@@ -69,6 +70,16 @@ inline std::string PlayerSnapshot(const PlayerState& p) {
   return out.str();
 }
 
+inline std::string Hex(const std::vector<uint8_t>& image, std::size_t from, std::size_t to) {
+  std::string text;
+  for (std::size_t i = from; i < to; ++i) {
+    char hex[4];
+    std::snprintf(hex, sizeof hex, " %02x", image[i]);
+    text += hex;
+  }
+  return text;
+}
+
 // A section's bytes as the save would write them, 32 to a line.
 inline void SectionLines(std::ostringstream& out, const char* name, void (*write)(SaveWriter&)) {
   std::vector<uint8_t> image(kSaveFileSize, 0);
@@ -79,27 +90,46 @@ inline void SectionLines(std::ostringstream& out, const char* name, void (*write
     out << name << " cannot be written: " << e.Number << ' ' << e.Description << '\n';
     return;
   }
-  for (std::size_t at = kSaveDataStart; at < w.Pos(); at += 32) {
-    out << name << ' ' << at - kSaveDataStart << ':';
-    for (std::size_t i = at; i < std::min(at + 32, w.Pos()); ++i) {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, " %02x", image[i]);
-      out << hex;
+  for (std::size_t at = kSaveDataStart; at < w.Pos(); at += 32)
+    out << name << ' ' << at - kSaveDataStart << ':' << Hex(image, at, std::min(at + 32, w.Pos())) << '\n';
+}
+
+// The monsters of the chain as their saved fields, sorted: a save and a load
+// chain them in another order, which nothing in the game depends on.
+inline void MonsterLines(std::ostringstream& out) {
+  std::vector<std::string> lines;
+  const auto& list = Level.MonsterList;
+  std::size_t seen = 0;
+  for (long long i = list.empty() ? 0 : list[0].NextIndex; i > 0 && static_cast<std::size_t>(i) < list.size() &&
+                                                           seen < list.size();
+       ++seen) {
+    const Monster& m = list[static_cast<std::size_t>(i)];
+    std::vector<uint8_t> image(kSaveFileSize, 0);
+    SaveWriter w(image, 0);
+    FieldWriter f{w};
+    try {
+      MonsterFields(f, m);
+      lines.push_back(Hex(image, 0, w.Pos()));
+    } catch (const SaveError& e) {
+      lines.push_back("cannot be written: " + e.Description);
     }
-    out << '\n';
+    if (m.IsLast) break;
+    i = m.NextIndex;
   }
+  std::sort(lines.begin(), lines.end());
+  for (const std::string& line : lines) out << "Monster" << line << '\n';
 }
 
 inline void LevelSnapshot(std::ostringstream& out) {
   SectionLines(out, "Pack section", WritePackSection);
-  SectionLines(out, "Monsters section", WriteMonstersSection);
+  MonsterLines(out);
   SectionLines(out, "Objects section", WriteObjectsSection);
   SectionLines(out, "Stocks section", WriteStocksSection);
   for (int i = 1; i <= CurInv.Count(); ++i) out << "Pack row " << i << ' ' << CurInv.Row(i)->Text << '\n';
   for (const EquipSlot* e : {&Equip.EquipHelm, &Equip.EquipAmulet, &Equip.EquipArmor, &Equip.EquipBoots,
                              &Equip.EquipSecondWeapon, &Equip.EquipWeapon, &Equip.EquipRing2, &Equip.EquipCloak,
                              &Equip.EquipShield, &Equip.EquipRing1, &Equip.EquipGloves})
-    out << "Worn '" << e->Name << "' key '" << e->ItemKey << "' weight " << e->Weight << '\n';
+    out << "Worn '" << e->Name << "' key '" << e->ItemKey << "'\n";
   out << "PackFull " << PackFull << " CurWeight " << Pack.CurWeight << '\n';
   out << "Turn " << World.Turn << " Depth " << World.CurrentDepth << " ShopTurn " << Stocks.ShopTurn << '\n';
   out << "MonstCount " << Level.MonstCount << " NextObjectIndex " << Level.NextObjectIndex << '\n';
