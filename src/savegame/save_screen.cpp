@@ -1,6 +1,8 @@
 #include "savegame/save_screen.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/state.h"
 #include "core/timers.h"
@@ -134,13 +136,30 @@ void PutBackMessages(const MessageState& before) {
     if (!before.MessageLines[n].Text.empty()) ShowMessage(before.MessageLines[n].Text, before.MessageLines[n].Colour);
 }
 
+// The failure's two lines, the last the load wrote.
+std::string FailureLines() {
+  std::vector<std::string> lines;
+  for (int n = 1; n <= 5; ++n)
+    if (!Messages.MessageLines[n].Text.empty()) lines.push_back(Messages.MessageLines[n].Text);
+  if (lines.size() > 2) lines.erase(lines.begin(), lines.end() - 2);
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line.substr(line.rfind('>', 0) == 0 ? 1 : 0);
+  return text;
+}
+
 // A load that fails leaves everything as it was: the game goes on where it
-// stood, the start menu stays up with the pointer free.
+// stood, the start menu stays up with the pointer free. The menu has no
+// message window, so there the two lines come in a box.
 void LoadRefused(const MessageState& before) {
   HideScreen();
   Screens.LoadingGame = false;
   Screens.SavingGame = false;
-  if (Screens.AtStartMenu) return PutBackMessages(before);
+  if (Screens.AtStartMenu) {
+    const std::string why = FailureLines();
+    PutBackMessages(before);
+    Sys().MessageBox("Vexholm", why);
+    return;
+  }
   Sys().ShowPointer(false);
   if (Screens.GameRunning) Redraw();
 }

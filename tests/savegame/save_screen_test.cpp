@@ -388,6 +388,10 @@ TEST_F(SaveScreenTest, LoadingFromTheStartMenu) {
   Click(kSaveActionButton);
   atMenu("a failed load");
   EXPECT_TRUE(MessagesShown().empty()) << "nothing left over for the next game";
+  // The menu shows no message window: the player is told in a box.
+  ASSERT_FALSE(game->Sys().messageBoxes.empty());
+  EXPECT_EQ(game->Sys().messageBoxes.back(),
+            "Error while trying to load saved game! \nError 1002 : Not a saved game");
 
   g_stand.Fail = false;
   game->ClickOn(kStartMenuWindow, "LoadGame");
