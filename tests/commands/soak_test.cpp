@@ -8,9 +8,12 @@
 // failure names the seed, the key and the keys before it;
 // VEXHOLM_SOAK_SEED and VEXHOLM_SOAK_KEYS replay one seed up to a key.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -28,12 +31,15 @@
 #include "dungeon/level.h"
 #include "monsters/combat.h"
 #include "kit/game_driver.h"
+#include "kit/save_snapshot.h"
 #include "player/inventory_window.h"
 #include "player/pack.h"
 #include "player/player.h"
 #include "player/test_start.h"
 #include "render/light.h"
 #include "render/messages.h"
+#include "savegame/save_screen.h"
+#include "savegame/savegame.h"
 #include "shops/shop_screen.h"
 #include "shops/shops.h"
 #include "shops/trading.h"
@@ -209,6 +215,60 @@ bool VisitShop(GameDriver& game, KeyChooser& r, const std::function<bool()>& che
   return !Screens.ShopOpen || press(ScanCode::Esc);
 }
 
+// Now and then in the village the player saves (F5, a name, SAVE) and loads
+// the game straight back (F8, the file, LOAD): what was saved must be what
+// comes back. False at the first broken rule (reported).
+int g_saveRounds = 0;  // games saved and loaded back, for the summary
+
+bool SaveAndLoad(GameDriver& game, KeyChooser& r, const std::function<bool()>& check, uint64_t seed) {
+  if (World.CurrentDepth != 0 || Screens.InventoryOpen || Screens.SpellsOpen || Screens.ShopOpen ||
+      !Cmd.DirectionReady() || game.GameOver())
+    return true;
+  const std::string name = "soak" + std::to_string(r.Below(3));
+  game.Press(ScanCode::F5);
+  if (!Screens.SavingGame) return check();
+  for (char c : name) {
+    game.Sys().Type(std::string(1, c));
+    game.RunFor(5);
+  }
+  game.ClickOn(kSaveGameWindow, kSaveActionButton);
+  if (!check()) return false;
+  // A save can fail as the file format says (a cursed item's negative
+  // sum): then there is nothing to load.
+  if (Saves.SaveFailed) return true;
+  const std::string saved = KeptBySave();
+  game.Press(ScanCode::F8);
+  if (!game.ClickRow(kSaveGameWindow, kSaveGameList, name + ".sav")) {
+    ADD_FAILURE() << "soak seed " << seed << ": " << name << ".sav is not listed after a save";
+    return false;
+  }
+  game.ClickOn(kSaveGameWindow, kSaveActionButton);
+  if (!check()) return false;
+  if (Saves.SaveFailed || KeptBySave() != saved) {
+    ADD_FAILURE() << "soak seed " << seed << ", after key " << game.KeysPressed()
+                  << ": the game loaded is not the game saved\n"
+                  << testing::PrintToString(Saves.SaveFailed) << "\n"
+                  << game.RecentKeysText();
+    EXPECT_EQ(KeptBySave(), saved);
+    return false;
+  }
+  ++g_saveRounds;
+  return true;
+}
+
+// The saved games of the soak go to a folder of its own.
+struct SoakSaveFolder {
+  SoakSaveFolder() {
+    root = std::filesystem::temp_directory_path() / ("vexholm_soak_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Save");
+  }
+  ~SoakSaveFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+  }
+  std::filesystem::path root;
+};
+
 struct SoakPlan {
   int villageKeys;
   int keysPerDepth;
@@ -286,7 +346,9 @@ void WieldDevice(GameDriver& game, const std::string& key) {
 }
 
 void StartGame(GameDriver& game, uint64_t seed, uint64_t gameSeed) {
+  static const SoakSaveFolder saves;
   game.StartNewGame(gameSeed, Character(seed));
+  game.Sys().programFolder = saves.root.string();
   WieldDevice(game, CarriedDeviceKey({}));
 }
 
@@ -329,6 +391,9 @@ bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, SoakCount& tot
         if (!VisitShop(game, keys, [&] { return check(where); })) return false;
         if (game.GameOver()) StartGame(game, seed, seed + static_cast<uint64_t>(game.KeysPressed()));
       }
+      if (World.CurrentDepth == 0 && keys.Below(80) == 0 &&
+          !SaveAndLoad(game, keys, [&] { return check(where); }, seed))
+        return false;
       const WeightedKey& k = ChooseKey(keys);
       game.Press(k.code, k.shift);
       game.AnswerDialogs();
@@ -391,9 +456,10 @@ TEST(Soak, RandomKeysKeepTheGameWhole) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("soak: %d keys over %zu seeds in %.1f s; staircases reached on foot %d, set down on %d; "
-              "levels entered directly after deaths on the way %d; shops walked into %d, set down in %d\n",
+              "levels entered directly after deaths on the way %d; shops walked into %d, set down in %d; "
+              "games saved and loaded back %d\n",
               total.keys, seeds.size(), seconds, total.walkedTo, total.setDown, total.setDownAfterDeaths,
-              total.shopsWalkedInto, total.shopsSetDownIn);
+              total.shopsWalkedInto, total.shopsSetDownIn, g_saveRounds);
 }
 
 }  // namespace

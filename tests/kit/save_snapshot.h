@@ -160,4 +160,50 @@ inline std::string SavedStateSnapshot(bool withPanel = true) {
   return out.str();
 }
 
+// Where monsters and objects stand on the screen follows the view, which a
+// load centres anew on the player: for as long as it lives it is left out
+// of the level's lists (and put back after).
+class PlayfieldPlacesHidden {
+ public:
+  PlayfieldPlacesHidden() : monsters_(Level.MonsterList), objects_(Level.LevelObjectList) {
+    for (Monster& m : Level.MonsterList) m.PlayfieldX = m.PlayfieldY = 0;
+    for (LevelObject& o : Level.LevelObjectList) o.PlayfieldX = o.PlayfieldY = 0;
+  }
+  ~PlayfieldPlacesHidden() {
+    Level.MonsterList = monsters_;
+    Level.LevelObjectList = objects_;
+  }
+  PlayfieldPlacesHidden(const PlayfieldPlacesHidden&) = delete;
+  PlayfieldPlacesHidden& operator=(const PlayfieldPlacesHidden&) = delete;
+
+ private:
+  std::vector<Monster> monsters_;
+  std::vector<LevelObject> objects_;
+};
+
+// What a saved game keeps: the snapshot without the rolled statistics, the
+// regeneration's counters and the square stepped from, which the file does
+// not hold, without the fighting skill, which a load works out afresh (a new
+// character's was worked out before its pack was weighed), and without the
+// screen places of monsters and objects. The load chains the saved monsters
+// and lays the objects anew (their lines show them all), so the list counts
+// are left out, and a worn slot is rebuilt from its pack item, so only its
+// key is compared.
+inline std::string KeptBySave() {
+  std::string snapshot;
+  {
+    const PlayfieldPlacesHidden hidden;
+    snapshot = SavedStateSnapshot(false);
+  }
+  std::istringstream in(snapshot);
+  std::string kept, line;
+  while (std::getline(in, line)) {
+    if (line.rfind("Worn '", 0) == 0) line = "Worn" + line.substr(line.rfind(" key "));
+    if (line.rfind("Rolled", 0) != 0 && line.rfind("HPRegen", 0) != 0 && line.rfind("ManaRegen", 0) != 0 &&
+        line.rfind("Fighting", 0) != 0 && line.rfind("PrevPlayer", 0) != 0 && line.rfind("MonstCount", 0) != 0)
+      kept += line + "\n";
+  }
+  return kept;
+}
+
 }  // namespace vx

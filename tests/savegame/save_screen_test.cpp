@@ -418,20 +418,6 @@ TEST_F(SaveScreenTest, LoadingFromTheStartMenu) {
   EXPECT_TRUE(game->Problems().empty()) << ::testing::PrintToString(game->Problems());
 }
 
-// What a saved game keeps: the snapshot without the rolled statistics and
-// the regeneration's counters, which the file does not hold, and without
-// the fighting skill, which a load works out afresh (a new character's was
-// worked out before its pack was weighed).
-std::string KeptBySave() {
-  std::istringstream in(SavedStateSnapshot(false));
-  std::string kept, line;
-  while (std::getline(in, line))
-    if (line.rfind("Rolled", 0) != 0 && line.rfind("HPRegen", 0) != 0 && line.rfind("ManaRegen", 0) != 0 &&
-        line.rfind("Fighting", 0) != 0)
-      kept += line + "\n";
-  return kept;
-}
-
 // The real save and load through the screen: saved in the village, loaded
 // back from the dungeon and again from the start menu of a new run; a
 // damaged file is refused while the game goes on.
