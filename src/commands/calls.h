@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "commands/standins.h"
+#include "player/inventory_window.h"
 #include "dungeon/traps.h"
 #include "dungeon/tunnel.h"
 #include "magic/devices.h"
@@ -44,7 +44,7 @@ struct CommandCalls {
 
   // The pack and shop screens put top-most at their places, once a key has
   // set their flags and modes and confined the pointer.
-  void (*ShowInventoryScreen)() = standin::ShowInventoryScreen;
+  void (*ShowInventoryScreen)() = vx::ShowInventoryScreen;
   void (*ShowShopScreen)() = vx::ShowShopScreen;
   // Space on the selected pack row, by mode.
   void (*ProcessQuaff)() = vx::ProcessQuaff;

@@ -94,4 +94,9 @@ void RefreshPackScreen() {
   if (Screens.InventoryOpen) ShowPackList();
 }
 
+void ShowInventoryScreen() {
+  ShowPackList();
+  PlaceTopMost(InventoryWindow(), 172, 119, 753, 635);
+}
+
 }  // namespace vx

@@ -12,6 +12,8 @@ namespace vx {
 Window& InventoryWindow();
 // Copies the pack's rows and columns (CurInv) and the load into the window.
 void ShowPackList();
+// The pack screen shown at its place with the pack list as it stands.
+void ShowInventoryScreen();
 // ShowPackList while the pack screen is open.
 void RefreshPackScreen();
 

@@ -291,7 +291,7 @@ TEST_F(LetterKeyTest, DropSelectsTheFirstRowAndThePackOpensWithItsRows) {
   Carry(1, "Dagger", "Sword");
   Carry(2, "Torch", "Light");
   PackScreen.InvRow = 2;
-  Calls.ShowInventoryScreen = standin::ShowInventoryScreen;
+  Calls.ShowInventoryScreen = ShowInventoryScreen;
   Press("DIK_D");
   Window& pack = InventoryWindow();
   EXPECT_EQ(PackScreen.InvRow, 1);
