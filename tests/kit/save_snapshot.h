@@ -181,14 +181,16 @@ class PlayfieldPlacesHidden {
   std::vector<LevelObject> objects_;
 };
 
-// What a saved game keeps: the snapshot without the rolled statistics, the
-// regeneration's counters and the square stepped from, which the file does
-// not hold, without the fighting skill, which a load works out afresh (a new
-// character's was worked out before its pack was weighed), and without the
-// screen places of monsters and objects. The load chains the saved monsters
-// and lays the objects anew (their lines show them all), so the list counts
-// are left out, and a worn slot is rebuilt from its pack item, so only its
-// key is compared.
+// What a saved game keeps: the snapshot without what the file does not hold
+// (the rolled statistics, the regeneration's counters, the square stepped
+// from, and the player's timed effects and curses, which a load leaves as
+// the running game has them), without the fighting skill, which a load
+// works out afresh (a new character's was worked out before its pack was
+// weighed), and without the screen places of monsters and objects. The load
+// chains the saved monsters and lays the objects anew (their lines show them
+// all), so the list counts are left out, and a worn slot is rebuilt from
+// its pack item, so only its key is compared. The pack list is rebuilt in
+// slot order, so its rows are compared as a set.
 inline std::string KeptBySave() {
   std::string snapshot;
   {
@@ -197,12 +199,24 @@ inline std::string KeptBySave() {
   }
   std::istringstream in(snapshot);
   std::string kept, line;
+  std::vector<std::string> rows;
   while (std::getline(in, line)) {
+    if (line.rfind("Pack row ", 0) == 0) {
+      rows.push_back(line.substr(line.find(' ', 9) + 1));
+      continue;
+    }
     if (line.rfind("Worn '", 0) == 0) line = "Worn" + line.substr(line.rfind(" key "));
-    if (line.rfind("Rolled", 0) != 0 && line.rfind("HPRegen", 0) != 0 && line.rfind("ManaRegen", 0) != 0 &&
-        line.rfind("Fighting", 0) != 0 && line.rfind("PrevPlayer", 0) != 0 && line.rfind("MonstCount", 0) != 0)
-      kept += line + "\n";
+    static const char* const kNotKept[] = {
+        "Rolled",      "HPRegen",         "ManaRegen",     "Fighting",          "PrevPlayer",
+        "MonstCount",  "ExpCap",          "SpellsAllowed", "AsleepTurns",       "WeakenedTurns",
+        "Invulnerable", "HeroismTurns",   "AwesomenessTurns", "SeeInvisibleTurns", "ResistFireTurns",
+        "ResistColdTurns", "BlindCurse",  "TeleportCurse"};
+    bool keep = true;
+    for (const char* prefix : kNotKept) keep = keep && line.rfind(prefix, 0) != 0;
+    if (keep) kept += line + "\n";
   }
+  std::sort(rows.begin(), rows.end());
+  for (const std::string& row : rows) kept += "Pack row " + row + "\n";
   return kept;
 }
 
