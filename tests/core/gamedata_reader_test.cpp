@@ -521,7 +521,8 @@ TEST_F(LoadGameDataTest, FaultsShowTheBoxAndEndTheProgram) {
 // reaching past it is refused at start-up, by the tile's name.
 TEST_F(LoadGameDataTest, ATilePictureOutsideTheSpriteSheetStopsStartUpNamingTheTile) {
   std::string error;
-  ASSERT_TRUE(LoadBmp(std::string(VEXHOLM_SOURCE_DIR) + "/media/essentials.bmp", Display.SpriteSheet, error)) << error;
+  ASSERT_TRUE(LoadBmp(std::string(VEXHOLM_SOURCE_DIR) + "/media/essentials.bmp", Display.SpriteSheet, error))
+      << error;
   std::ifstream in(std::string(VEXHOLM_SOURCE_DIR) + "/media/Liste.xml");
   std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   Write(shipped);

@@ -113,7 +113,8 @@ TEST_F(VillageBuildTest, AStreamWithMoreOrFewerValuesThanSquaresIsTheMapsError) 
        "Square x 101, y 1 (value 101 in <squares>): the squares text ends after 100 values and \"" +
            std::string(40, '7') + "...\" without its \";\"; " + size},
       {"one value more", values(10241), "The squares text holds 10241 values, 1 after the last square; " + size},
-      {"an empty value more", values(10240) + " ;", "The squares text holds 10241 values, 1 after the last square; " + size},
+      {"an empty value more", values(10240) + " ;",
+       "The squares text holds 10241 values, 1 after the last square; " + size},
       {"a tail without \";\"", values(10240) + "not a number",
        "The squares text holds 10241 values, 1 after the last square; " + size},
       {"a map twice as long", values(2 * 10240) + "3",
@@ -146,7 +147,8 @@ TEST_F(VillageBuildTest, FloorTilesAreFloorSquaresEverythingElseIsWall) {
   for (const auto& c : cases) {
     ClearMap();
     std::string description;
-    ASSERT_EQ(ParseVillageSquares(std::to_string(Offset(NamedTiles.*c.tile)) + ";" + Walls(10239), description), 0);
+    const std::string text = std::to_string(Offset(NamedTiles.*c.tile)) + ";" + Walls(10239);
+    ASSERT_EQ(ParseVillageSquares(text, description), 0);
     EXPECT_EQ(Level.LevelMap(1, 1).CellKind, c.kind) << TileTable[NamedTiles.*c.tile].Name;
   }
 }
