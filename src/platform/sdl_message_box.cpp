@@ -14,6 +14,8 @@ namespace {
 
 // How often a wait for input looks at `stop`.
 constexpr int kStopCheckMs = 100;
+// A loaded X server may refuse a connection for a moment.
+constexpr int kStartAttempts = 10, kStartRetryMs = 200;
 
 // The box's picture into the window's own pixels.
 void ShowPicture(SDL_Window* window, const Surface& picture) {
@@ -58,11 +60,26 @@ bool Translate(const SDL_Event& e, Uint32 windowId, Event& out) {
 
 }  // namespace
 
-bool ShowOwnMessageBox(const std::string& title, const std::string& text, const std::function<bool()>& stop,
-                       std::string& error) {
+bool ShowOwnMessageBox(const std::string& title, const std::string& text, const std::string& driver,
+                       const std::function<bool()>& stop, std::string& error) {
   TolerateEventsToGoneWindows();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = SDL_GetError();
+  // The driver the game ran on, named, so that an X server that does not
+  // answer for a moment is not taken for none at all, with the box then
+  // drawn on no screen and waiting for ever.
+  const std::string hintBefore = SDL_GetHint(SDL_HINT_VIDEODRIVER) ? SDL_GetHint(SDL_HINT_VIDEODRIVER) : "";
+  if (!driver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+  bool started = false;
+  for (int attempt = 0; attempt < kStartAttempts && !started && !stop(); ++attempt) {
+    if (attempt > 0) SDL_Delay(kStartRetryMs);
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!started) error = SDL_GetError();
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, hintBefore.empty() ? nullptr : hintBefore.c_str());
+  if (!started) return stop();  // a request to end while it could not start is no failure to tell
+  const char* chosen = SDL_GetCurrentVideoDriver();
+  if (!chosen || SDL_strcasecmp(chosen, "offscreen") == 0 || SDL_strcasecmp(chosen, "dummy") == 0) {
+    error = std::string("no screen to show it on (the video driver is ") + (chosen ? chosen : "none") + ")";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return false;
   }
   EndProgramWhenXServerGoes();
