@@ -5,3 +5,5 @@
 // shutting it down to the program). The sanitizer build must not call that a
 // leak.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// What was suppressed is no news at every exit.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
