@@ -306,7 +306,7 @@ TEST_F(ProgramEndsTest, AStartUpErrorBoxGoesWithTheGameWhateverEndsIt) {
     // The box's text goes to standard error as the box opens; the game's
     // own window is gone by then.
     bool up = false;
-    for (int t = 0; t < 300 && !up && game.Running(); ++t) {  // up to 30 s on a busy machine
+    for (int t = 0; t < 600 && !up && game.Running(); ++t) {  // up to a minute for a sanitizer build on a busy machine
       up = ReadFile(err).find("The XML file was not loaded !") != std::string::npos &&
            !x.WindowGeometry("Vexholm").empty();
       if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -324,9 +324,10 @@ TEST_F(ProgramEndsTest, AStartUpErrorBoxGoesWithTheGameWhateverEndsIt) {
       Output("DISPLAY=" + x.Display() + " timeout 20 xdotool key " + c.keys + " 2>&1");
     else
       game.Signal(c.signal);
-    const std::optional<int> status = game.End(3000);
+    // Generous for a sanitizer build, whose exit checks for leaks.
+    const std::optional<int> status = game.End(5000);
     if (!status) {
-      result = "still running three seconds later";
+      result = "still running five seconds later";
       return;
     }
     result = WIFEXITED(*status) ? "status " + std::to_string(WEXITSTATUS(*status))
