@@ -19,7 +19,7 @@ void LoadGameData(bool pause) {
   // draw for ever.
   for (std::string& p : DungeonDataProblems(*load.Tables)) problems.push_back(std::move(p));
   // Init has loaded the sprite sheet: a picture outside it would show
-  // nothing, or a piece of its neighbour.
+  // nothing, or a bit of its neighbour.
   for (std::string& p : TileSheetProblems(*load.Tables, Display.SpriteSheet.w, Display.SpriteSheet.h, "essentials.bmp"))
     problems.push_back(std::move(p));
   if (!problems.empty()) {

@@ -97,7 +97,7 @@ TEST_F(GameDataTest, AMonsterKindWithoutItsPictureIsAProblem) {
                                                            "no tile for the monster kind \"Nameless Horror\""}));
 }
 
-// A picture reaching past the sheet would draw nothing there, or a piece of
+// A picture reaching past the sheet would draw nothing there, or a bit of
 // whatever the blit took from beyond it.
 TEST_F(GameDataTest, ATileWhosePictureLeavesTheSheetIsAProblemNamingIt) {
   const GameDataTables& shipped = Shipped();
