@@ -13,6 +13,7 @@ namespace {
 void BM_LoadGameData(benchmark::State& state) {
   vx::InstallScriptedPlatform();
   vx::Display.MediaFolder = std::string(VEXHOLM_SOURCE_DIR) + "/media";
+  vx::LoadMediaPicture("essentials.bmp", vx::Display.SpriteSheet);  // the pictures are checked against it
   for (auto _ : state) {
     vx::LoadGameData(/*pause=*/false);
     benchmark::DoNotOptimize(vx::TileTable[1].Name.data());

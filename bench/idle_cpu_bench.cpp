@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -106,16 +107,32 @@ void Measure(benchmark::State& state, pid_t pid) {
   state.counters["game_wakeups_per_s"] = (b.gameWakeups - a.gameWakeups) / wall;
 }
 
+// What the program said on standard error, for a message.
+std::string Said(const fs::path& err) {
+  std::string text = ReadFile(err);
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text.empty() ? "(nothing on standard error)" : text;
+}
+
+// How a child ended, for a message.
+std::string Ending(int status) {
+  if (WIFEXITED(status)) return "status " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
+  return "wait status " + std::to_string(status);
+}
+
 // The program from its start to its start menu (splash, then loading: about
 // seven seconds), then standing still; the sound device rests after three
-// quiet seconds.
+// quiet seconds. A program that ended early (no media found) or that was not
+// at its start menu (a start-up box waiting for OK, which a request to end
+// answers with status 1) is a failure, not figures.
 void IdleProgram(benchmark::State& state, bool onX) {
-  // The X server's folder, for its log.
+  // The X server's folder, for its log, and the program's standard error.
   const fs::path dir = fs::temp_directory_path() / ("vexholm_idle_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
   std::unique_ptr<proc::TestXServer> server;
   std::vector<std::string> env{"SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=dummy"};
   if (onX) {
-    fs::create_directories(dir);
     server = std::make_unique<proc::TestXServer>(dir);
     if (!server->Up()) {
       state.SkipWithError("no Xvfb here");
@@ -125,19 +142,31 @@ void IdleProgram(benchmark::State& state, bool onX) {
     }
     env = {"SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11", "DISPLAY=" + server->Display()};
   }
+  const fs::path err = dir / "game.err";
   for (auto _ : state) {
-    proc::Child game({VEXHOLM_EXE}, proc::Environment(env), fs::current_path(), "/dev/null");
+    proc::Child game({VEXHOLM_EXE}, proc::Environment(env), fs::current_path(), err);
     std::this_thread::sleep_for(std::chrono::seconds(11));
+    if (!game.Running()) {
+      const std::optional<int> status = game.End(0);
+      state.SkipWithError(("the program ended before its start menu, with " + Ending(status.value_or(-1)) +
+                           ": " + Said(err))
+                              .c_str());
+      break;
+    }
     Measure(state, game.Pid());
     state.counters["peak_rss_mb"] =
         Field(ReadFile("/proc/" + std::to_string(game.Pid()) + "/status"), "VmHWM") / 1024.0;
     game.Signal(SIGTERM);
-    game.End(5000);  // killed by its destructor if still running
+    const std::optional<int> status = game.End(5000);  // killed by its destructor if still running
+    if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0) {
+      state.SkipWithError(("the program was not standing at its start menu: asked to end, it " +
+                           (status ? "ended with " + Ending(*status) : std::string("went on")) + ": " + Said(err))
+                              .c_str());
+      break;
+    }
   }
-  if (server) {
-    server.reset();
-    fs::remove_all(dir);
-  }
+  server.reset();
+  fs::remove_all(dir);
 }
 BENCHMARK_CAPTURE(IdleProgram, start_menu, false)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(IdleProgram, start_menu_x11, true)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

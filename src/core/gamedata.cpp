@@ -291,4 +291,19 @@ std::vector<std::string> GameDataProblems(const GameDataTables& t) {
   return problems;
 }
 
+std::vector<std::string> TileSheetProblems(const GameDataTables& t, int width, int height, const std::string& sheet) {
+  std::vector<std::string> problems;
+  for (int i = 1; i <= std::min<int>(t.TileCount, kMaxTiles); ++i) {
+    const TileEntry& e = t.TileTable[i];
+    const int size = e.Name == "Victory" ? kVictoryPictureSize : kTilePictureSize;
+    const int right = e.XCoord + size, bottom = e.YCoord + size;
+    if (e.XCoord >= 0 && e.YCoord >= 0 && right <= width && bottom <= height) continue;
+    problems.push_back("the tile \"" + e.Name + "\" (entry " + std::to_string(i) + ") takes (" +
+                       std::to_string(e.XCoord) + "," + std::to_string(e.YCoord) + ")-(" + std::to_string(right) +
+                       "," + std::to_string(bottom) + ") of " + sheet + ", which is " + std::to_string(width) +
+                       " x " + std::to_string(height));
+  }
+  return problems;
+}
+
 }  // namespace vx

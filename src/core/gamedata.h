@@ -283,6 +283,16 @@ const std::vector<RequiredName>& RequiredGameDataNames();
 // checker reports them.
 std::vector<std::string> GameDataProblems(const GameDataTables& tables);
 
+// The pictures the tiles name on the sprite sheet: 32 x 32 pixels, but the
+// victory screen's "Victory", which is 64 x 64.
+constexpr int kTilePictureSize = 32;
+constexpr int kVictoryPictureSize = 64;
+// One line per tile whose picture does not lie wholly inside the sprite
+// sheet `sheet` of `width` x `height` pixels, naming the tile; empty when
+// all do. LoadGameData refuses data with such a tile.
+std::vector<std::string> TileSheetProblems(const GameDataTables& tables, int width, int height,
+                                           const std::string& sheet);
+
 // The six stocks of the village in restock order: the five shops, then the inn.
 inline constexpr int kShopCount = 6;
 inline constexpr const char* kShopNames[kShopCount] = {"Armor Shoppe", "Alchemist's",   "Magik Shoppe",

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string>
@@ -129,18 +130,13 @@ std::string GetTerrainFlag(long long tile) {
 
 int ParseVillageSquares(std::string_view text, std::string& description) {
   const long long wall = NamedTiles.Wall;
+  constexpr int kSquares = kMapWidth * kMapHeight;
+  const std::string mapSize = "the map has " + std::to_string(kMapWidth) + " x " + std::to_string(kMapHeight) +
+                              " = " + std::to_string(kSquares) + " squares";
   size_t pos = 0;  // 0-based; the game's reading positions are 1-based 16-bit numbers
   for (int y = 1; y <= kMapHeight; ++y) {
     for (int x = 1; x <= kMapWidth; ++x) {
       MapCell& c = Level.LevelMap(x, y);
-      // Once no ";" is left, the rest is wall: the text is not searched again
-      // for every square (a long tail without one took minutes).
-      const size_t p = pos == std::string_view::npos ? pos : text.find(';', pos);
-      if (p == std::string_view::npos) {
-        pos = p;
-        c.TileID = NamedTiles.Wall;
-        continue;
-      }
       // The description's first line is the game's; the square and the value follow.
       const auto fail = [&](int err, const std::string& why) {
         description = ErrorDescription(err) + "\nSquare x " + std::to_string(x) + ", y " +
@@ -148,6 +144,15 @@ int ParseVillageSquares(std::string_view text, std::string& description) {
                       " in <squares>): " + why + ".";
         return err;
       };
+      const size_t p = text.find(';', pos);
+      // A map cut short would leave part of the village as blank wall.
+      if (p == std::string_view::npos) {
+        const int read = (y - 1) * kMapWidth + x - 1;
+        const std::string_view tail = Trimmed(text.substr(pos));
+        return fail(9, "the squares text ends after " + std::to_string(read) + (read == 1 ? " value" : " values") +
+                           (tail.empty() ? std::string() : " and " + Quoted(tail) + " without its \";\"") + "; " +
+                           mapSize);
+      }
       if (p + 1 > 32766)
         return fail(6, "its \";\" stands at character " + std::to_string(p + 1) +
                            " of the squares text, beyond the 32766 the reader can count");
@@ -166,6 +171,18 @@ int ParseVillageSquares(std::string_view text, std::string& description) {
       if (IsVillageFloor(c.TileID)) SetKind(c, CellKindCode::Floor);
       pos = p + 1;
     }
+  }
+  // Values past the last square are a map drawn for another size, not a
+  // tail to ignore.
+  const std::string_view rest = text.substr(pos);
+  if (!Trimmed(rest).empty()) {
+    // Each ";" ends one more value, and text after the last one is one more.
+    const size_t lastEnd = rest.rfind(';');
+    size_t extra = static_cast<size_t>(std::count(rest.begin(), rest.end(), ';'));
+    if (!Trimmed(rest.substr(lastEnd == std::string_view::npos ? 0 : lastEnd + 1)).empty()) ++extra;
+    description = ErrorDescription(9) + "\nThe squares text holds " + std::to_string(kSquares + extra) +
+                  " values, " + std::to_string(extra) + " after the last square; " + mapSize + ".";
+    return 9;
   }
   return 0;
 }

@@ -22,7 +22,8 @@ std::string GetTerrainFlag(long long tile);
 
 // The squares text of a village map, parsed into LevelMap. Answers 0, or the
 // number of the error that stopped it (6 overflow, 13 not a number, 9 a tile
-// that does not exist), with its description in `description`: the error's
+// that does not exist or a text of more or fewer values than the map's
+// 128 x 80 squares), with its description in `description`: the error's
 // standard description, then on the next line the square and its value.
 int ParseVillageSquares(std::string_view text, std::string& description);
 // Loads the map from the text of a map file; the same answer, plus -1 when

@@ -114,6 +114,7 @@ class Platform {
   virtual void CloseAudio() = 0;
 
   // A message box with an OK button; its text also goes to standard error.
+  // A request to end from outside (SIGTERM, SIGINT) closes it as OK would.
   virtual void MessageBox(const std::string& title, const std::string& text) = 0;
 
   // Folder of the running executable, without a trailing '/'.

@@ -1,6 +1,7 @@
 #include "platform/sdl_audio.h"
 
 #include "platform/input_file.h"
+#include "platform/wave_file.h"
 
 #include <SDL.h>
 
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 
@@ -131,8 +133,20 @@ bool AudioDevice::Load(int id, const std::string& path, std::string& error) {
   // SDL's loader says nothing of why a file cannot be opened; this does, and
   // refuses what is no regular file of a sane size.
   if (!CheckInputFile(path, error)) return false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = "cannot open " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  // The headers say what is wrong with a file that is no sound, in words
+  // SDL's reader does not have.
+  WaveLayout layout;
   Buffer b;
-  if (!MapFile(path, b) && !ConvertFile(path, b, error)) return false;
+  bool ok = ReadWaveLayout(fd, layout, error);
+  if (ok) ok = MapFile(fd, layout, b, error);
+  ::close(fd);
+  if (!ok) return false;
+  if (!b.samples && !ConvertFile(path, b, error)) return false;
   if (device_) SDL_LockAudioDevice(device_);
   Buffer& slot = buffers_[id];
   Silence(slot);
@@ -177,48 +191,29 @@ bool AudioDevice::Playing(int id) {
 }
 
 // A WAVE file of 16-bit PCM in the device's rate and channels is mapped, and
-// its samples are read from the mapping. The headers are read, not mapped: a
+// its samples are read from the mapping. The headers were read, not mapped: a
 // touched page of a mapping brings its neighbours in, and the samples should
-// cost memory only once they play. False for anything else.
-bool AudioDevice::MapFile(const std::string& path, Buffer& into) {
-  if (SDL_BYTEORDER != SDL_LIL_ENDIAN) return false;  // the file's samples are little-endian
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  uint8_t head[16];
-  auto u16 = [&](size_t at) { return static_cast<uint32_t>(head[at] | head[at + 1] << 8); };
-  auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
-  auto readAt = [&](size_t at, size_t n) { return ::pread(fd, head, n, static_cast<off_t>(at)) == ssize_t(n); };
-  bool pcm = false;
-  size_t dataAt = 0, dataLength = 0, size = 0;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && readAt(0, 12) && std::memcmp(head, "RIFF", 4) == 0 &&
-      std::memcmp(head + 8, "WAVE", 4) == 0) {
-    size = static_cast<size_t>(st.st_size);
-    for (size_t at = 12; at + 8 <= size && readAt(at, 8);) {
-      const size_t length = u32(4);
-      if (std::memcmp(head, "fmt ", 4) == 0) {
-        pcm = length >= 16 && readAt(at + 8, 16) && u16(0) == 1 && u16(2) == kChannels && u32(4) == kRate &&
-              u16(14) == 16;
-      } else if (std::memcmp(head, "data", 4) == 0) {
-        dataAt = at + 8;
-        dataLength = std::min(length, size - dataAt);
-        break;
-      }
-      at += 8 + length + (length & 1);
-    }
+// cost memory only once they play. Any other format is left to ConvertFile
+// (true, with nothing mapped); false only for a sound of no whole sample.
+bool AudioDevice::MapFile(int fd, const WaveLayout& layout, Buffer& into, std::string& error) {
+  if (SDL_BYTEORDER != SDL_LIL_ENDIAN) return true;  // the file's samples are little-endian
+  if (layout.FormatTag != 1 || layout.Channels != kChannels || layout.Rate != kRate || layout.BitsPerSample != 16)
+    return true;
+  constexpr size_t kFrame = sizeof(int16_t) * kChannels;
+  const size_t dataLength = static_cast<size_t>(layout.DataLength - layout.DataLength % kFrame);  // whole frames
+  if (dataLength == 0) {
+    error = "its sound data is " + std::to_string(layout.DataLength) +
+            " bytes long, less than one sample of both channels (4 bytes)";
+    return false;
   }
-  dataLength -= dataLength % (sizeof(int16_t) * kChannels);  // whole frames
-  void* map = MAP_FAILED;
-  if (pcm && dataLength > 0) {
-    map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-    // Into the page cache now, so the first play does not wait for the disk.
-    if (map != MAP_FAILED) ::posix_fadvise(fd, 0, st.st_size, POSIX_FADV_WILLNEED);
-  }
-  ::close(fd);
-  if (map == MAP_FAILED) return false;
+  const size_t size = static_cast<size_t>(layout.FileSize);
+  void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  if (map == MAP_FAILED) return true;  // read and converted instead
+  // Into the page cache now, so the first play does not wait for the disk.
+  ::posix_fadvise(fd, 0, static_cast<off_t>(size), POSIX_FADV_WILLNEED);
   into.map = map;
   into.mapLength = size;
-  into.samples = reinterpret_cast<const int16_t*>(static_cast<const uint8_t*>(map) + dataAt);
+  into.samples = reinterpret_cast<const int16_t*>(static_cast<const uint8_t*>(map) + layout.DataAt);
   into.count = dataLength / sizeof(int16_t);
   return true;
 }
@@ -229,7 +224,7 @@ bool AudioDevice::ConvertFile(const std::string& path, Buffer& into, std::string
   Uint8* data = nullptr;
   Uint32 length = 0;
   if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
-    error = SDL_GetError();
+    error = std::string("SDL's wave reader: ") + SDL_GetError();
     return false;
   }
   SDL_AudioCVT cvt{};
@@ -251,6 +246,10 @@ bool AudioDevice::ConvertFile(const std::string& path, Buffer& into, std::string
   }
   const size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
   into.converted.resize(bytes / (sizeof(int16_t) * kChannels) * kChannels);
+  if (into.converted.empty()) {
+    error = "its sound data holds less than one whole sample";
+    return false;
+  }
   std::memcpy(into.converted.data(), work.data(), into.converted.size() * sizeof(int16_t));
   into.samples = into.converted.data();
   into.count = into.converted.size();

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/wave_file.h"
+
 namespace vx {
 
 class AudioDevice {
@@ -55,7 +57,7 @@ class AudioDevice {
   void Halt();
   // Takes a playing buffer off the voices (the device is locked).
   void Silence(Buffer& b);
-  static bool MapFile(const std::string& path, Buffer& into);
+  static bool MapFile(int fd, const WaveLayout& layout, Buffer& into, std::string& error);
   static bool ConvertFile(const std::string& path, Buffer& into, std::string& error);
   static void Release(Buffer& b);
 

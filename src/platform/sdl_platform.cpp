@@ -21,6 +21,7 @@
 #include "platform/sdl_audio.h"
 #include "platform/sdl_fonts.h"
 #include "platform/sdl_keys.h"
+#include "platform/sdl_message_box.h"
 #include "platform/sdl_x11.h"
 
 namespace vx {
@@ -132,6 +133,7 @@ class SdlPlatform final : public Platform {
     videoInit_ = true;
     EndProgramWhenXServerGoes();
     const char* driver = SDL_GetCurrentVideoDriver();
+    videoDriver_ = driver ? driver : "";
     headless_ = IsHeadlessDriver(driver);
     blockingWaits_ = IsBlockingDriver(driver);
     const char* windowed = std::getenv("VEXHOLM_WINDOWED");
@@ -439,10 +441,16 @@ class SdlPlatform final : public Platform {
     }
     if (videoInit_) SDL_ShowCursor(SDL_ENABLE);
     // With no screen to show it on, a box would wait for a click that never comes.
-    const char* driver = videoInit_ ? SDL_GetCurrentVideoDriver() : std::getenv("SDL_VIDEODRIVER");
+    const char* driver = videoInit_              ? SDL_GetCurrentVideoDriver()
+                         : !videoDriver_.empty() ? videoDriver_.c_str()
+                                                 : std::getenv("SDL_VIDEODRIVER");
     // The box does not wrap: a full path would make it wider than the screen.
-    if (!IsHeadlessDriver(driver))
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), WrapBoxText(text).c_str(), window_);
+    // Drawn by this process, not SDL's box (a helper process under X that
+    // outlives a killed game): a request to end takes it down at once.
+    std::string error;
+    if (!IsHeadlessDriver(driver) &&
+        !ShowOwnMessageBox(title, WrapBoxText(text), driver ? driver : "", QuitPending, error))
+      std::fprintf(stderr, "Vexholm: the message box cannot be shown: %s\n", error.c_str());
     if (window_ && wasFullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (videoInit_) SDL_ShowCursor(pointerShown_ ? SDL_ENABLE : SDL_DISABLE);
     ApplyConfine();
@@ -634,6 +642,7 @@ class SdlPlatform final : public Platform {
   SDL_Texture* texture_ = nullptr;
   int texW_ = 0, texH_ = 0;
   bool videoInit_ = false;
+  std::string videoDriver_;  // the driver the display last opened on
   bool headless_ = false;       // a driver without a screen or input
   bool blockingWaits_ = false;  // SDL_WaitEventTimeout sleeps until input
   bool minimised_ = false, hidden_ = false, unfocused_ = false;

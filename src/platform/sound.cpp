@@ -112,6 +112,16 @@ const std::unordered_map<std::string_view, int>& EventBuffers() {
   FatalBox("Error starting Direct Sound. You MUST have a sound card !\nError number : " + number + ": " + description);
 }
 
+// A file that is missing or no sound is no matter of the sound card: the box
+// names the file and what is wrong with it.
+[[noreturn]] void SoundFileFailure(const std::string& number, const std::string& description,
+                                   const std::string& reason) {
+  Sys().CloseAudio();
+  Sound.Opened = false;
+  FatalBox("A sound file could not be loaded.\nError number : " + number + ": " + description +
+           "\nFile: " + Sound.SoundPath + "\nWave loader: " + reason);
+}
+
 }  // namespace
 
 std::string SoundFileName(int n) {
@@ -133,11 +143,8 @@ void InitSound() {
   Sound.Opened = true;
   for (int n = 1; n <= kSoundBuffers; ++n) {
     Sound.SoundPath = ProgramPath("sound/" + SoundFileName(n));
-    if (!CheckInputFile(Sound.SoundPath, err) || !Sys().LoadSound(n, Sound.SoundPath, err)) {
-      Sys().CloseAudio();
-      Sound.Opened = false;
-      SoundFailure("53", "File not found or unreadable\nFile: " + Sound.SoundPath + "\nWave loader: " + err);
-    }
+    if (!CheckInputFile(Sound.SoundPath, err)) SoundFileFailure("53", "File not found or unreadable", err);
+    if (!Sys().LoadSound(n, Sound.SoundPath, err)) SoundFileFailure("321", "Invalid file format", err);
   }
 }
 

@@ -22,7 +22,9 @@ struct SoundState {
 };
 extern SoundState Sound;
 
-// Loads all 72 buffers; any failure shows the box and ends the program.
+// Loads all 72 buffers; any failure shows the box and ends the program: the
+// sound card's box for a device that cannot start, and for a file that is
+// missing or no sound a box naming the file and what is wrong with it.
 void InitSound();
 // Plays the event's buffer once and returns at once.
 void PlaySound(const std::string& EventName);

@@ -119,7 +119,7 @@ void VictoryScreen() {
   ClearPF({}, 0);
   BlitPrimSurf();
   // The victory picture is 64x64: drawn twice its size.
-  Portrait(GetTileIndex("Victory"), 64, false);
+  Portrait(GetTileIndex("Victory"), kVictoryPictureSize, false);
   static const StoryLine kLines[] = {
       {160, "     You have defeated the demonic preacher !", 5000},
       {210, "The evil horde is retreating back to the dark regions", 0},

@@ -18,6 +18,10 @@ void LoadGameData(bool pause) {
   // And the level builder must be able to fill every depth, or it would
   // draw for ever.
   for (std::string& p : DungeonDataProblems(*load.Tables)) problems.push_back(std::move(p));
+  // Init has loaded the sprite sheet: a picture outside it would show
+  // nothing, or a bit of its neighbour.
+  for (std::string& p : TileSheetProblems(*load.Tables, Display.SpriteSheet.w, Display.SpriteSheet.h, "essentials.bmp"))
+    problems.push_back(std::move(p));
   if (!problems.empty()) {
     std::string text = "The game data in Liste.xml cannot be used:";
     size_t shown = std::min<size_t>(problems.size(), 12);

@@ -452,6 +452,7 @@ TEST_F(LoadGameDataTest, ATruncatedFileNamesItsPathAndWhereTheParserStopped) {
 
 TEST_F(LoadGameDataTest, ShippedDataLoadsAndPausesASecond) {
   Display.MediaFolder = std::string(VEXHOLM_SOURCE_DIR) + "/media";
+  LoadMediaPicture("essentials.bmp", Display.SpriteSheet);  // as Init leaves it
   uint64_t before = sys->now;
   LoadGameData();
   EXPECT_TRUE(sys->messageBoxes.empty());
@@ -514,6 +515,32 @@ TEST_F(LoadGameDataTest, FaultsShowTheBoxAndEndTheProgram) {
             (std::vector<std::string>{"The XML file was not loaded !", "File: " + (dir_ / "Liste.xml").string(),
                                       "cannot open " + (dir_ / "Liste.xml").string() + ": No such file or directory"}));
   EXPECT_EQ(TileCount(), 0);  // nothing was installed
+}
+
+// The data's coordinates point into the sprite sheet Init loaded: a picture
+// reaching past it is refused at start-up, by the tile's name.
+TEST_F(LoadGameDataTest, ATilePictureOutsideTheSpriteSheetStopsStartUpNamingTheTile) {
+  std::string error;
+  ASSERT_TRUE(LoadBmp(std::string(VEXHOLM_SOURCE_DIR) + "/media/essentials.bmp", Display.SpriteSheet, error))
+      << error;
+  std::ifstream in(std::string(VEXHOLM_SOURCE_DIR) + "/media/Liste.xml");
+  std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Write(shipped);
+  LoadGameData(false);
+  ASSERT_TRUE(sys->messageBoxes.empty()) << sys->messageBoxes[0];
+  const int16_t victory = TileIndexLast("Victory");
+  const std::string entry = "<Victory SourceBMP=\"essentials.bmp\" XCoord=\"0\" YCoord=\"480\"";
+  const size_t at = shipped.find(entry);
+  ASSERT_NE(at, std::string::npos);
+  shipped.replace(at, entry.size(), "<Victory SourceBMP=\"essentials.bmp\" XCoord=\"992\" YCoord=\"480\"");
+  Write(shipped);
+  EXPECT_THROW(LoadGameData(false), ProgramExit);
+  ASSERT_EQ(sys->messageBoxes.size(), 1u);
+  EXPECT_EQ(BoxLines(sys->messageBoxes[0]),
+            (std::vector<std::string>{"The game data in Liste.xml cannot be used:",
+                                      "the tile \"Victory\" (entry " + std::to_string(victory) +
+                                          ") takes (992,480)-(1056,544) of essentials.bmp, which is 1024 x 544",
+                                      "File: " + (dir_ / "Liste.xml").string()}));
 }
 
 // A Liste.xml that is a named pipe used to hold start-up for ever, and a

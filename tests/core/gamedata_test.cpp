@@ -97,6 +97,57 @@ TEST_F(GameDataTest, AMonsterKindWithoutItsPictureIsAProblem) {
                                                            "no tile for the monster kind \"Nameless Horror\""}));
 }
 
+// A picture reaching past the sheet would draw nothing there, or a bit of
+// whatever the blit took from beyond it.
+TEST_F(GameDataTest, ATileWhosePictureLeavesTheSheetIsAProblemNamingIt) {
+  const GameDataTables& shipped = Shipped();
+  EXPECT_EQ(TileSheetProblems(shipped, 1024, 544, "essentials.bmp"), std::vector<std::string>{});
+  const int16_t wall = shipped.NamedTiles.Wall;
+  int16_t victory = 0;
+  for (int16_t i = 1; i <= shipped.TileCount; ++i)
+    if (shipped.TileTable[i].Name == "Victory") victory = i;
+  ASSERT_NE(victory, 0);
+  struct Case {
+    const char* what;
+    int16_t tile;
+    int16_t x, y;
+    std::string problem;  // empty: the picture fits
+  };
+  const Case cases[] = {
+      {"at the right edge", wall, 992, 512, ""},
+      {"one column past the right", wall, 993, 0, "(993,0)-(1025,32)"},
+      {"one row past the bottom", wall, 0, 513, "(0,513)-(32,545)"},
+      {"left of the sheet", wall, -1, 0, "(-1,0)-(31,32)"},
+      {"above the sheet", wall, 0, -32, "(0,-32)-(32,0)"},
+      {"far out", wall, 32767, 32767, "(32767,32767)-(32799,32799)"},
+      {"the victory picture at the bottom edge", victory, 0, 480, ""},
+      // 64 x 64: where a 32 x 32 tile would fit, it does not.
+      {"the victory picture half off", victory, 0, 500, "(0,500)-(64,564)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto t = std::make_unique<GameDataTables>(shipped);
+    t->TileTable[c.tile].XCoord = c.x;
+    t->TileTable[c.tile].YCoord = c.y;
+    const std::vector<std::string> problems = TileSheetProblems(*t, 1024, 544, "essentials.bmp");
+    if (c.problem.empty()) {
+      EXPECT_EQ(problems, std::vector<std::string>{});
+      continue;
+    }
+    EXPECT_EQ(problems, std::vector<std::string>{"the tile \"" + t->TileTable[c.tile].Name + "\" (entry " +
+                                                 std::to_string(c.tile) + ") takes " + c.problem +
+                                                 " of essentials.bmp, which is 1024 x 544"});
+  }
+  // Each tile outside is named, in file order.
+  auto t = std::make_unique<GameDataTables>(shipped);
+  t->TileTable[victory].YCoord = 500;
+  t->TileTable[wall].XCoord = 1000;
+  const std::vector<std::string> problems = TileSheetProblems(*t, 1024, 544, "essentials.bmp");
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_EQ(problems[0].rfind("the tile \"Wall\"", 0), 0u) << problems[0];
+  EXPECT_EQ(problems[1].rfind("the tile \"Victory\"", 0), 0u) << problems[1];
+}
+
 TEST_F(GameDataTest, AMonsterKindsSpellsAreReadAsAChanceAndCodes) {
   struct Case {
     const char* text;

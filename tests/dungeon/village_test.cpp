@@ -41,6 +41,12 @@ class VillageBuildTest : public DungeonTest {
                                              << "</squares></map>\n";
   }
   static int Offset(int16_t tile) { return tile - NamedTiles.Wall; }
+  // `n` squares of the "Wall" tile.
+  static std::string Walls(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "0;";
+    return s;
+  }
   // A village of grass with a wall round it, grey floor under the pillars,
   // slab floor on the cast's squares and the inn floored with boards.
   std::string SyntheticVillage() const {
@@ -77,29 +83,55 @@ TEST_F(VillageBuildTest, ValuesAreOffsetsFromTheWallTileRowByRow) {
   EXPECT_EQ(Level.LevelMap(128, 80).CellKind, "Wall");
 }
 
-TEST_F(VillageBuildTest, ShortStreamsEndInWallAndLongOnesAreCut) {
+// A stream of any other length than the map's squares was drawn for
+// another map: cut short it would leave blank wall, and a longer one would
+// lose its end unseen.
+TEST_F(VillageBuildTest, AStreamWithMoreOrFewerValuesThanSquaresIsTheMapsError) {
   const std::string grass = std::to_string(Offset(NamedTiles.Grass)) + ";";
-  std::string shortText, longText;
-  for (int i = 0; i < 100; ++i) shortText += grass;
-  for (int i = 0; i < 10240; ++i) longText += grass;
-  longText += "not a number;";
+  auto values = [&](int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += grass;
+    return s;
+  };
+  const std::string size = "the map has 128 x 80 = 10240 squares.";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string detail;  // after "Subscript out of range"
+  };
+  const Case cases[] = {
+      {"empty", "", "Square x 1, y 1 (value 1 in <squares>): the squares text ends after 0 values; " + size},
+      {"a hundred values", values(100),
+       "Square x 101, y 1 (value 101 in <squares>): the squares text ends after 100 values; " + size},
+      {"one value short", values(10239) + "\n",
+       "Square x 128, y 80 (value 10240 in <squares>): the squares text ends after 10239 values; " + size},
+      {"the last value without its \";\"", values(10239) + " 5 ",
+       "Square x 128, y 80 (value 10240 in <squares>): the squares text ends after 10239 values and \"5\" without "
+       "its \";\"; " + size},
+      // A long tail without ";" is quoted short (and looked through once).
+      {"a long tail without \";\"", values(100) + std::string(30000, '7'),
+       "Square x 101, y 1 (value 101 in <squares>): the squares text ends after 100 values and \"" +
+           std::string(40, '7') + "...\" without its \";\"; " + size},
+      {"one value more", values(10241), "The squares text holds 10241 values, 1 after the last square; " + size},
+      {"an empty value more", values(10240) + " ;",
+       "The squares text holds 10241 values, 1 after the last square; " + size},
+      {"a tail without \";\"", values(10240) + "not a number",
+       "The squares text holds 10241 values, 1 after the last square; " + size},
+      {"a map twice as long", values(2 * 10240) + "3",
+       "The squares text holds 20481 values, 10241 after the last square; " + size},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearMap();
+    std::string description;
+    EXPECT_EQ(ParseVillageSquares(c.text, description), 9);
+    EXPECT_EQ(description, "Subscript out of range\n" + c.detail);
+  }
+  // Blanks and line breaks after the last value are no value.
+  ClearMap();
   std::string description;
-  ClearMap();
-  ASSERT_EQ(ParseVillageSquares(shortText, description), 0);
-  EXPECT_EQ(Level.LevelMap(100, 1).TileID, NamedTiles.Grass);
-  EXPECT_EQ(Level.LevelMap(101, 1).TileID, NamedTiles.Wall);
-  EXPECT_EQ(Level.LevelMap(101, 1).CellKind, "Wall");
-  EXPECT_EQ(Level.LevelMap(5, 60).TileID, NamedTiles.Wall);
-  ClearMap();
-  EXPECT_EQ(ParseVillageSquares(longText, description), 0);
+  EXPECT_EQ(ParseVillageSquares(values(10240) + " \r\n\t", description), 0) << description;
   EXPECT_EQ(Level.LevelMap(128, 80).TileID, NamedTiles.Grass);
-  // A tail without ";" is no value: wall from there on (and it is looked
-  // through once, not once for each of the ten thousand squares).
-  ClearMap();
-  EXPECT_EQ(ParseVillageSquares(shortText + std::string(30000, '7'), description), 0);
-  EXPECT_EQ(Level.LevelMap(100, 1).TileID, NamedTiles.Grass);
-  EXPECT_EQ(Level.LevelMap(101, 1).TileID, NamedTiles.Wall);
-  EXPECT_EQ(Level.LevelMap(128, 80).TileID, NamedTiles.Wall);
 }
 
 TEST_F(VillageBuildTest, FloorTilesAreFloorSquaresEverythingElseIsWall) {
@@ -115,7 +147,8 @@ TEST_F(VillageBuildTest, FloorTilesAreFloorSquaresEverythingElseIsWall) {
   for (const auto& c : cases) {
     ClearMap();
     std::string description;
-    ASSERT_EQ(ParseVillageSquares(std::to_string(Offset(NamedTiles.*c.tile)) + ";", description), 0);
+    const std::string text = std::to_string(Offset(NamedTiles.*c.tile)) + ";" + Walls(10239);
+    ASSERT_EQ(ParseVillageSquares(text, description), 0);
     EXPECT_EQ(Level.LevelMap(1, 1).CellKind, c.kind) << TileTable[NamedTiles.*c.tile].Name;
   }
 }
@@ -157,7 +190,7 @@ TEST_F(VillageBuildTest, BadValuesStopTheReading) {
     EXPECT_EQ(description, std::string(c.description) + "\n" + c.detail);
   }
   std::string description;
-  EXPECT_EQ(ParseVillageSquares(" 0 ;\n+0;\r\n-0;", description), 0);
+  EXPECT_EQ(ParseVillageSquares(" 0 ;\n+0;\r\n-0;" + Walls(10237), description), 0) << description;
 }
 
 TEST_F(VillageBuildTest, FilesThatCannotBeReadEndTheProgramWithTheirBox) {
@@ -189,6 +222,14 @@ TEST_F(VillageBuildTest, FilesThatCannotBeReadEndTheProgramWithTheirBox) {
   EXPECT_EQ(lines(sys->messageBoxes.back()),
             (std::vector<std::string>{"Error in XML parsing. Error number : 13: Type mismatch", file,
                                       "Square x 2, y 1 (value 2 in <squares>): \"zero\" is not a number."}));
+
+  // A map of a hundred squares: the rest of the village is not silently wall.
+  WriteMap(Walls(100));
+  EXPECT_THROW(BuildLevel(), ProgramExit);
+  EXPECT_EQ(lines(sys->messageBoxes.back()),
+            (std::vector<std::string>{"Error in XML parsing. Error number : 9: Subscript out of range", file,
+                                      "Square x 101, y 1 (value 101 in <squares>): the squares text ends after 100 "
+                                      "values; the map has 128 x 80 = 10240 squares."}));
 
   // Cut short in the middle of the squares, as an interrupted copy leaves it:
   // the parser stops at the last character.

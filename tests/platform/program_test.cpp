@@ -243,6 +243,108 @@ TEST_F(ProgramEndsTest, ExitOnTheStartMenuEndsWithStatusZeroEveryTime) {
   for (int r = 0; r < runs; ++r) EXPECT_EQ(results[static_cast<size_t>(r)], "status 0") << "run " << r + 1;
 }
 
+// The processes whose parent is `pid`.
+std::vector<pid_t> ChildrenOf(pid_t pid) {
+  std::vector<pid_t> children;
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.empty() || !std::isdigit(static_cast<unsigned char>(name[0]))) continue;
+    const std::string stat = ReadFile(entry.path() / "stat");
+    const size_t paren = stat.rfind(')');
+    if (paren == std::string::npos) continue;
+    std::istringstream fields(stat.substr(paren + 2));
+    std::string state;
+    pid_t parent = 0;
+    if (fields >> state >> parent && parent == pid) children.push_back(std::stoi(name));
+  }
+  return children;
+}
+
+// A start-up fault under X shows its box until it is answered; the box is
+// the game's own window, so whatever ends the game takes the box with it,
+// and a request to end answers it as OK does: the fault's status, at once.
+TEST_F(ProgramEndsTest, AStartUpErrorBoxGoesWithTheGameWhateverEndsIt) {
+  if (FindTool("Xvfb").empty() || FindTool("xwininfo").empty() || FindTool("xdotool").empty())
+    GTEST_SKIP() << "needs Xvfb, xwininfo and xdotool";
+  // The game's own copy, its sounds, and a media folder whose game data is
+  // broken: the box comes after the splash.
+  const fs::path bin = dir / "a" / "b" / "bin", media = dir / "a" / "b" / "media";
+  fs::create_directories(bin);
+  fs::create_directories(media);
+  fs::copy_file(VEXHOLM_EXE, bin / "vexholm");
+  fs::create_directory_symlink(fs::path(VEXHOLM_SOURCE_DIR) / "media" / "sound", bin / "sound");
+  for (const auto& f : fs::directory_iterator(fs::path(VEXHOLM_SOURCE_DIR) / "media"))
+    if (f.path().filename() != "Liste.xml") fs::create_symlink(f.path(), media / f.path().filename());
+  std::ofstream(media / "Liste.xml") << "<GameData><Terrain>";
+  struct Case {
+    const char* what;
+    int signal;        // sent to the game, or
+    const char* keys;  // typed on its screen
+    const char* ending;
+  };
+  const Case cases[] = {
+      {"SIGTERM", SIGTERM, nullptr, "status 1"},
+      {"SIGINT", SIGINT, nullptr, "status 1"},
+      {"Enter", 0, "Return", "status 1"},
+      {"SIGKILL", SIGKILL, nullptr, "signal 9"},
+  };
+  std::vector<std::string> results(std::size(cases));
+  auto run = [&](size_t i) {
+    const Case& c = cases[i];
+    std::string& result = results[i];
+    const fs::path caseDir = dir / c.what;
+    fs::create_directories(caseDir);
+    TestXServer x(caseDir, "1024x768x24");
+    if (!x.Up()) {
+      result = "no X server";
+      return;
+    }
+    const fs::path err = caseDir / "game.err";
+    Child game({(bin / "vexholm").string()},
+               Environment({"DISPLAY=" + x.Display(), "SDL_AUDIODRIVER=dummy"}, {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"}),
+               dir, err);
+    // The box's text goes to standard error as the box opens; the game's
+    // own window is gone by then.
+    bool up = false;
+    for (int t = 0; t < 600 && !up && game.Running(); ++t) {  // up to a minute for a sanitizer build on a busy machine
+      up = ReadFile(err).find("The XML file was not loaded !") != std::string::npos &&
+           !x.WindowGeometry("Vexholm").empty();
+      if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (!up) {
+      result = "the box never showed: " + ReadFile(err);
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (!ChildrenOf(game.Pid()).empty()) {
+      result = "the box is another process";
+      return;
+    }
+    if (c.keys)
+      Output("DISPLAY=" + x.Display() + " timeout 20 xdotool key " + c.keys + " 2>&1");
+    else
+      game.Signal(c.signal);
+    // Generous for a sanitizer build, whose exit checks for leaks.
+    const std::optional<int> status = game.End(5000);
+    if (!status) {
+      result = "still running five seconds later";
+      return;
+    }
+    result = WIFEXITED(*status) ? "status " + std::to_string(WEXITSTATUS(*status))
+                                : "signal " + std::to_string(WTERMSIG(*status));
+    bool gone = false;
+    for (int t = 0; t < 30 && !gone; ++t) {
+      gone = x.WindowGeometry("Vexholm").empty();
+      if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (!gone) result += ", but the box is still on the screen";
+  };
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < std::size(cases); ++i) threads.emplace_back(run, i);
+  for (auto& t : threads) t.join();
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(results[i], cases[i].ending) << cases[i].what;
+}
+
 TEST_F(ProgramEndsTest, TerminationSignalsEndTheProgramCleanlyAtAnyMoment) {
   struct Case {
     const char* when;

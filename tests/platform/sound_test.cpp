@@ -104,12 +104,15 @@ TEST_F(SoundTest, AMissingFileOrNoDeviceStopsStartUp) {
     const char* what;
     bool audioFails;
     const char* missing;
-    const char* detail;
+    const char* expected;  // the box's start
   };
-  // The never-played buffer 3 is needed as much as any other.
+  // The never-played buffer 3 is needed as much as any other. Only the device
+  // is a matter of the sound card.
   const Case cases[] = {
-      {"no device", true, "", "Error number : -2005401480: "},
-      {"missing file", false, "monster_nazgul_snarl.wav", "Error number : 53: "},
+      {"no device", true, "",
+       "Error starting Direct Sound. You MUST have a sound card !\nError number : -2005401480: "},
+      {"missing file", false, "monster_nazgul_snarl.wav",
+       "A sound file could not be loaded.\nError number : 53: File not found or unreadable\nFile: "},
   };
   for (const Case& c : cases) {
     sys->messageBoxes.clear();
@@ -122,8 +125,7 @@ TEST_F(SoundTest, AMissingFileOrNoDeviceStopsStartUp) {
       EXPECT_NE(e.status, 0) << c.what;
     }
     ASSERT_EQ(sys->messageBoxes.size(), 1u) << c.what;
-    const std::string expected = std::string("Error starting Direct Sound. You MUST have a sound card !\n") + c.detail;
-    EXPECT_EQ(sys->messageBoxes[0].rfind(expected, 0), 0u) << sys->messageBoxes[0];
+    EXPECT_EQ(sys->messageBoxes[0].rfind(c.expected, 0), 0u) << sys->messageBoxes[0];
     if (*c.missing) {
       EXPECT_NE(sys->messageBoxes[0].find(c.missing), std::string::npos);
     }
@@ -143,7 +145,29 @@ class WavesBySdl : public ScriptedPlatform {
   std::unique_ptr<Platform> sdl_ = MakeSdlPlatform();
 };
 
-TEST_F(SoundTest, ABadWaveNamesItsPathAndWhatTheLoaderFound) {
+// A WAVE file from its chunks: "RIFF", "WAVE", then each chunk's name,
+// length and body as given.
+struct Chunk {
+  std::string name;
+  uint32_t length;
+  std::string body;
+};
+std::string Le(uint32_t v, int bytes) {
+  std::string s;
+  for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 255);
+  return s;
+}
+std::string Format(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits) {
+  const uint32_t block = channels * bits / 8;
+  return Le(tag, 2) + Le(channels, 2) + Le(rate, 4) + Le(rate * block, 4) + Le(block, 2) + Le(bits, 2);
+}
+std::string WaveBytes(const std::vector<Chunk>& chunks) {
+  std::string body = "WAVE";
+  for (const Chunk& c : chunks) body += c.name + Le(c.length, 4) + c.body;
+  return "RIFF" + Le(static_cast<uint32_t>(body.size()), 4) + body;
+}
+
+TEST_F(SoundTest, ABadWaveNamesItsPathAndWhatIsWrongWithIt) {
   const fs::path folder = ProgramFolderWith([](const std::string& f) { return f; });
   // The shipped sounds, but for the never-played buffer 3.
   const std::string spoilt = SoundFileName(3);
@@ -152,16 +176,46 @@ TEST_F(SoundTest, ABadWaveNamesItsPathAndWhatTheLoaderFound) {
     fs::remove(to);
     if (n != 3) fs::create_symlink(fs::path(VEXHOLM_SOURCE_DIR) / "media" / "sound" / SoundFileName(n), to);
   }
+  const std::string stereo = Format(1, 2, 22050, 16);
+  const std::string second(88200, '\0');
   struct Case {
     const char* what;
-    std::string content;  // empty: no file at all
-    std::string reason;   // the start of the loader's reason
+    std::string content;
+    std::string reason;  // the loader's words; empty: the file loads
   };
   const fs::path path = folder / "sound" / spoilt;
   const Case cases[] = {
-      {"not a wave", std::string(64, 'x'), ""},
-      {"no data", std::string("RIFF\x24\0\0\0WAVEfmt ", 16), ""},
-      {"missing", "", "cannot open " + path.string() + ": "},
+      {"not a wave", std::string(64, 'x'), "not a WAVE file: it does not begin with \"RIFF\" and \"WAVE\" (64 bytes)"},
+      {"an empty file", "", "not a WAVE file: it does not begin with \"RIFF\" and \"WAVE\" (0 bytes)"},
+      {"cut inside a chunk header", std::string("RIFF\x24\0\0\0WAVEfmt ", 16),
+       "it is cut short: the file ends inside the header of a chunk at byte 12"},
+      {"no chunks at all", WaveBytes({}), "it has neither a \"fmt \" nor a \"data\" chunk: it holds no sound"},
+      {"no data chunk", WaveBytes({{"fmt ", 16, stereo}}), "it has no \"data\" chunk: it holds no sound"},
+      {"data before the format", WaveBytes({{"data", 4, "abcd"}, {"fmt ", 16, stereo}}),
+       "its \"data\" chunk comes before any \"fmt \" chunk: the sound's format is not known"},
+      {"a format chunk too short", WaveBytes({{"fmt ", 8, stereo.substr(0, 8)}, {"data", 4, "abcd"}}),
+       "its \"fmt \" chunk is 8 bytes long, too short for a sound's format (16)"},
+      {"no channels", WaveBytes({{"fmt ", 16, Format(1, 0, 22050, 16)}, {"data", 4, "abcd"}}),
+       "its format gives the sound no channels"},
+      {"no rate", WaveBytes({{"fmt ", 16, Format(1, 2, 0, 16)}, {"data", 4, "abcd"}}),
+       "its format gives the sound a rate of 0 samples a second"},
+      {"an empty data chunk", WaveBytes({{"fmt ", 16, stereo}, {"data", 0, ""}}),
+       "its \"data\" chunk is empty: it holds no sound"},
+      {"less than one sample", WaveBytes({{"fmt ", 16, stereo}, {"data", 2, "ab"}}),
+       "its sound data is 2 bytes long, less than one sample of both channels (4 bytes)"},
+      // An interrupted copy: most of the sound is missing.
+      {"cut in its sound", WaveBytes({{"fmt ", 16, stereo}, {"data", 88200, second.substr(0, 1000)}}),
+       "it is cut short: its sound data should be 88200 bytes long, but the file ends after 1000 of them"},
+      {"cut in another chunk", WaveBytes({{"fmt ", 16, stereo}, {"LIST", 500, "INFO"}}),
+       "it is cut short: its \"LIST\" chunk at byte 36 should be 500 bytes long, but the file ends after 4 of them"},
+      {"a coding no reader knows", WaveBytes({{"fmt ", 16, Format(0x1234, 2, 22050, 16)}, {"data", 4, "abcd"}}),
+       "SDL's wave reader: "},
+      // What is a sound loads, in the device's format or converted to it,
+      // other chunks and an odd-length chunk's pad byte included.
+      {"the device's format",
+       WaveBytes({{"fmt ", 16, stereo}, {"LIST", 3, std::string("abc\0", 4)}, {"data", 88200, second}}), ""},
+      {"8-bit mono at 11025",
+       WaveBytes({{"fmt ", 16, Format(1, 1, 11025, 8)}, {"data", 1000, std::string(1000, '\x80')}}), ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -170,20 +224,43 @@ TEST_F(SoundTest, ABadWaveNamesItsPathAndWhatTheLoaderFound) {
     SetPlatform(std::move(p));
     waves.programFolder = folder.string();
     fs::remove(path);
-    if (!c.content.empty()) std::ofstream(path, std::ios::binary) << c.content;
+    std::ofstream(path, std::ios::binary) << c.content;
+    if (c.reason.empty()) {
+      try {
+        InitSound();
+      } catch (const ProgramExit&) {
+        ADD_FAILURE() << "start-up stopped";
+      }
+      EXPECT_EQ(waves.messageBoxes, std::vector<std::string>{});
+      continue;
+    }
     EXPECT_THROW(InitSound(), ProgramExit);
     ASSERT_EQ(waves.messageBoxes.size(), 1u);
     std::vector<std::string> lines;
     std::istringstream in(waves.messageBoxes[0]);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 4u) << waves.messageBoxes[0];
-    EXPECT_EQ(lines[0], "Error starting Direct Sound. You MUST have a sound card !");
-    EXPECT_EQ(lines[1], "Error number : 53: File not found or unreadable");
+    EXPECT_EQ(lines[0], "A sound file could not be loaded.");
+    EXPECT_EQ(lines[1], "Error number : 321: Invalid file format");
     EXPECT_EQ(lines[2], "File: " + path.string());
-    const std::string loader = "Wave loader: ";
-    EXPECT_EQ(lines[3].rfind(loader + c.reason, 0), 0u) << lines[3];
-    EXPECT_GT(lines[3].size(), loader.size() + c.reason.size()) << "the loader says what was wrong";
+    if (c.reason == "SDL's wave reader: ") {
+      EXPECT_EQ(lines[3].rfind("Wave loader: " + c.reason, 0), 0u) << lines[3];
+      EXPECT_GT(lines[3].size(), std::string("Wave loader: ").size() + c.reason.size()) << "SDL says what was wrong";
+    } else {
+      EXPECT_EQ(lines[3], "Wave loader: " + c.reason);
+    }
   }
+  // No file at all is not a matter of its format.
+  auto p = std::make_unique<WavesBySdl>();
+  WavesBySdl& waves = *p;
+  SetPlatform(std::move(p));
+  waves.programFolder = folder.string();
+  fs::remove(path);
+  EXPECT_THROW(InitSound(), ProgramExit);
+  ASSERT_EQ(waves.messageBoxes.size(), 1u);
+  EXPECT_EQ(waves.messageBoxes[0],
+            "A sound file could not be loaded.\nError number : 53: File not found or unreadable\nFile: " +
+                path.string() + "\nWave loader: cannot open " + path.string() + ": No such file or directory");
 }
 
 TEST_F(SoundTest, ASoundThatIsNoRegularFileOfASaneSizeStopsStartUp) {
@@ -195,8 +272,7 @@ TEST_F(SoundTest, ASoundThatIsNoRegularFileOfASaneSizeStopsStartUp) {
     MakeOddFile(odd, c.kind);
     FinishesWithoutWaiting(odd, [] { EXPECT_THROW(InitSound(), ProgramExit); });
     ASSERT_EQ(sys->messageBoxes.size(), 1u);
-    EXPECT_EQ(sys->messageBoxes[0].rfind("Error starting Direct Sound. You MUST have a sound card !\nError number : 53: ", 0),
-              0u)
+    EXPECT_EQ(sys->messageBoxes[0].rfind("A sound file could not be loaded.\nError number : 53: ", 0), 0u)
         << sys->messageBoxes[0];
     EXPECT_NE(sys->messageBoxes[0].find("gulp.wav"), std::string::npos);
   }

@@ -1,4 +1,0 @@
-// The X11 video driver opens a D-Bus link, and the D-Bus library keeps its
-// global data to the end of the process by design (SDL leaves shutting it
-// down to the program). The sanitizer build must not call that a leak.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
