@@ -33,7 +33,7 @@ struct ScreenGuard {
 struct Screen {
   const char* Window;  // the window's name
   bool (*IsOpen)();    // reads the screen's ScreenFlags mirror
-  ScreenGuard Guard;
+  ScreenGuard Guard = {};
   // No key at all is taken while it is open: only its own buttons close it.
   bool HoldsKeys = false;
   // Opens it in its plain view.

@@ -457,7 +457,9 @@ TEST_F(DeviceTest, AMapStaffsPictureIsShownForASecondAndThenTheViewComesBack) {
     ZapWandStaff();
     sys->onSleep = nullptr;
     EXPECT_EQ(Display.BackBuffer.At(5, 5) != kMark, c.redrawn);
-    if (c.redrawn) EXPECT_EQ(markAtWaits, std::vector<bool>{true}) << "the picture is up during the wait";
+    if (c.redrawn) {
+      EXPECT_EQ(markAtWaits, std::vector<bool>{true}) << "the picture is up during the wait";
+    }
   }
 }
 
