@@ -8,6 +8,7 @@
 #include "platform/display.h"
 #include "platform/sound.h"
 #include "player/cells.h"
+#include "player/item_body.h"
 #include "player/item_names.h"
 #include "player/pack.h"
 #include "player/pack_commands.h"
@@ -41,58 +42,6 @@ bool OneOf(const std::string& s, std::initializer_list<const char*> words) {
   for (const char* w : words)
     if (s == w) return true;
   return false;
-}
-
-// The fields every copy between the floor, a shop and the pack carries.
-template <class From, class To>
-void CopyItemBody(const From& f, To& t) {
-  t.Type = f.Type;
-  t.DamRoll = f.DamRoll;
-  t.DamSides = f.DamSides;
-  t.PTH = f.PTH;
-  t.PTD = f.PTD;
-  t.PAC = f.PAC;
-  t.AC = f.AC;
-  t.SpareText = f.SpareText;
-  t.Charges = f.Charges;
-  t.Weight = f.Weight;
-  t.Value = f.Value;
-  t.Passable = f.Passable;
-  t.SustainAll = f.SustainAll;
-  t.SeeInv = f.SeeInv;
-  t.SlayUndead = f.SlayUndead;
-  t.SlayEvil = f.SlayEvil;
-  t.SlayAnimal = f.SlayAnimal;
-  t.SlayDragon = f.SlayDragon;
-  t.FrostBrand = f.FrostBrand;
-  t.FlameTongue = f.FlameTongue;
-  t.ResistCold = f.ResistCold;
-  t.ResistAcid = f.ResistAcid;
-  t.ResistFire = f.ResistFire;
-  t.ResistLightning = f.ResistLightning;
-  t.Stealthy = f.Stealthy;
-  t.FeatherFall = f.FeatherFall;
-  t.FreeAction = f.FreeAction;
-  t.Regeneration = f.Regeneration;
-  t.SenseRadius = f.SenseRadius;
-  t.ModSTR = f.ModSTR;
-  t.ModINT = f.ModINT;
-  t.ModWIS = f.ModWIS;
-  t.ModCON = f.ModCON;
-  t.ModDEX = f.ModDEX;
-  t.ModCHA = f.ModCHA;
-  t.StealthBonus = f.StealthBonus;
-  t.SearchBonus = f.SearchBonus;
-  t.SustainSTR = f.SustainSTR;
-  t.SustainCON = f.SustainCON;
-  t.SustainWIS = f.SustainWIS;
-  t.SustainDEX = f.SustainDEX;
-  t.SustainCHA = f.SustainCHA;
-  t.SustainINT = f.SustainINT;
-  t.ImmuneFire = f.ImmuneFire;
-  t.ImmuneAcid = f.ImmuneAcid;
-  t.ImmuneCold = f.ImmuneCold;
-  t.SpeedBonus = f.SpeedBonus;
 }
 
 // The curse and the level, which a purchase leaves alone.

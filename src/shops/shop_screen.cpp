@@ -10,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/events.h"
 #include "player/cells.h"
+#include "player/item_body.h"
 #include "player/item_names.h"
 #include "player/pack.h"
 #include "player/player.h"
@@ -60,55 +61,9 @@ Control& Label(Window& w, const char* name, int x, int y, int width, int height,
 void CopyCarried(const LevelObject& f, LevelObject& t) {
   t.Name = f.Name;
   t.FullName = f.FullName;
-  t.Type = f.Type;
-  t.Value = f.Value;
-  t.Weight = f.Weight;
   t.ItemKey = f.ItemKey;
-  t.Passable = f.Passable;
-  t.DamRoll = f.DamRoll;
-  t.DamSides = f.DamSides;
-  t.PTH = f.PTH;
-  t.PTD = f.PTD;
-  t.PAC = f.PAC;
-  t.AC = f.AC;
-  t.SpareText = f.SpareText;
-  t.Charges = f.Charges;
-  t.SpeedBonus = f.SpeedBonus;
-  t.SeeInv = f.SeeInv;
-  t.Stealthy = f.Stealthy;
-  t.Regeneration = f.Regeneration;
-  t.SenseRadius = f.SenseRadius;
-  t.ResistFire = f.ResistFire;
-  t.ResistAcid = f.ResistAcid;
-  t.ResistCold = f.ResistCold;
-  t.ResistLightning = f.ResistLightning;
-  t.ImmuneAcid = f.ImmuneAcid;
-  t.ImmuneCold = f.ImmuneCold;
-  t.ImmuneFire = f.ImmuneFire;
-  t.FreeAction = f.FreeAction;
-  t.FeatherFall = f.FeatherFall;
-  t.SustainSTR = f.SustainSTR;
-  t.SustainINT = f.SustainINT;
-  t.SustainWIS = f.SustainWIS;
-  t.SustainCON = f.SustainCON;
-  t.SustainDEX = f.SustainDEX;
-  t.SustainCHA = f.SustainCHA;
-  t.SustainAll = f.SustainAll;
-  t.ModSTR = f.ModSTR;
-  t.ModINT = f.ModINT;
-  t.ModCHA = f.ModCHA;
-  t.ModCON = f.ModCON;
-  t.ModDEX = f.ModDEX;
-  t.ModWIS = f.ModWIS;
-  t.SearchBonus = f.SearchBonus;
-  t.StealthBonus = f.StealthBonus;
   t.SpareFlag = f.SpareFlag;
-  t.SlayUndead = f.SlayUndead;
-  t.SlayEvil = f.SlayEvil;
-  t.SlayAnimal = f.SlayAnimal;
-  t.SlayDragon = f.SlayDragon;
-  t.FrostBrand = f.FrostBrand;
-  t.FlameTongue = f.FlameTongue;
+  CopyItemBody(f, t);
   t.Identified = true;
   t.Cursed = false;
 }
