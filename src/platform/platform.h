@@ -49,6 +49,9 @@ struct ProgramExit : std::runtime_error {
   int status;
 };
 
+// A wait that only input ends.
+constexpr uint64_t kNoDeadline = UINT64_MAX;
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -84,7 +87,8 @@ class Platform {
   // Monotonic milliseconds.
   virtual uint64_t Ticks() = 0;
   // Blocks until `deadline` (Ticks) or until an event is waiting, whichever
-  // is first; never runs a game handler.
+  // is first; never runs a game handler. With kNoDeadline only an event (or
+  // a request to end) ends the wait.
   virtual void WaitUntil(uint64_t deadline) = 0;
   // Blocks for `ms` without taking events: queued events stay queued.
   virtual void Sleep(uint32_t ms) = 0;
