@@ -63,7 +63,8 @@ class Platform {
   virtual void CloseDisplay() = 0;
   // Shows the composed 1024x768 screen.
   virtual void Present(const Surface& screen) = 0;
-  // The same when only `dirty` changed since the last present.
+  // The same when only `dirty` changed since the last present; `screen` is
+  // still the whole picture (a scaled screen smooths across the edge).
   virtual void PresentRect(const Surface& screen, Rect dirty) {
     (void)dirty;
     Present(screen);
