@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/scale.h"
 #include "platform/surface.h"
 
 namespace vx {
@@ -70,6 +71,33 @@ void BM_SdlPresent(benchmark::State& state) {
   p->CloseDisplay();
 }
 BENCHMARK(BM_SdlPresent);
+
+// The picture scaled by the processor onto a screen of another size (no
+// graphics card): the whole picture, as at a change of screens, and the play
+// field alone, as at every frame of a step. Goal: a step's frame (the play
+// field on 1920x1080) within a tenth of the walk animation's 40 ms tick.
+void BM_ScalePicture(benchmark::State& state) {
+  const int sw = static_cast<int>(state.range(0)), sh = static_cast<int>(state.range(1));
+  const Rect changed = state.range(2) ? Rect{172, 118, 972, 758} : Rect{0, 0, 1024, 768};
+  Surface picture(1024, 768);
+  for (int y = 0; y < 768; ++y)
+    for (int x = 0; x < 1024; ++x) picture.At(x, y) = RGBPixel(x * 5, y * 3, x ^ y);
+  PictureScaler scaler;
+  scaler.SetUp(1024, 768, FitPicture(1024, 768, sw, sh));
+  std::vector<Pixel> screen(static_cast<size_t>(sw) * sh);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(scaler.Scale(picture, changed, screen.data(), sw));
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * changed.Width() * changed.Height());
+}
+BENCHMARK(BM_ScalePicture)
+    ->ArgNames({"w", "h", "play_field"})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Args({1280, 1024, 0})
+    ->Args({3840, 2160, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vx

@@ -3,14 +3,18 @@
 // from the voluntary context switches in /proc/PID/task/*/status, and the
 // peak resident memory (VmHWM) of the real program at its start menu.
 //
-// Goals: at most 0.2% of one core; about 20 wake-ups a second (Timer1 ticks
-// every 59 ms; the sound device's thread runs only while sounds play); at
-// most 40 MB at the start menu with the dummy drivers.
+// Goals, standing still: at most 0.05% of one core and 2 wake-ups a second
+// (nothing ticks without work: Timer1 only while a key is held or pending,
+// the sound device only while sounds play or just played); at the start
+// menu at most 48 MB at peak and 4 threads, whatever the screen's size (a
+// screen other than 1024x768 without a graphics card is scaled without
+// OpenGL).
 //
-//   IdleProgram/start_menu      the real program, dummy video and audio
-//   IdleProgram/start_menu_x11  the same on an X server of its own (Xvfb), if installed
-//   IdleLoop/in_play            a child process set up in play on the SDL
-//                               platform, standing still in the main loop
+//   IdleProgram/start_menu            the real program, dummy video and audio
+//   IdleProgram/start_menu_x11_WxH    the same on an X server of its own (Xvfb)
+//                                     with a screen of W x H, if installed
+//   IdleLoop/in_play                  a child process set up in play on the SDL
+//                                     platform, standing still in the main loop
 //
 // Counters: cpu_percent (schedstat), cpu_percent_ticks (stat), wakeups_per_s
 // (all threads), game_wakeups_per_s (the main thread), threads, peak_rss_mb.
@@ -126,14 +130,15 @@ std::string Ending(int status) {
 // quiet seconds. A program that ended early (no media found) or that was not
 // at its start menu (a start-up box waiting for OK, which a request to end
 // answers with status 1) is a failure, not figures.
-void IdleProgram(benchmark::State& state, bool onX) {
+void IdleProgram(benchmark::State& state, const char* screen) {
+  const bool onX = screen != nullptr;
   // The X server's folder, for its log, and the program's standard error.
   const fs::path dir = fs::temp_directory_path() / ("vexholm_idle_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   std::unique_ptr<proc::TestXServer> server;
   std::vector<std::string> env{"SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=dummy"};
   if (onX) {
-    server = std::make_unique<proc::TestXServer>(dir);
+    server = std::make_unique<proc::TestXServer>(dir, std::string(screen) + "x24");
     if (!server->Up()) {
       state.SkipWithError("no Xvfb here");
       server.reset();
@@ -168,8 +173,19 @@ void IdleProgram(benchmark::State& state, bool onX) {
   server.reset();
   fs::remove_all(dir);
 }
-BENCHMARK_CAPTURE(IdleProgram, start_menu, false)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(IdleProgram, start_menu_x11, true)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IdleProgram, start_menu, nullptr)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IdleProgram, start_menu_x11_1024x768, "1024x768")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IdleProgram, start_menu_x11_1280x1024, "1280x1024")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IdleProgram, start_menu_x11_1920x1080, "1920x1080")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // In play there is no way in from outside yet with the dummy drivers: a child
 // sets the state up as the game has it and runs the main loop.

@@ -297,12 +297,17 @@ void PresentScreen() {
     Sys().PresentRect(screen, screen.Bounds());
   } else if (!dirty.IsZero()) {
     // Only what the game drew on the screen changed, and inside the clipper
-    // the screen is the primary surface: present that part of it directly,
-    // less what the screen already holds. (Display.Screen goes stale there;
-    // the next full compose renews it.)
+    // the screen is the primary surface: present that part of it, less what
+    // the screen already holds. The composed picture takes the part too, so
+    // that it stays whole: a screen that smooths the picture as it scales it
+    // reads the neighbours of the part there.
+    const bool whole = screen.w == Display.PrimarySurface.w && screen.h == Display.PrimarySurface.h;
     for (const Rect& r : Display.ScreenClipper)
-      ForEachPartOutside(Intersect(r, dirty), Display.OnScreenOnly,
-                         [](Rect part) { Sys().PresentRect(Display.PrimarySurface, part); });
+      ForEachPartOutside(Intersect(r, dirty), Display.OnScreenOnly, [&screen, whole](Rect part) {
+        if (!whole) return Sys().PresentRect(Display.PrimarySurface, part);
+        Blit(screen, part, Display.PrimarySurface, part);
+        Sys().PresentRect(screen, part);
+      });
   }
 }
 

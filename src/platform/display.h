@@ -21,7 +21,7 @@ struct DisplayState {
   std::vector<Rect> ScreenClipper;  // the play field and the message area
   bool Created = false;
   std::string MediaFolder;   // where the media files were found
-  Surface Screen;            // the composed picture last presented
+  Surface Screen;            // the picture as presented (but for OnScreenOnly)
   Rect Dirty{};              // what the game drew on the screen since the last present
   // Part of the primary surface whose pixels only the screen holds: the view
   // went there straight from the back buffer. Taken back before the primary

@@ -75,9 +75,18 @@ void Timer::SetInterval(uint32_t ms) {
   if (enabled_) next_due_ = Sys().Ticks() + interval_;
 }
 
+bool Timer::Idle() const { return enabled_ && interval_ > 0 && !in_handler_ && HasWork && !HasWork(); }
+
+void Timer::SleptTo(uint64_t now) {
+  if (!Idle() || next_due_ >= now) return;
+  // A tick due exactly now still comes, after the events of this moment.
+  next_due_ += (now - next_due_ + interval_ - 1) / interval_ * interval_;
+}
+
 bool Timer::FireIfDue(uint64_t now) {
   if (!enabled_ || interval_ == 0 || in_handler_ || now < next_due_) return false;
   next_due_ = now + interval_;
+  if (HasWork && !HasWork()) return false;
   if (!OnTick) return true;
   // Left however the handler ends, even by the exception of a program exit,
   // and without touching a timer the handler destroyed.
@@ -190,15 +199,23 @@ void Wait(uint32_t ms) {
 uint64_t NextTimerDue(uint64_t fallback) {
   uint64_t due = fallback;
   for (Timer* t : Timers())
-    if (t->Enabled() && t->Interval() > 0 && !t->Running()) due = std::min(due, t->NextDue());
+    if (t->Enabled() && t->Interval() > 0 && !t->Running() && !t->Idle()) due = std::min(due, t->NextDue());
   return due;
+}
+
+// Sleeps until `deadline`, the next event or the next tick with work. Events
+// held back by a pause are waiting already.
+static void SleepUntil(uint64_t deadline) {
+  if (!g_pump.HeldBack.empty()) return;
+  Sys().WaitUntil(NextTimerDue(deadline));
+  const uint64_t now = Sys().Ticks();
+  for (Timer* t : Timers()) t->SleptTo(now);
 }
 
 void PumpOnce() {
   PresentIfDirty();
-  // Idle at most a quarter second when no timer runs, so a quit is seen.
-  // Events held back by a pause are waiting already.
-  if (g_pump.HeldBack.empty()) Sys().WaitUntil(NextTimerDue(Sys().Ticks() + 250));
+  // A request to end from outside ends the wait too.
+  SleepUntil(kNoDeadline);
   DoEvents();
 }
 
@@ -251,7 +268,7 @@ bool RunModalFor(uint32_t ms, const std::function<bool()>& closed) {
     uint64_t now = Sys().Ticks();
     if (now >= until) return false;
     PresentIfDirty();
-    if (g_pump.HeldBack.empty()) Sys().WaitUntil(std::min(until, NextTimerDue(until)));
+    SleepUntil(until);
     DoEvents();
   }
 }

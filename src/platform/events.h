@@ -13,6 +13,10 @@ namespace vx {
 
 // A window timer. Enabling it or changing its interval restarts its count;
 // missed ticks coalesce into one; a handler never re-enters itself.
+//
+// A timer may say when its handler would find nothing to do (HasWork): then
+// it neither wakes the pump nor runs, and its count goes on as if it had
+// ticked, so that once there is work it ticks when it always would have.
 class Timer {
  public:
   explicit Timer(std::string name, std::function<void()> onTick = {});
@@ -29,9 +33,17 @@ class Timer {
   uint64_t NextDue() const { return next_due_; }
   const std::string& Name() const { return name_; }
   std::function<void()> OnTick;
+  // Empty: the handler always has work.
+  std::function<bool()> HasWork;
 
-  // Runs the handler when due; returns true when it ran.
+  // Runs the handler when due; returns true when it ran. Due without work,
+  // it only starts its next count.
   bool FireIfDue(uint64_t now);
+  // True while enabled, timed and without work: the pump does not wake for it.
+  bool Idle() const;
+  // After a sleep the pump did not end for it: the ticks it slept through
+  // came and went on time, each finding nothing to do.
+  void SleptTo(uint64_t now);
 
  private:
   std::string name_;
@@ -67,11 +79,12 @@ void DispatchEvent(const Event& e);
 // quit handler. The keys that went down or up meanwhile only change the key
 // state: a key still held acts afterwards, a tap does not.
 void Wait(uint32_t ms);
-// Sleeps until the next event or the next due tick, then runs them; returns
-// after one round. The main loop calls it until the program ends.
+// Sleeps until the next event or the next due tick of a timer with work,
+// however long that is, then runs them; returns after one round. The main
+// loop calls it until the program ends.
 void PumpOnce();
 // Earliest due time of the enabled timers that can tick now (a timer inside
-// its own handler cannot), or `fallback` when none.
+// its own handler cannot) and have work, or `fallback` when none.
 uint64_t NextTimerDue(uint64_t fallback);
 // True once the display has been lost (minimised, unfocused) and not yet
 // regained; kept by the pump from the platform's display events.

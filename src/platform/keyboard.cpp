@@ -147,7 +147,8 @@ void NoteKey(const Event& e) {
 // ticks inside this wait and Timer1 cannot nest in itself.
 void WaitForDisplay() {
   while (!Sys().HasDisplay()) {
-    Sys().WaitUntil(Sys().Ticks() + 100);
+    // Its return is an event of its own.
+    Sys().WaitUntil(kNoDeadline);
     TakeQuietEvents(NoteKey);  // the screens are hidden: clicks and typing go nowhere
   }
 }
@@ -213,6 +214,15 @@ bool TakePendingKey() {
   Input.DIKey = Input.TappedKey;
   Input.ShiftHeld = Input.TappedShift;
   return true;
+}
+
+bool KeyWaiting() {
+  if (Input.KeyTapped) return true;
+  if (Input.NoKeyPending) return false;
+  if (Input.Acquired) return true;
+  for (uint8_t k : Input.KeyState)
+    if (k != 0) return true;
+  return false;
 }
 
 void SwallowPendingKey() {

@@ -50,6 +50,10 @@ void UpdatePendingKey();
 // its name in DIKey and its Shift in ShiftHeld: the keys held now, else the
 // key tapped since the last hand-over as it was while down.
 bool TakePendingKey();
+// True while TakePendingKey has a key to give: one held, or tapped since the
+// last hand-over. (The pending flag starts out false; before any key went
+// down there is none.)
+bool KeyWaiting();
 // The key that is down (or was tapped) is not to act: the next command waits
 // for a new key.
 void SwallowPendingKey();

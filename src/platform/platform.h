@@ -49,6 +49,9 @@ struct ProgramExit : std::runtime_error {
   int status;
 };
 
+// A wait that only input ends.
+constexpr uint64_t kNoDeadline = UINT64_MAX;
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -60,7 +63,8 @@ class Platform {
   virtual void CloseDisplay() = 0;
   // Shows the composed 1024x768 screen.
   virtual void Present(const Surface& screen) = 0;
-  // The same when only `dirty` changed since the last present.
+  // The same when only `dirty` changed since the last present; `screen` is
+  // still the whole picture (a scaled screen smooths across the edge).
   virtual void PresentRect(const Surface& screen, Rect dirty) {
     (void)dirty;
     Present(screen);
@@ -84,7 +88,8 @@ class Platform {
   // Monotonic milliseconds.
   virtual uint64_t Ticks() = 0;
   // Blocks until `deadline` (Ticks) or until an event is waiting, whichever
-  // is first; never runs a game handler.
+  // is first; never runs a game handler. With kNoDeadline only an event (or
+  // a request to end) ends the wait.
   virtual void WaitUntil(uint64_t deadline) = 0;
   // Blocks for `ms` without taking events: queued events stay queued.
   virtual void Sleep(uint32_t ms) = 0;

@@ -43,6 +43,9 @@ class ScriptedPlatform : public Platform {
   int quitRequests = 0;
   // The screen keeps what it shows (see ShowOnScreen).
   bool screenKeepsPixels = false;
+  // How far the clock moves in a wait that only input could end, when no
+  // input is queued.
+  uint64_t idleStep = 250;
 
   // What the test reads.
   int presents = 0;
@@ -61,6 +64,8 @@ class ScriptedPlatform : public Platform {
   bool displayOpen = false;
   int closeDisplayCalls = 0;
   std::vector<uint32_t> sleeps;
+  // The deadline of the last WaitUntil (kNoDeadline: only input could end it).
+  uint64_t lastWaitDeadline = 0;
   // Called at each sleep, so a test can look at what the game shows while it waits.
   std::function<void(uint32_t)> onSleep;
 
@@ -107,8 +112,11 @@ class ScriptedPlatform : public Platform {
 
   uint64_t Ticks() override { return now; }
   void WaitUntil(uint64_t deadline) override {
+    lastWaitDeadline = deadline;
     uint64_t next = deadline;
     for (auto& t : queue_) next = std::min(next, t.at);
+    // Nothing will come: a while passes without input.
+    if (next == kNoDeadline) next = now + idleStep;
     if (next > now) now = next;
   }
   void Sleep(uint32_t ms) override {

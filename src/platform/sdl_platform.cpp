@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <cerrno>
+#include <fcntl.h>
 #include <malloc.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -18,6 +21,7 @@
 
 #include "platform/box_text.h"
 #include "platform/platform.h"
+#include "platform/scale.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_fonts.h"
 #include "platform/sdl_keys.h"
@@ -32,12 +36,14 @@ constexpr int kScreenW = 1024, kScreenH = 768;
 // A video driver that cannot sleep until input arrives is asked in short
 // slices, so a key is not kept waiting.
 constexpr uint64_t kSliceMs = 10;
-// A driver without any input (no screen) only needs to notice a request to
-// end; so does a driver that sleeps until input, as a signal may reach
-// another thread and leave its sleep running.
+// A driver that sleeps inside SDL until input (Wayland) is woken this often
+// to notice a request to end, as a signal does not end SDL's sleep.
 constexpr uint64_t kQuietSliceMs = 250;
 // Sleeps (which take no events) still let the window answer its server.
 constexpr uint64_t kSleepSliceMs = 50;
+// While the sound device runs, a wait comes round this often to let it rest
+// once all is quiet (the device's own thread wakes far more often).
+constexpr uint64_t kSoundRestCheckMs = 1000;
 
 bool IsHeadlessDriver(const char* name) {
   return name && (SDL_strcasecmp(name, "dummy") == 0 || SDL_strcasecmp(name, "offscreen") == 0);
@@ -55,6 +61,9 @@ std::atomic<int> g_quit_signals{0};
 std::atomic<int> g_quit_reported{0};
 struct sigaction g_old_int, g_old_term;
 int g_signal_users = 0;  // platforms alive (tests make one after another)
+// A byte written here by the signal handler ends any wait at once, on
+// whichever thread the signal arrived. Made once, kept to the end.
+int g_wake_pipe[2] = {-1, -1};
 
 extern "C" void OnQuitSignal(int sig) {
   // Each asks for the one shutdown; one that comes while an earlier request
@@ -64,11 +73,26 @@ extern "C" void OnQuitSignal(int sig) {
     std::signal(sig, SIG_DFL);
     std::raise(sig);
   }
+  if (g_wake_pipe[1] >= 0) {
+    const int saved = errno;
+    const char byte = 1;
+    ssize_t n = write(g_wake_pipe[1], &byte, 1);  // full: a wake-up is pending anyway
+    (void)n;
+    errno = saved;
+  }
+}
+
+void DrainWakePipe() {
+  char buf[64];
+  while (g_wake_pipe[0] >= 0 && read(g_wake_pipe[0], buf, sizeof buf) > 0) {
+  }
 }
 
 void InstallQuitSignals() {
   g_quit_signals = 0;
   g_quit_reported = 0;
+  if (g_wake_pipe[0] < 0 && pipe2(g_wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) g_wake_pipe[0] = g_wake_pipe[1] = -1;
+  DrainWakePipe();
   if (g_signal_users++ > 0) return;
   struct sigaction sa {};
   sa.sa_handler = OnQuitSignal;
@@ -165,15 +189,26 @@ class SdlPlatform final : public Platform {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
+    xfd_ = XConnectionFd(window_);
     if (ww == kScreenW && wh == kScreenH && SDL_GetWindowSurface(window_)) {
       direct_ = true;
       return true;
     }
     direct_ = false;
     // A desktop rarely is a whole multiple of 1024x768: smooth scaling looks
-    // better than uneven doubled pixels.
+    // better than uneven doubled pixels. A graphics card scales for nothing;
+    // without one, OpenGL would draw with the processor through a driver
+    // that keeps a hundred megabytes and a thread per core for it, so the
+    // picture is scaled straight into the window's pixels instead.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!OpenGlDrawsInSoftware()) {
+      renderer_ = SDL_CreateRenderer(window_, -1, 0);
+      if (renderer_ && !OnGraphicsCard(renderer_)) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+      }
+    }
+    if (!renderer_ && StartScaling()) return true;
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return FailOpen(error);
     if (SDL_RenderSetLogicalSize(renderer_, kScreenW, kScreenH) != 0) return FailOpen(error);
@@ -194,6 +229,8 @@ class SdlPlatform final : public Platform {
     texture_ = nullptr;
     renderer_ = nullptr;
     direct_ = false;
+    scaled_ = false;
+    xfd_ = -1;
     window_ = nullptr;
     texW_ = texH_ = 0;
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -230,6 +267,7 @@ class SdlPlatform final : public Platform {
       SDL_UpdateWindowSurfaceRects(window_, &sr, 1);
       return;
     }
+    if (scaled_) return PresentScaled(screen, dirty);
     if (!renderer_) return;
     Rect r = Intersect(dirty, screen.Bounds());
     if (screen.w != texW_ || screen.h != texH_) {
@@ -284,16 +322,22 @@ class SdlPlatform final : public Platform {
       if (QuitPending()) return;
       const uint64_t now = Ticks();
       if (now >= deadline) return;
-      const uint64_t left = deadline - now;
+      audio_.Rest(now);
+      uint64_t left = deadline - now;
+      if (audio_.Running()) left = std::min(left, kSoundRestCheckMs);
+      if (EventWaiting()) return;
       if (!SDL_WasInit(SDL_INIT_EVENTS) || headless_) {
-        if (EventWaiting()) return;
-        SDL_Delay(static_cast<uint32_t>(std::min(left, kQuietSliceMs)));
+        // Nothing but a request to end can come.
+        SleepOn(-1, left);
+      } else if (xfd_ >= 0) {
+        // Input arrives on the connection to the X server; SDL takes it
+        // from there once it is readable.
+        SleepOn(xfd_, left);
       } else if (blockingWaits_ && window_ && !minimised_ && !hidden_) {
         // Sleeps on the display connection until input comes or time is up;
         // the event stays queued for PollEvent.
         if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(left, kQuietSliceMs))) == 1) return;
       } else {
-        if (EventWaiting()) return;
         SDL_Delay(static_cast<uint32_t>(std::min(left, kSliceMs)));
       }
     }
@@ -403,6 +447,12 @@ class SdlPlatform final : public Platform {
       SDL_WarpMouseInWindow(window_, x, y);
       return;
     }
+    if (scaled_) {
+      int wx = 0, wy = 0;
+      scaler_.ToScreen(x, y, wx, wy);
+      SDL_WarpMouseInWindow(window_, wx, wy);
+      return;
+    }
     if (!window_ || !renderer_) return;
     int wx = 0, wy = 0;
     SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x), static_cast<float>(y), &wx, &wy);
@@ -481,6 +531,94 @@ class SdlPlatform final : public Platform {
     return false;
   }
 
+  // True when OpenGL could only draw with the processor here, known without
+  // loading it: told so, or on an X server that offers no graphics card.
+  bool OpenGlDrawsInSoftware() {
+    const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    if (soft && *soft && std::strcmp(soft, "0") != 0 && std::strcmp(soft, "false") != 0) return true;
+    return !XOffersGraphicsCard(window_);
+  }
+
+  // True when the renderer draws on a graphics card: not SDL's own software
+  // one, nor OpenGL through a driver that draws with the processor.
+  static bool OnGraphicsCard(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || !(info.flags & SDL_RENDERER_ACCELERATED)) return false;
+    if (SDL_strcmp(info.name, "software") == 0) return false;
+    if (SDL_strncmp(info.name, "opengl", 6) != 0) return true;
+    // The renderer's context is current: ask it who draws.
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name) return true;
+    const std::string who(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+      if (who.find(soft) != std::string::npos) return false;
+    return true;
+  }
+
+  // The picture scaled by us into the window's own pixels.
+  bool StartScaling() {
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target || !ScalableFormat(target)) return false;
+    scaled_ = true;
+    scaledW_ = scaledH_ = 0;
+    // The pointer maps as soon as the window is there, before any present.
+    scaler_.SetUp(kScreenW, kScreenH, FitPicture(kScreenW, kScreenH, target->w, target->h));
+    ClearWindow(target);
+    return true;
+  }
+
+  static bool ScalableFormat(const SDL_Surface* s) {
+    const Uint32 f = s->format->format;
+    return f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888;
+  }
+
+  void ClearWindow(SDL_Surface* target) {
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    for (int y = 0; y < target->h; ++y)
+      std::memset(static_cast<uint8_t*>(target->pixels) + static_cast<size_t>(y) * target->pitch, 0,
+                  static_cast<size_t>(target->w) * 4);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    SDL_UpdateWindowSurface(window_);
+  }
+
+  void PresentScaled(const Surface& screen, Rect dirty) {
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target || !ScalableFormat(target)) return;
+    // A new picture size or window size: the bands black again, the whole
+    // picture scaled.
+    if (target->w != scaledW_ || target->h != scaledH_ || screen.w != scaler_.PictureWidth() ||
+        screen.h != scaler_.PictureHeight()) {
+      scaler_.SetUp(screen.w, screen.h, FitPicture(screen.w, screen.h, target->w, target->h));
+      scaledW_ = target->w;
+      scaledH_ = target->h;
+      ClearWindow(target);
+      dirty = screen.Bounds();
+    }
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    const Rect wrote = scaler_.Scale(screen, dirty, static_cast<Pixel*>(target->pixels), target->pitch / 4);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (IsEmpty(wrote)) return;
+    const SDL_Rect sr{wrote.Left, wrote.Top, wrote.Width(), wrote.Height()};
+    SDL_UpdateWindowSurfaceRects(window_, &sr, 1);
+  }
+
+  // A point of the window in the 1024x768 picture.
+  void ToPicture(int wx, int wy, Event& out) const {
+    out.x = wx;
+    out.y = wy;
+    if (scaled_) scaler_.ToPicture(wx, wy, out.x, out.y);
+  }
+
+  // Sleeps until `fd` is readable (-1: none), a signal asks to end, or `ms` pass.
+  static void SleepOn(int fd, uint64_t ms) {
+    pollfd fds[2] = {{g_wake_pipe[0], POLLIN, 0}, {fd, POLLIN, 0}};
+    const int timeout = ms > static_cast<uint64_t>(INT_MAX) ? -1 : static_cast<int>(ms);
+    poll(fds, fd >= 0 ? 2 : 1, timeout);
+    DrainWakePipe();
+  }
+
   // The window's own pixels where they take our pixels as they are and keep
   // them between presents (a window of exactly 1024x768).
   SDL_Surface* KeptScreen() {
@@ -508,13 +646,21 @@ class SdlPlatform final : public Platform {
   }
 
   void ApplyConfine() {
-    if (!window_ || (!renderer_ && !direct_)) return;
+    if (!window_ || (!renderer_ && !direct_ && !scaled_)) return;
     if (confine_.IsZero()) {
       SDL_SetWindowMouseRect(window_, nullptr);
       return;
     }
     if (direct_) {
       const SDL_Rect r{confine_.Left, confine_.Top, std::max(1, confine_.Width()), std::max(1, confine_.Height())};
+      SDL_SetWindowMouseRect(window_, &r);
+      return;
+    }
+    if (scaled_) {
+      int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+      scaler_.ToScreen(confine_.Left, confine_.Top, x0, y0);
+      scaler_.ToScreen(confine_.Right, confine_.Bottom, x1, y1);
+      const SDL_Rect r{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
       SDL_SetWindowMouseRect(window_, &r);
       return;
     }
@@ -545,8 +691,7 @@ class SdlPlatform final : public Platform {
         return true;
       case SDL_MOUSEMOTION:
         out.type = EventType::MouseMove;
-        out.x = e.motion.x;
-        out.y = e.motion.y;
+        ToPicture(e.motion.x, e.motion.y, out);
         out.button = HeldButtons(e.motion.state);
         return true;
       case SDL_MOUSEBUTTONDOWN:
@@ -554,8 +699,7 @@ class SdlPlatform final : public Platform {
         out.button = ButtonBit(e.button.button);
         if (out.button == 0) return false;
         out.type = e.type == SDL_MOUSEBUTTONDOWN ? EventType::MouseDown : EventType::MouseUp;
-        out.x = e.button.x;
-        out.y = e.button.y;
+        ToPicture(e.button.x, e.button.y, out);
         return true;
       case SDL_TEXTINPUT:
         out.type = EventType::TextInput;
@@ -575,6 +719,9 @@ class SdlPlatform final : public Platform {
   // focus is one loss and one return.
   bool TranslateWindow(const SDL_WindowEvent& w, Event& out) {
     if (!window_ || w.windowID != SDL_GetWindowID(window_)) return false;
+    // The window's pixels are made anew at their new size by the next
+    // present, which then scales the whole picture into them.
+    if (w.event == SDL_WINDOWEVENT_SIZE_CHANGED) scaledW_ = scaledH_ = 0;
     switch (w.event) {
       case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
       case SDL_WINDOWEVENT_RESTORED:
@@ -639,6 +786,10 @@ class SdlPlatform final : public Platform {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool direct_ = false;  // the window's own pixels take the picture
+  bool scaled_ = false;  // they take it scaled by us
+  PictureScaler scaler_;
+  int scaledW_ = 0, scaledH_ = 0;  // the window's pixels the scaler was set up for
+  int xfd_ = -1;                   // the connection to the X server
   SDL_Texture* texture_ = nullptr;
   int texW_ = 0, texH_ = 0;
   bool videoInit_ = false;

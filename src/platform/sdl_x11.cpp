@@ -1,6 +1,7 @@
 #include "platform/sdl_x11.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <unistd.h>
 
@@ -93,6 +94,39 @@ bool HasWindowManager() {
   XCloseDisplay(d);
   return has;
 #else
+  return true;
+#endif
+}
+
+#if defined(VEXHOLM_X11)
+namespace {
+Display* XDisplayOf(SDL_Window* window) {
+  if (!window || !OnX11()) return nullptr;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+  return info.info.x11.display;
+}
+}  // namespace
+#endif
+
+int XConnectionFd(SDL_Window* window) {
+#if defined(VEXHOLM_X11)
+  if (Display* d = XDisplayOf(window)) return ConnectionNumber(d);
+#else
+  (void)window;
+#endif
+  return -1;
+}
+
+bool XOffersGraphicsCard(SDL_Window* window) {
+#if defined(VEXHOLM_X11)
+  Display* d = XDisplayOf(window);
+  if (!d) return true;
+  int opcode = 0, event = 0, error = 0;
+  return XQueryExtension(d, "DRI3", &opcode, &event, &error) || XQueryExtension(d, "DRI2", &opcode, &event, &error);
+#else
+  (void)window;
   return true;
 #endif
 }

@@ -4,6 +4,8 @@
 // under any other video driver.
 #pragma once
 
+struct SDL_Window;
+
 namespace vx {
 
 // From now on, losing the connection to the X server for good ends the
@@ -23,5 +25,14 @@ void TolerateEventsToGoneWindows();
 // True when a window manager runs on the X display (it is what makes a
 // full-screen window cover the screen), or when the driver is not X11.
 bool HasWindowManager();
+
+// The window's connection to its X server, on which its input arrives, to
+// sleep on; -1 under any other driver.
+int XConnectionFd(SDL_Window* window);
+
+// False when the window's X server lets no program draw on a graphics card
+// itself (it offers neither DRI3 nor DRI2, as a virtual framebuffer does):
+// OpenGL there would draw with the processor. True under any other driver.
+bool XOffersGraphicsCard(SDL_Window* window);
 
 }  // namespace vx

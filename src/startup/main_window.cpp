@@ -174,6 +174,11 @@ void InstallTimerHandlers() {
   t.Timer1.OnTick = Timer1Tick;
   t.Timer3.OnTick = Timer3Tick;
   t.Timer4.OnTick = Timer4Tick;
+  // Each ticks only when its handler would act: a standing game sleeps. The
+  // display's loss is an event, which wakes Timer1 for its next tick.
+  t.Timer1.HasWork = [] { return KeyWaiting() || DisplayLost(); };
+  t.Timer3.HasWork = [] { return !Steps.RunStopped; };
+  t.Timer4.HasWork = [] { return Steps.StepAnimating && !Steps.ViewScrolled; };
   KeyDispatcher = ProcessKey;
   g_watching_display = false;
 }

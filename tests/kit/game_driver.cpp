@@ -300,8 +300,10 @@ bool GameDriver::WalkIntoShop(const ShopPlace& shop, int walkKeys, const std::fu
 }
 
 void GameDriver::RunFor(uint64_t ms) {
+  // The main loop's rounds, none sleeping past the end: a standing game
+  // sleeps until input, so a round may last far longer than `ms`.
   const uint64_t until = sys_->now + ms;
-  while (sys_->now < until) PumpOnce();
+  while (sys_->now < until) RunModalFor(static_cast<uint32_t>(until - sys_->now));
 }
 
 bool GameDriver::Settled() const {

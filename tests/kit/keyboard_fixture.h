@@ -18,6 +18,7 @@
 namespace vx {
 
 // A scripted platform whose display is gone from `lostFrom` until `backAt`.
+// As the real one, it tells of the loss and the return by events.
 // `onWait` sees the game's state each time it blocks.
 struct LosingPlatform : ScriptedPlatform {
   uint64_t lostFrom = UINT64_MAX, backAt = UINT64_MAX;
@@ -25,8 +26,24 @@ struct LosingPlatform : ScriptedPlatform {
   bool HasDisplay() override { return !(now >= lostFrom && now < backAt); }
   void WaitUntil(uint64_t deadline) override {
     if (onWait) onWait();
-    ScriptedPlatform::WaitUntil(deadline);
+    ScriptedPlatform::WaitUntil(std::min(deadline, NextChange()));
   }
+  bool PollEvent(Event& out) override {
+    if (HasDisplay() == reported_) return ScriptedPlatform::PollEvent(out);
+    reported_ = HasDisplay();
+    out = Event{};
+    out.type = reported_ ? EventType::DisplayBack : EventType::DisplayLost;
+    return true;
+  }
+
+ private:
+  // When HasDisplay changes next from what was told.
+  uint64_t NextChange() {
+    if (HasDisplay() != reported_) return now;
+    if (reported_) return lostFrom >= now && lostFrom < backAt ? lostFrom : UINT64_MAX;
+    return backAt;
+  }
+  bool reported_ = true;
 };
 
 class KeyboardTest : public GameTest {

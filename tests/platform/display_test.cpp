@@ -211,6 +211,31 @@ TEST_F(DisplayTest, AScreenThatKeepsItsPixelsTakesTheViewStraightAndShowsTheSame
       << "the primary surface has the view back before it is composed";
 }
 
+// A screen that scales the picture smooths each changed part with the pixels
+// around it: whatever changed, a present hands it the whole picture as shown.
+TEST_F(DisplayTest, EveryPresentHandsOverTheWholePictureAsShown) {
+  struct Scaling : ScriptedPlatform {
+    bool sawPart = false;
+    std::vector<Rect> notWhole;  // the changed parts of presents that were not
+    void PresentRect(const Surface& screen, Rect dirty) override {
+      ScriptedPlatform::PresentRect(screen, dirty);
+      sawPart = sawPart || dirty != screen.Bounds();
+      if (screen.px != lastPresented.px) notWhole.push_back(dirty);
+    }
+  };
+  auto p = std::make_unique<Scaling>();
+  Scaling& scaling = *p;
+  SetPlatform(std::move(p));
+  sys = &scaling;
+  ResetAll();
+  MakeSurfaces();
+  DrawAsTheGameDoes(scaling);
+  EXPECT_TRUE(scaling.sawPart) << "the session presents changed parts only, too";
+  for (const Rect& r : scaling.notWhole)
+    ADD_FAILURE() << "a present of " << r.Left << "," << r.Top << "-" << r.Right << "," << r.Bottom
+                  << " handed over that part only";
+}
+
 // The media-folder search over a tree of temporary folders.
 class MediaFolderTest : public GameTest {
  protected:

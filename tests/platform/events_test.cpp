@@ -155,10 +155,52 @@ TEST_F(EventsTest, PumpSleepsUntilTheNextTickOrEvent) {
   EXPECT_EQ(sys->now, start + 79);
   EXPECT_EQ(keys, 1);
   EXPECT_EQ(ticks, 1);
-  // No timer at all: the pump still comes round, a quarter second later.
+  // No timer at all: the pump sleeps until the next event, however far off.
   t.SetEnabled(false);
+  sys->Key(30, false, start + 3'600'000);
   PumpOnce();
-  EXPECT_EQ(sys->now, start + 329);
+  EXPECT_EQ(sys->lastWaitDeadline, kNoDeadline);
+  EXPECT_EQ(sys->now, start + 3'600'000);
+  EXPECT_EQ(keys, 2);
+  EXPECT_EQ(ticks, 1);
+}
+
+// A timer whose handler would find nothing to do does not wake the pump and
+// does not run; when work comes it ticks where its count would have put it.
+TEST_F(EventsTest, ATimerWithoutWorkLetsThePumpSleepAndKeepsItsCount) {
+  bool work = false;
+  std::vector<uint64_t> ticks;
+  Handlers().OnKey = [&](const Event& e) { work = e.type == EventType::KeyDown; };
+  Timer t("probe", [&] { ticks.push_back(sys->now); });
+  t.HasWork = [&] { return work; };
+  t.SetInterval(59);
+  const uint64_t start = sys->now;
+  t.SetEnabled(true);
+  for (int i = 0; i < 3; ++i) PumpOnce();
+  EXPECT_EQ(sys->lastWaitDeadline, kNoDeadline);
+  EXPECT_TRUE(ticks.empty());
+  // Work comes between two of its would-be ticks (59 x 16 = 944, 59 x 17 =
+  // 1003): the next tick is the one at 1003, not one at once.
+  sys->Key(30, true, start + 1000);
+  PumpOnce();
+  EXPECT_EQ(sys->now, start + 1000);
+  EXPECT_TRUE(ticks.empty());
+  PumpOnce();
+  PumpOnce();
+  EXPECT_EQ(ticks, (std::vector<uint64_t>{start + 1003, start + 1062}));
+  // Work that comes exactly at a tick is seen by that tick.
+  sys->Key(30, false, start + 1090);
+  sys->Key(30, true, start + 1180);
+  while (sys->now < start + 1298) PumpOnce();
+  const std::vector<uint64_t> seen{start + 1003, start + 1062, start + 1180, start + 1239, start + 1298};
+  EXPECT_EQ(ticks, seen);
+  // Due without work inside a long action: its count starts again from there,
+  // as a tick that found nothing would have left it.
+  work = false;
+  sys->now = start + 2000;
+  DoEvents();
+  EXPECT_EQ(t.NextDue(), start + 2059);
+  EXPECT_EQ(ticks, seen);
 }
 
 TEST_F(EventsTest, TheNextDueTickIgnoresATimerInsideItsHandler) {

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/platform.h"
+#include "platform/scale.h"
 #include "platform/sdl_fonts.h"
 #include "kit/test_x_server.h"
 
@@ -114,12 +115,8 @@ class SdlOnXTest : public ::testing::Test {
     const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("DISPLAY", x->Display().c_str(), 1);
-    // SDL's own renderer: what is uploaded is the same with any, and the GL
-    // driver of a machine without a graphics card keeps memory to the end.
-    setenv("SDL_RENDER_DRIVER", "software", 1);
     p = MakeSdlPlatform();
     const bool ok = p->OpenDisplay(why);
-    unsetenv("SDL_RENDER_DRIVER");
     setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
     if (display.empty()) unsetenv("DISPLAY"); else setenv("DISPLAY", display.c_str(), 1);
     return ok;
@@ -150,6 +147,58 @@ TEST_F(SdlOnXTest, OnAScreenOfAnotherSizeAPresentUploadsOnlyItsRectangle) {
   EXPECT_EQ(at(900, 600), red);
   EXPECT_EQ(at(100, 600), red);
   EXPECT_EQ(shot.At(640, 10), 0u) << "the band above the picture";
+}
+
+// The libraries of an OpenGL driver are in this process.
+bool OpenGlLoaded() {
+  const std::string maps = proc::ReadFile("/proc/self/maps");
+  return maps.find("/dri/") != std::string::npos || maps.find("libGLX_mesa") != std::string::npos;
+}
+
+// An X server without a graphics card (Xvfb): OpenGL would draw with the
+// processor through a driver of a hundred megabytes and a thread per core.
+// The picture is scaled into the window's pixels instead, smoothed, between
+// black bands, and the pointer maps between the screen and the picture.
+TEST_F(SdlOnXTest, OnAWideScreenWithoutAGraphicsCardThePictureIsScaledWithoutOpenGl) {
+  std::string why;
+  if (!Open("1920x1080", why)) GTEST_SKIP() << why;
+  EXPECT_FALSE(OpenGlLoaded());
+  const Surface frame = ShownFrame();
+  p->Present(frame);
+  const Surface shot = Screenshot(1920, 1080);
+  ASSERT_FALSE(shot.Empty());
+  const Rect place = FitPicture(1024, 768, 1920, 1080);
+  PictureScaler scaler;
+  scaler.SetUp(1024, 768, place);
+  std::vector<Pixel> expected(1920u * 1080u, 0);
+  scaler.Scale(frame, frame.Bounds(), expected.data(), 1920);
+  for (int y = 0; y < 1080; ++y)
+    for (int x = 0; x < 1920; ++x) ASSERT_EQ(shot.At(x, y), expected[static_cast<size_t>(y) * 1920 + x]) << x << "," << y;
+
+  if (proc::FindTool("xdotool").empty()) GTEST_SKIP() << "no xdotool here";
+  const std::string xdotool = "DISPLAY=" + x->Display() + " timeout 20 xdotool ";
+  const std::string on = " 2>/dev/null";
+  // The middle of the picture is the middle of the screen.
+  p->MovePointer(512, 384);
+  const std::string at = proc::Output(xdotool + "getmouselocation --shell" + on);
+  EXPECT_NE(at.find("X=960\n"), std::string::npos) << at;
+  EXPECT_NE(at.find("Y=540\n"), std::string::npos) << at;
+  // The picture's corners, and a point of the left band (outside the picture).
+  struct Case {
+    int sx, sy, x, y;
+  };
+  for (const Case& c : {Case{240, 0, 0, 0}, Case{1679, 1079, 1023, 767}, Case{100, 540, -100, 384}}) {
+    proc::Output(xdotool + "mousemove " + std::to_string(c.sx) + " " + std::to_string(c.sy) + on);
+    Event e;
+    int seenX = INT32_MIN, seenY = INT32_MIN;
+    for (int i = 0; i < 100 && !(seenX == c.x && seenY == c.y); ++i) {
+      p->WaitUntil(p->Ticks() + 50);
+      while (p->PollEvent(e))
+        if (e.type == EventType::MouseMove) seenX = e.x, seenY = e.y;
+    }
+    EXPECT_EQ(seenX, c.x) << "screen " << c.sx << "," << c.sy;
+    EXPECT_EQ(seenY, c.y) << "screen " << c.sx << "," << c.sy;
+  }
 }
 
 TEST_F(SdlOnXTest, OnAScreenOf1024x768AViewGoesStraightOnAndIsKept) {
@@ -193,21 +242,23 @@ TEST_F(SdlPlatformTest, SignalsToEndCutWaitsShortAndComeOnceEachAsAQuit) {
   Event e;
   while (p->PollEvent(e)) {
   }
+  enum How { Sleeping, Waiting, WaitingForInput };  // a sleep takes no events; a wait may have no deadline
   struct Case {
     const char* what;
     int signal;
-    bool sleep;  // a sleep (no events taken) or a wait for events
+    How how;
   };
-  for (const Case& c : {Case{"SIGTERM in a sleep", SIGTERM, true}, Case{"SIGINT in a wait", SIGINT, false}}) {
+  for (const Case& c : {Case{"SIGTERM in a sleep", SIGTERM, Sleeping}, Case{"SIGINT in a wait", SIGINT, Waiting},
+                        Case{"SIGTERM in a wait for input only", SIGTERM, WaitingForInput}}) {
     std::thread sender([sig = c.signal] {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
       ::kill(::getpid(), sig);
     });
     const uint64_t t0 = p->Ticks();
-    if (c.sleep) {
+    if (c.how == Sleeping) {
       p->Sleep(5000);
     } else {
-      p->WaitUntil(t0 + 5000);
+      p->WaitUntil(c.how == Waiting ? t0 + 5000 : kNoDeadline);
     }
     sender.join();
     EXPECT_LT(p->Ticks() - t0, 1000u) << c.what;

@@ -21,6 +21,47 @@ TEST_F(KeyboardTest, AHeldKeyDispatchesOncePerIdleTick) {
   EXPECT_EQ(dispatches.size(), 10u) << "released: nothing repeats";
 }
 
+// Standing still, nothing wakes the game: Timer1 ticks only while a key is
+// held or waits to be handed over, and then exactly as before.
+TEST_F(KeyboardTest, Timer1LetsThePumpSleepWhileNoKeyIsHeldOrPending) {
+  struct Case {
+    const char* what;
+    bool acquired;
+  };
+  for (const Case& c : {Case{"the start menu, no key read yet", false}, Case{"in play", true}}) {
+    dispatches.clear();
+    if (c.acquired) AcquireKeyboard();
+    StartTimer1();
+    const uint64_t start = sys->now;
+    for (int i = 0; i < 4; ++i) PumpOnce();
+    EXPECT_EQ(sys->lastWaitDeadline, kNoDeadline) << c.what;
+    EXPECT_TRUE(dispatches.empty()) << c.what;
+    // Held: handed over at Timer1's ticks, counted from its start.
+    const uint64_t down = start + 20 * kTimer1Play + 7;
+    sys->Key(77, true, down);
+    sys->Key(77, false, start + 23 * kTimer1Play + 7);
+    RunUntil(start + 30 * kTimer1Play);
+    EXPECT_EQ(dispatches, (std::vector<uint64_t>{start + 21 * kTimer1Play, start + 22 * kTimer1Play,
+                                                 start + 23 * kTimer1Play}))
+        << c.what;
+    // Let go: asleep again.
+    PumpOnce();
+    EXPECT_EQ(sys->lastWaitDeadline, kNoDeadline) << c.what;
+    // A tap shorter than a tick is handed over at the next tick, once the
+    // keys are read.
+    const uint64_t tap = start + 60 * kTimer1Play + 30;
+    sys->Key(77, true, tap);
+    sys->Key(77, false, tap + 5);
+    RunUntil(tap + 5 * kTimer1Play);
+    std::vector<uint64_t> expected{start + 21 * kTimer1Play, start + 22 * kTimer1Play, start + 23 * kTimer1Play};
+    if (c.acquired) expected.push_back(start + 61 * kTimer1Play);
+    EXPECT_EQ(dispatches, expected) << c.what;
+    PumpOnce();
+    EXPECT_EQ(sys->lastWaitDeadline, kNoDeadline) << c.what;
+    MainTimers().Timer1.SetEnabled(false);
+  }
+}
+
 // Keys tapped faster than Timer1 ticks (a quick typist, or a tool sending
 // keys) are not lost: each tap is handed over once.
 TEST_F(KeyboardTest, ATapShorterThanATickIsHandedOverOnce) {

@@ -99,5 +99,38 @@ TEST_F(NewGameTest, TheMessageWindowIsBeigeFromTheFirstFrameOfPlay) {
   }
 }
 
+// Standing still the game sleeps until input comes: at the start menu and in
+// play, also after a walk with a held key. Only what moves on the screen
+// wakes it, as the name's blinking cursor does.
+TEST_F(NewGameTest, OnlyWhatMovesOnTheScreenWakesTheGame) {
+  auto asleep = [this] {
+    PumpOnce();
+    PumpOnce();
+    return sys->lastWaitDeadline == kNoDeadline;
+  };
+  EXPECT_TRUE(asleep()) << "the start menu";
+  Click(kStartMenuWindow, "NewGame");
+  EXPECT_FALSE(asleep()) << "the name's cursor blinks";
+  sys->Type("Mirabel");
+  DoEvents();
+  Click(kNewPlayerWindow, "RollButton");
+  Click(kNewPlayerWindow, "StartGame");
+  ASSERT_TRUE(Screens.GameRunning);
+  RunModalFor(1000);
+  EXPECT_TRUE(asleep()) << "in play";
+  // Walks with a key held over several steps, let go in the middle of one.
+  bool walked = false;
+  for (int key : {205, 208, 203, 200}) {
+    const int16_t x = Player.PlayerX, y = Player.PlayerY;
+    sys->Key(key, true);
+    RunModalFor(430);
+    sys->Key(key, false);
+    RunModalFor(1000);
+    walked = walked || Player.PlayerX != x || Player.PlayerY != y;
+    EXPECT_TRUE(asleep()) << "after walking with key " << key;
+  }
+  EXPECT_TRUE(walked);
+}
+
 }  // namespace
 }  // namespace vx
