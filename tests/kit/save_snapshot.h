@@ -184,8 +184,9 @@ class PlayfieldPlacesHidden {
 // What a saved game keeps: the snapshot without what the file does not hold
 // (the rolled statistics, the regeneration's counters, the square stepped
 // from, and the player's timed effects and curses, which a load leaves as
-// the running game has them), without the fighting skill, which a load
-// works out afresh (a new character's was worked out before its pack was
+// the running game has them), without the skills and the load, which a load
+// works out afresh from what it read (the running game may have let them
+// lag: a new character's fighting was worked out before its pack was
 // weighed), and without the screen places of monsters and objects. The load
 // chains the saved monsters and lays the objects anew (their lines show them
 // all), so the list counts are left out, and a worn slot is rebuilt from
@@ -210,7 +211,9 @@ inline std::string KeptBySave() {
         "Rolled",      "HPRegen",         "ManaRegen",     "Fighting",          "PrevPlayer",
         "MonstCount",  "ExpCap",          "SpellsAllowed", "AsleepTurns",       "WeakenedTurns",
         "Invulnerable", "HeroismTurns",   "AwesomenessTurns", "SeeInvisibleTurns", "ResistFireTurns",
-        "ResistColdTurns", "BlindCurse",  "TeleportCurse"};
+        "ResistColdTurns", "BlindCurse",  "TeleportCurse", "Disarm ",     "Perception ",
+        "Searching ",  "Stealth ",        "Saving ",       "MaxWeight",         "CarriedWeight",
+        "PackFull"};
     bool keep = true;
     for (const char* prefix : kNotKept) keep = keep && line.rfind(prefix, 0) != 0;
     if (keep) kept += line + "\n";
