@@ -22,7 +22,7 @@ namespace vx {
 
 SaveScreenState SaveScreen;
 
-SaveScreenCalls GameSaveCalls() { return {SaveGame, LoadGame}; }
+SaveScreenCalls GameSaveCalls() { return {SaveGame, CheckSavedGame, LoadGame}; }
 SaveScreenCalls SaveCalls = GameSaveCalls();
 
 namespace {
@@ -169,11 +169,11 @@ void LoadClick() {
   const std::string name = SaveScreen.Picked;
   // The file is read and checked before anything of the game is touched: a
   // failed load changes nothing, so the village is built only for a file
-  // that loads. It is then loaded again over the fresh village, as a load
-  // always lands on a fresh game.
+  // that loads. It is then loaded over the fresh village, as a load always
+  // lands on a fresh game.
   Saves.SaveFileName = name;
   const MessageState before = Messages;
-  SaveCalls.Load();
+  SaveCalls.Check();
   if (Saves.SaveFailed) return LoadRefused(before);
   World.CurrentDepth = 0;
   ResetDisplayFlags();

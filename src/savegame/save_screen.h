@@ -34,6 +34,7 @@ extern SaveScreenState SaveScreen;
 // ResetAll puts the game's own back.
 struct SaveScreenCalls {
   void (*Save)();
+  void (*Check)();
   void (*Load)();
 };
 SaveScreenCalls GameSaveCalls();

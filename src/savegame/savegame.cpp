@@ -304,21 +304,44 @@ void SaveGame() {
   }
 }
 
+namespace {
+
+// Reads the file named in SaveFileName (which becomes its full path),
+// unscrambles it and decodes and checks every section into `staged`. False
+// when the checksum is wrong: the program is then ending. Throws SaveError.
+bool ReadStagedGame(std::vector<uint8_t>& file, StagedGame& staged) {
+  CheckBareName(Saves.SaveFileName);
+  Saves.SaveFileName = (fs::path(SaveFolder()) / Saves.SaveFileName).string();
+  file = ReadSaveFile(Saves.SaveFileName);
+  if (!StoredChecksumIs(file, UnscrambleImage(file))) {
+    ShowMessage(">Error in Save Game File.", "Red");
+    Wait(2000);
+    Saves.SaveFailed = true;
+    RequestQuit();
+    return false;
+  }
+  DecodeSaveImage(file, staged);
+  return true;
+}
+
+}  // namespace
+
+void CheckSavedGame() {
+  Saves.SaveFailed = false;
+  try {
+    std::vector<uint8_t> file;
+    ReadStagedGame(file, *std::make_unique<StagedGame>());
+  } catch (const SaveError& e) {
+    ShowFailure(">Error while trying to load saved game! ", e);
+  }
+}
+
 void LoadGame() {
   Saves.SaveFailed = false;
   try {
-    CheckBareName(Saves.SaveFileName);
-    Saves.SaveFileName = (fs::path(SaveFolder()) / Saves.SaveFileName).string();
-    std::vector<uint8_t> file = ReadSaveFile(Saves.SaveFileName);
-    if (!StoredChecksumIs(file, UnscrambleImage(file))) {
-      ShowMessage(">Error in Save Game File.", "Red");
-      Wait(2000);
-      Saves.SaveFailed = true;
-      RequestQuit();
-      return;
-    }
+    std::vector<uint8_t> file;
     auto staged = std::make_unique<StagedGame>();
-    DecodeSaveImage(file, *staged);
+    if (!ReadStagedGame(file, *staged)) return;
     CommitStagedGame(*staged);
     Saves.SaveBuffer = std::move(file);
   } catch (const SaveError& e) {

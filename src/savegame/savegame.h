@@ -105,5 +105,9 @@ void SaveGame();
 // sets SaveFailed and leaves the game as it was. A file whose checksum is
 // wrong ends the program.
 void LoadGame();
+// Reads and checks Saves.SaveFileName as LoadGame does, and changes nothing
+// of the game: a refused file gives the same two red lines and SaveFailed (a
+// wrong checksum ends the program, as in LoadGame).
+void CheckSavedGame();
 
 }  // namespace vx

@@ -50,6 +50,15 @@ void StandInSave() {
   ShowMessage(">Error 57 : Disk full", "Red");
 }
 
+// The check before a load answers as the load will, and changes nothing.
+void StandInCheck() {
+  Saves.SaveFailed = g_stand.Fail;
+  Saves.SaveFileName = SaveFolder() + "/" + Saves.SaveFileName;
+  if (!g_stand.Fail) return;
+  ShowMessage(">Error while trying to load saved game! ", "Red");
+  ShowMessage(">Error 1002 : Not a saved game", "Red");
+}
+
 // A load changes nothing when it fails; when it succeeds it puts back a
 // player with its gold and name, standing on the village's stairs down.
 void StandInLoad() {
@@ -89,7 +98,7 @@ class SaveScreenTest : public GameTest {
   // The stand-ins and the test's own save folder, once the program has
   // found its media.
   void UseStandIns() {
-    SaveCalls = {StandInSave, StandInLoad};
+    SaveCalls = {StandInSave, StandInCheck, StandInLoad};
     game->Sys().programFolder = dir.string();
   }
   void StartGame() {

@@ -218,6 +218,28 @@ TEST_F(SaveTest, AMissingFileIsError53AndChangesNothing) {
   EXPECT_EQ(Saves.SaveFileName, (SaveDir() / "absent.sav").string());
 }
 
+// The screen's check before a load reads the whole file as a load does but
+// puts nothing of it on the game; a file the load would refuse it refuses
+// with the same lines.
+TEST_F(SaveTest, TheCheckBeforeALoadReadsTheFileAndChangesNothing) {
+  ASSERT_TRUE(Save("checked"));
+  Player.GoldPieces = 1;
+  const std::string before = SavedStateSnapshot();
+  Saves.SaveFileName = "checked.sav";
+  CheckSavedGame();
+  EXPECT_FALSE(Saves.SaveFailed) << testing::PrintToString(MessagesShown());
+  EXPECT_EQ(SavedStateSnapshot(), before);
+
+  std::vector<uint8_t> file = ReadBytes(SaveDir() / "checked.sav");
+  file.resize(100);
+  WriteBytes(SaveDir() / "checked.sav", file);
+  Saves.SaveFileName = "checked.sav";
+  CheckSavedGame();
+  EXPECT_TRUE(Saves.SaveFailed);
+  EXPECT_TRUE(ShowsLoadFailure(kSaveBadLength));
+  EXPECT_EQ(SavedStateSnapshot(), before);
+}
+
 TEST_F(SaveTest, TheFolderIsCreatedAtStartUpBesideTheProgramOrElseInTheUsersDataFolder) {
   // Beside the program when it can be.
   fs::remove_all(SaveDir());
