@@ -430,6 +430,40 @@ TEST_F(BeamTest, ACloneIsAFreshMonsterOfTheKindAtTheEndOfTheListAndSoIsItsClone)
   EXPECT_EQ(MonsterLinkProblems(), std::vector<std::string>{});
 }
 
+TEST_F(BeamTest, ACloneTakesTheStruckMonstersPresentSpeedForGood) {
+  struct Case {
+    const char* name;
+    int16_t speed, oldSpeed, hasteTimer, slowTimer;
+  };
+  const Case cases[] = {
+      {"hasted", 12, 11, 20, 0},
+      {"slowed", 9, 11, 0, 15},
+      {"hasted for good by the wand", 12, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Level.MonsterList.resize(1);
+    Level.MonstCount = 0;
+    const int orc = AddTarget(32, 40);
+    Mon(orc).Speed = c.speed;
+    Mon(orc).OldSpeed = c.oldSpeed;
+    Mon(orc).HasteTimer = c.hasteTimer;
+    Mon(orc).SlowTimer = c.slowTimer;
+    {
+      // (33, 39); no hit dice to roll.
+      ScriptedRandom r{3, 1};
+      Fire(Effect::CloneMonster, "upright");
+    }
+    ASSERT_EQ(Level.MonstCount, 3);
+    const Monster& clone = Mon(2);
+    EXPECT_EQ(clone.Speed, c.speed);
+    EXPECT_EQ(clone.OldSpeed, 0);
+    EXPECT_EQ(clone.HasteTimer, 0);
+    EXPECT_EQ(clone.SlowTimer, 0);
+    EXPECT_EQ(Mon(orc).Speed, c.speed) << "the struck monster keeps its own";
+  }
+}
+
 TEST_F(BeamTest, APolymorphTakesAKindFromBelowTheCurrentDepthOnly) {
   World.CurrentDepth = 12;
   const int16_t deeper = PolymorphKind(true, 12);
