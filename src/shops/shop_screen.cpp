@@ -213,7 +213,10 @@ void ShowShopStock() {
   ShopList.Clear();
   CurShopStock.assign(1, LevelObject{});
   const std::vector<LevelObject>* stock = StockOf(Shops.ShopName);
-  if (stock && stock->size() > 1) {
+  // An empty stock stops before the column is sized: the GP column keeps the
+  // width the last list, the stock or the pack, gave it.
+  if (stock && stock->size() <= 1) return ShowShopList(true);
+  if (stock) {
     const bool plain = Shops.ShopName == "Alchemist's" || Shops.ShopName == kInnName;
     for (size_t i = 1; i < stock->size(); ++i) {
       const LevelObject& s = (*stock)[i];

@@ -66,7 +66,8 @@ TEST_F(ShopScreenTest, TheStockListsItsRowsWithPricesIconsAndAColumnThatNarrowsA
     int rows;
     int width;
   };
-  for (const Case c : {Case{13, 64}, Case{14, 48}, Case{0, 64}}) {
+  // An empty stock leaves the column as the list before it left it.
+  for (const Case c : {Case{13, 64}, Case{14, 48}, Case{0, 48}, Case{13, 64}, Case{0, 64}}) {
     std::vector<Good> goods;
     for (int i = 1; i <= c.rows; ++i) goods.push_back({"Longsword", "Sword", static_cast<int16_t>(i * 7)});
     if (c.rows > 0) goods[1] = {"Broadaxe of Doom", "Axe", 45};
@@ -87,6 +88,38 @@ TEST_F(ShopScreenTest, TheStockListsItsRowsWithPricesIconsAndAColumnThatNarrowsA
     EXPECT_EQ(ShopList.Row(2)->SubItem(1), "45");
     EXPECT_EQ(ShopList.Row(2)->Icon, "") << "no picture of its own: no icon in the shop";
     EXPECT_EQ(CurShopStock.size(), static_cast<size_t>(c.rows) + 1);
+  }
+}
+
+TEST_F(ShopScreenTest, AnEmptyStockKeepsTheColumnOfTheLastListButNoShopOrABoughtOutListSizesIt) {
+  for (int slot = 1; slot <= 14; ++slot) Carry(slot, "Longsword", "Sword", 300);
+  StandIn("Armory");
+  Press("DIK_S");
+  ASSERT_EQ(Shown().size(), 14u);
+  ASSERT_EQ(ShopList.Columns[1].Width, 48);
+  // B shows the empty stock: the pack's narrow column stays.
+  Press("DIK_B");
+  EXPECT_EQ(Caption(kShopBuyLabel), ">Buy");
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_EQ(ShopList.Columns[1].Width, 48);
+  EXPECT_EQ(ShopListControl()->Columns[1].Width, 48);
+  EXPECT_EQ(CurShopStock.size(), 1u);
+
+  // No shop at all, or a stock whose every row is blank, still goes on to
+  // size the column of its empty list.
+  struct Case {
+    const char* what;
+    const char* shop;
+  };
+  for (const Case& c : {Case{"no shop", ""}, Case{"blank rows", "Armory"}}) {
+    SCOPED_TRACE(c.what);
+    Offer("Armory", {{""}, {""}});
+    ShopList.SetColumnWidth(2, 48);
+    Shops.ShopName = c.shop;
+    ShowShopStock();
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(ShopList.Columns[1].Width, 64);
+    EXPECT_EQ(ShopListControl()->Columns[1].Width, 64);
   }
 }
 
