@@ -137,7 +137,11 @@ void Paralyse() {
 }
 
 void Breathe(long long divisor, const char* element) {
-  if (MonsterDistance() <= 2 || !MonstFindFireDir()) return;
+  // Both are tested every time: the line of fire leaves its direction and
+  // the projectile's cells even for a breath too close to blow.
+  const bool far = MonsterDistance() > 2;
+  const bool inLine = MonstFindFireDir();
+  if (!far || !inLine) return;
   Combat.PlayerDamage = BreathDamage(CurMonst().HP, divisor);
   MagicFx.BreathElement = element;
   MonsterBreath();

@@ -260,18 +260,33 @@ TEST_F(MonsterSpellTest, ABreathDealsAQuarterOrAThirdOfTheBreathersHitPoints) {
   EXPECT_EQ(BreathDamage(19, 3), 6);
 }
 
-TEST_F(MonsterSpellTest, NoBreathWithinTwoSquares) {
-  for (int d : {1, 2}) {
+TEST_F(MonsterSpellTest, NoBreathWithinTwoSquaresThoughTheLineOfFireIsTested) {
+  struct Case {
+    int dx, dy;
+    const char* dir;
+    int16_t steps;  // RangeCount where the line meets the player
+  };
+  const Case cases[] = {{1, 0, "left", 1}, {2, 0, "left", 2}, {-2, -2, "downright", 2}, {0, 2, "up", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dir + std::to_string(c.steps));
     Level.MonsterList.resize(1);
     Level.MonstCount = 0;
     sys->played.clear();
     MagicFx = MagicFlags{};
-    Caster("3,BL", kPX + d, kPY);
+    Projectile = ProjectileState{};
+    ScrollFx.SpellRange = 0;
+    const int i = Caster("3,BL", kPX + c.dx, kPY + c.dy);
     Cast({1});
     EXPECT_TRUE(MagicFx.MonsterSpellRolled);
     EXPECT_FALSE(MagicFx.MonsterSpellCast);
     EXPECT_EQ(Player.HitPoints, 100);
     EXPECT_TRUE(sys->played.empty());
+    // The line was walked all the same, from the breather to the player.
+    EXPECT_EQ(MagicFx.MonstFireDir, c.dir);
+    EXPECT_EQ(Projectile.BoltPathAnswer, "Yes");
+    EXPECT_EQ(Projectile.RangeCount, c.steps);
+    EXPECT_EQ(ScrollFx.SpellRange, 20);
+    EXPECT_EQ(World.CurMonstPoint, i);
   }
 }
 
