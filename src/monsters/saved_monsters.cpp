@@ -9,8 +9,8 @@
 namespace vx {
 
 bool IsMonsterStateWord(std::string_view word) {
-  static constexpr std::string_view kStates[] = {"Asleep", "Attack", "Confused", "Dead",  "Evade",
-                                                 "Idle",   "Random", "Retreat",  "Stand"};
+  static constexpr std::string_view kStates[] = {"Asleep", "Attack", "Blind",  "Confused", "Dead",
+                                                 "Evade",  "Idle",   "Random", "Retreat",  "Stand"};
   for (std::string_view s : kStates)
     if (s == word) return true;
   return false;

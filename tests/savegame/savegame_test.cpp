@@ -2,9 +2,12 @@
 // atomic write; and loads that must refuse a file without touching the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <sstream>
 
+#include "dungeon/monster_place.h"
 #include "kit/scripted_random.h"
 #include "platform/events.h"
 #include "platform/platform.h"
@@ -99,6 +102,52 @@ TEST_F(SaveTest, TheHeaderNoiseDoesNotMatterToALoad) {
   Player.GoldPieces = 1;
   EXPECT_TRUE(Load("noisy.sav")) << testing::PrintToString(MessagesShown());
   EXPECT_EQ(Player.GoldPieces, 1234);
+}
+
+// The village's monsters, one in each state a monster can be in and each
+// with another as its old state; the dead one off the map, as its death
+// left it before the next turn took it out of the chain.
+TEST_F(SaveTest, AMonsterInEveryStateComesBackFromTheFile) {
+  const std::vector<std::string> states = {"Attack", "Retreat", "Evade", "Random", "Idle",
+                                           "Asleep", "Confused", "Blind", "Stand",  "Dead"};
+  const auto n = static_cast<int16_t>(states.size());
+  auto& list = Level.MonsterList;
+  list.assign(states.size() + 1, Monster{});
+  list[0].IsHead = true;
+  list[0].NextIndex = 1;
+  for (int16_t i = 1; i <= n; ++i) {
+    Monster& m = list[static_cast<size_t>(i)];
+    m.Name = MonsterTypes[i].Name;
+    m.TileID = MonsterTileNumber(i);
+    m.LevelX = static_cast<int16_t>(20 + i);
+    m.LevelY = 30;
+    m.HP = 4;
+    m.State = states[static_cast<size_t>(i - 1)];
+    m.OldState = states[static_cast<size_t>(i % n)];
+    m.PrevIndex = static_cast<int16_t>(i - 1);
+    m.NextIndex = i < n ? static_cast<int16_t>(i + 1) : int16_t{0};
+    m.IsLast = i == n;
+  }
+  list.back().LevelX = list.back().LevelY = 0;
+  Level.MonstCount = static_cast<int16_t>(n + 1);
+  auto monsterLines = [] {
+    std::ostringstream out;
+    MonsterLines(out);
+    return out.str();
+  };
+  const std::string saved = monsterLines();
+  ASSERT_TRUE(Save("states"));
+
+  list.assign(1, Monster{});
+  Level.MonstCount = 0;
+  ASSERT_TRUE(Load("states.sav")) << testing::PrintToString(MessagesShown());
+  EXPECT_EQ(monsterLines(), saved);
+  std::vector<std::string> loaded;
+  for (size_t i = 1; i < list.size(); ++i) loaded.push_back(list[i].State);
+  std::vector<std::string> want = states;
+  std::sort(loaded.begin(), loaded.end());
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(loaded, want);
 }
 
 TEST_F(SaveTest, SavedTwiceTheDataBytesAreTheSame) {
