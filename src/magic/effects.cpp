@@ -61,7 +61,7 @@ static_assert(std::size(kSourceNames) == static_cast<size_t>(EffectSource::Drunk
 // What a row does before a routine is put in it.
 void Nothing(const EffectArgs&) {}
 
-// The built ones, with their arguments taken from the row's.
+// Rows for routines of other subsystems, which take their own arguments.
 void RandomTeleportRow(const EffectArgs& a) { RandomTeleport(a.Distance, std::string(SourceName(a.Source))); }
 void PullPlayerRow(const EffectArgs&) { PullPlayerToMonster(); }
 void DropVomitRow(const EffectArgs&) { DropVomit(); }

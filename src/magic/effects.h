@@ -1,10 +1,9 @@
 // The catalogue of effects: one row per effect, from its name to its
 // routine. Spells, wands, staffs, scrolls, potions, traps and the monsters
 // reach every effect they share through it, each with the same explicit
-// arguments. The effects not built yet are least bodies in effects.cpp (one
-// place to replace them); the built ones point at the routine of the
-// subsystem that owns it. Tests swap a row for a recorder and ResetAll puts
-// the game's rows back.
+// arguments. Every row points at the routine of the subsystem that owns it
+// (GameEffects in effects.cpp fills them in). Tests swap a row for a
+// recorder and ResetAll puts the game's rows back.
 //
 // Also what combat asks of the magic: the spell or effect being applied, a
 // monster's teleport and the spell look-up by name.
