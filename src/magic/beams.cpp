@@ -206,7 +206,7 @@ void CloneMonster(const EffectArgs& args) {
     const long long y = static_cast<long long>(by) + RandomInt(3) - 2;
     if (!LevelMapGrid::IsOnMap(x, y) || (x == bx && y == by) || !IsFreeCell(x, y)) continue;
     PlaySound("Polymorph");
-    AppendMonsterCopy(World.CurMonstPoint, static_cast<int16_t>(x), static_cast<int16_t>(y), CopySpeed::Present);
+    AppendMonsterCopy(World.CurMonstPoint, static_cast<int16_t>(x), static_cast<int16_t>(y));
     return Redraw();
   }
 }

@@ -33,7 +33,7 @@ bool FreeForCopy(int16_t x, int16_t y) {
 // The copy takes every field of the breeder's kind that a monster needs, so
 // that it fights with all three attacks, dozes off, weighs its chances
 // (FullHP is its rolled hit points) and breeds true in its turn.
-void CopyBreeder(Monster& c, const Monster& b, int16_t x, int16_t y, CopySpeed speed) {
+void CopyBreeder(Monster& c, const Monster& b, int16_t x, int16_t y) {
   c.LevelX = x;
   c.LevelY = y;
   c.TileUnder = Level.LevelMap(x, y).TileID;
@@ -53,7 +53,7 @@ void CopyBreeder(Monster& c, const Monster& b, int16_t x, int16_t y, CopySpeed s
   c.HPRoll = b.HPRoll;
   c.HPSides = b.HPSides;
   c.DetectRadius = b.DetectRadius;
-  c.Speed = speed == CopySpeed::Unhasted && b.OldSpeed != 0 ? b.OldSpeed : b.Speed;
+  c.Speed = b.Speed;
   c.Carries = b.Carries;
   c.Def = b.Def;
   c.ExpForKill = b.ExpForKill;
@@ -96,7 +96,7 @@ bool Breed() {
     return false;
   }
 
-  AppendMonsterCopy(World.CurMonstPoint, x, y, CopySpeed::Unhasted);
+  AppendMonsterCopy(World.CurMonstPoint, x, y);
   Store16(Level.LevelMonsterTotal, Level.LevelMonsterTotal + 1);
   MonsterTurn.MovesUnseen = true;
   RedrawAfterMonsterMove();
@@ -124,12 +124,12 @@ void PickUp() {
 
 }  // namespace
 
-int16_t AppendMonsterCopy(int16_t index, int16_t x, int16_t y, CopySpeed speed) {
+int16_t AppendMonsterCopy(int16_t index, int16_t x, int16_t y) {
   if (index < 1 || static_cast<size_t>(index) >= Level.MonsterList.size()) return 0;
   const auto n = static_cast<int16_t>(std::max<int16_t>(Level.MonstCount, 1));
   // Linking may move the list: the original is looked up after it.
   Monster& copy = LinkNewMonster();
-  CopyBreeder(copy, Level.MonsterList[static_cast<size_t>(index)], x, y, speed);
+  CopyBreeder(copy, Level.MonsterList[static_cast<size_t>(index)], x, y);
   NoteMonsterAdded(x, y);
   Level.MonstCount = Clamp16(static_cast<long long>(n) + 1);
   return n;

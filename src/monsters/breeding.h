@@ -11,15 +11,12 @@ namespace vx {
 // For monster CurMonstPoint. Sets MoveAnswer to "No".
 void MonsterMultiply();
 
-// Which speed a copy takes: a bred copy the breeder's speed from before any
-// haste or slow on it, a clone the struck monster's present speed. Neither
-// takes the old speed or the timers, so a clone's haste or slow is for good.
-enum class CopySpeed : uint8_t { Unhasted, Present };
-
 // Appends a copy of monster `index` on (x, y) as the new tail of the list
 // and moves MonstCount on; answers the copy's index (0 for no such monster).
 // The copy is a fresh monster of the same kind: its hit points are rolled
-// from the kind's dice, awake, with no haste or slow running.
-int16_t AppendMonsterCopy(int16_t index, int16_t x, int16_t y, CopySpeed speed);
+// from the kind's dice, awake. It takes the original's present speed but not
+// its old speed or timers, so a haste or slow the original had is the copy's
+// for good.
+int16_t AppendMonsterCopy(int16_t index, int16_t x, int16_t y);
 
 }  // namespace vx

@@ -67,7 +67,7 @@ TEST_F(BreedingTest, ACopyTakesEveryFieldItsKindNeedsAndIsLinkedAsTheNewTail) {
   EXPECT_EQ(redraws, 1);
 }
 
-TEST_F(BreedingTest, AHastedBreedersCopyHasTheKindsSpeed) {
+TEST_F(BreedingTest, AHastedBreedersCopyKeepsThePresentSpeedForGood) {
   Build({"@....",
          "....."});
   const int b = Breeder(42, 30);
@@ -78,7 +78,8 @@ TEST_F(BreedingTest, AHastedBreedersCopyHasTheKindsSpeed) {
     ScriptedRandom r{1, 3, 3, 1, 1};
     Multiply(b);
   }
-  EXPECT_EQ(Mon(2).Speed, 11);
+  EXPECT_EQ(Mon(2).Speed, 14);
+  EXPECT_EQ(Mon(2).OldSpeed, 0);
   EXPECT_EQ(Mon(2).HasteTimer, 0);
 }
 

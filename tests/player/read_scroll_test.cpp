@@ -150,7 +150,9 @@ TEST_F(ReadTest, EveryScrollKindDoesItsOwnThing) {
     EXPECT_EQ(CurInv.Count(), c.usedUp ? 0 : 1);
     EXPECT_EQ(Screens.InventoryOpen, !c.closed);
     EXPECT_EQ(ScreenShown(), !c.closed);
-    if (c.closed) EXPECT_EQ(Prompt(), "");
+    if (c.closed) {
+      EXPECT_EQ(Prompt(), "");
+    }
     EXPECT_FALSE(Cmd.ReadMode());
     EXPECT_EQ(MessagesShown(), c.messages);
     c.check();
