@@ -29,12 +29,35 @@ void InTrouble() {
   FinishWithTurn();
 }
 
-// Esc closes the screens; with nothing closed for over a second it asks
-// whether to quit. While the run key waits for its direction it does
-// neither, and the run keeps waiting.
+namespace {
+
+// The commands a direction key serves, and the wait itself. A spell that
+// waits for its direction is dropped before any key's row runs.
+constexpr PendingCommand kDirectionWaits[] = {
+    PendingCommand::Open,   PendingCommand::Close, PendingCommand::Get, PendingCommand::Tunnel,
+    PendingCommand::Disarm, PendingCommand::Jam,   PendingCommand::Aim, PendingCommand::ScrollAim,
+    PendingCommand::Run,    PendingCommand::Direction,
+};
+
+// True when a command waited for its direction; it waits no longer.
+bool DropDirectionWait() {
+  bool dropped = false;
+  for (PendingCommand c : kDirectionWaits) {
+    dropped = dropped || Cmd.Pending.Has(c);
+    Cmd.Pending.Clear(c);
+  }
+  return dropped;
+}
+
+}  // namespace
+
+// Esc closes the screens and drops a command that waits for its direction;
+// when that was all it did, no turn passes and nothing asks to quit, so the
+// next Esc does. With nothing closed for over a second it asks whether to
+// quit.
 void CloseScreensOrQuit() {
-  EscClosesScreens();
-  if (Cmd.Running()) return FinishWithoutTurn();
+  const bool closed = EscClosesScreens();
+  if (DropDirectionWait() && !closed) return FinishWithoutTurn();
   if (ClockSeconds() - Screens.LastScreenClose > 1.0) OpenQuitDialog();
   FinishWithTurn();
 }

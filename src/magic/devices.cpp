@@ -224,6 +224,8 @@ void UseCharge(const DeviceRow& row, const std::string& baseName) {
   InvItem& it = Inventory[slot];
   Store16(it.Charges, static_cast<long long>(it.Charges) - 1);
   it.FullName = baseName + " (x" + std::to_string(it.Charges) + ")";
+  // An identified device is shown by its full name: a load lists it by that.
+  if (it.Identified) it.Name = it.FullName;
   if (row.Kind == "Wand" && !row.KeepsValue)
     Store16(it.Value, std::max<long long>(0, static_cast<long long>(it.Value) - kWandWearValue));
 }

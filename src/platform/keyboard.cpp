@@ -187,9 +187,18 @@ void UpdatePendingKey() {
   }
 }
 
+// A key went down: what is held now is a new press. It acts at the next
+// tick and repeats only after the delay.
+static void NewPress(const Event& e) {
+  if (e.type != EventType::KeyDown) return;
+  Input.HeldSince = Sys().Ticks();
+  Input.PressActed = false;
+}
+
 void KeyboardEvent(const Event& e) {
   if (e.type != EventType::KeyDown && e.type != EventType::KeyUp) return;
   NoteKey(e);
+  NewPress(e);
   if (!Input.Acquired) return;
   UpdatePendingKey();
   if (e.type == EventType::KeyDown && !Input.DIKey.empty()) {
@@ -200,19 +209,28 @@ void KeyboardEvent(const Event& e) {
 }
 
 // A key that changed while the game paused: the pending key follows the
-// keys held, but nothing was tapped.
+// keys held, but nothing was tapped. One pressed meanwhile and still held
+// when the pause ends acts at once, as any new press.
 static void NoteKeyInPause(const Event& e) {
   NoteKey(e);
+  NewPress(e);
   if (Input.Acquired) UpdatePendingKey();
 }
 
 bool TakePendingKey() {
   const bool tapped = Input.KeyTapped;
   Input.KeyTapped = false;
-  if (!Input.NoKeyPending) return true;
+  if (!Input.NoKeyPending) {
+    if (!Input.PressActed) {
+      Input.PressActed = true;
+      return true;
+    }
+    return Sys().Ticks() - Input.HeldSince >= kKeyRepeatDelay;
+  }
   if (!tapped) return false;
   Input.DIKey = Input.TappedKey;
   Input.ShiftHeld = Input.TappedShift;
+  Input.PressActed = true;
   return true;
 }
 
@@ -228,14 +246,19 @@ bool KeyWaiting() {
 void SwallowPendingKey() {
   Input.NoKeyPending = true;
   Input.KeyTapped = false;
+  // Should the keys show it again while it is held, it has had its action.
+  Input.PressActed = true;
 }
 
 void AcquireKeyboard() {
   Input.Acquired = true;
   Input.KeyTapped = false;
   // Read the keys as they are now: a key pending from before the device was
-  // let go (released while the game was away) must not go on repeating.
+  // let go (released while the game was away) must not go on repeating. One
+  // held now acts as a new press.
   UpdatePendingKey();
+  Input.HeldSince = Sys().Ticks();
+  Input.PressActed = false;
 }
 
 void UnacquireKeyboard() { Input.Acquired = false; }

@@ -10,6 +10,11 @@
 
 namespace vx {
 
+// A key held down acts once at once; it repeats only once held this long,
+// then at every Timer1 tick, as a desktop repeats keys. Shorter than that a
+// press is one action, however slowly it is let go.
+constexpr uint64_t kKeyRepeatDelay = 250;
+
 // The keyboard as the game reads it: the 256-byte state by scan code and the
 // pending key. Wiped at start-up.
 struct InputState {
@@ -24,6 +29,10 @@ struct InputState {
   // acts as it was while held, not as the key left alone for a moment.
   std::string TappedKey;
   bool TappedShift = false;
+  // When the pending key last went down (the clock's ms), and whether that
+  // press has acted yet: until the repeat delay it acts only once.
+  uint64_t HeldSince = 0;
+  bool PressActed = false;
   bool ShiftHeld = false;
   bool Acquired = false;
 };
@@ -48,11 +57,13 @@ void UnacquireKeyboard();
 void UpdatePendingKey();
 // True when Timer1 is to hand a key over now (the tap is then taken); leaves
 // its name in DIKey and its Shift in ShiftHeld: the keys held now, else the
-// key tapped since the last hand-over as it was while down.
+// key tapped since the last hand-over as it was while down. A key held
+// since it acted is handed over again only after the repeat delay.
 bool TakePendingKey();
-// True while TakePendingKey has a key to give: one held, or tapped since the
-// last hand-over. (The pending flag starts out false; before any key went
-// down there is none.)
+// True while TakePendingKey has a key to give or may have one at a later
+// tick: one held (perhaps still inside its repeat delay), or tapped since
+// the last hand-over. (The pending flag starts out false; before any key
+// went down there is none.)
 bool KeyWaiting();
 // The key that is down (or was tapped) is not to act: the next command waits
 // for a new key.

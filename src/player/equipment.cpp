@@ -235,7 +235,8 @@ void RestoreWornItems() {
       continue;
     }
     const InvItem& it = Inventory[n];
-    slot.Name = it.Name;
+    // Named as wielding names it: a device's charges are the pack's to show.
+    slot.Name = IsDeviceType(it.Type) ? StripQuantity(it.Name) : it.Name;
     slot.Type = it.Type;
     slot.DamRoll = it.DamRoll;
     slot.DamSides = it.DamSides;

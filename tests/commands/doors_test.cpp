@@ -172,9 +172,9 @@ TEST_F(DoorTest, ADirectionCommandWaitsAloneAndThePackScreenTurnsCGAndJIntoATurn
     EXPECT_TRUE(MessagesShown().empty()) << key << ": another command waits";
   }
   EXPECT_FALSE(Cmd.CloseMode() || Cmd.JamMode() || Cmd.GetMode());
-  Press("DIK_ESC");
-  EXPECT_TRUE(Cmd.OpenMode()) << "Esc does not cancel a waiting command";
+  EXPECT_TRUE(Cmd.OpenMode());
   Press("DIK_RIGHT");
+  EXPECT_FALSE(Cmd.OpenMode()) << "the direction served it";
   Press("DIK_O");
   EXPECT_TRUE(Cmd.OpenMode()) << "once served, O asks again";
 

@@ -124,7 +124,7 @@ TEST_F(FunctionKeyTest, EscClosesThePackAndAQuitDialogNeedsASecondOfQuiet) {
   Screens.InventoryOpen = true;
   Cmd.Pending.Set(PendingCommand::Wield);
   Cmd.Pending.Set(PendingCommand::TakeOff);
-  Cmd.Pending.Set(PendingCommand::Get);  // a waiting direction command is not Esc's business
+  Cmd.Pending.Set(PendingCommand::Get);  // a waiting direction command goes with the screen
   Cmd.Pending.Set(PendingCommand::Direction);
   MainTimers().Timer1.SetInterval(kTimer1Pack);
   ShowWindow(InventoryWindow());
@@ -133,7 +133,8 @@ TEST_F(FunctionKeyTest, EscClosesThePackAndAQuitDialogNeedsASecondOfQuiet) {
   EXPECT_FALSE(Screens.InventoryOpen);
   EXPECT_FALSE(InventoryWindow().Visible);
   EXPECT_FALSE(Cmd.WieldMode() || Cmd.TakeOffMode());
-  EXPECT_TRUE(Cmd.GetMode());
+  EXPECT_FALSE(Cmd.GetMode());
+  EXPECT_TRUE(Cmd.DirectionReady());
   EXPECT_EQ(InventoryWindow()["SpecOp"].Caption, "");
   EXPECT_EQ(MainTimers().Timer1.Interval(), kTimer1Play);
   EXPECT_EQ(Screens.LastScreenClose, 100.0);
@@ -197,18 +198,101 @@ TEST_F(FunctionKeyTest, EscClosesEveryOpenScreenInOnePress) {
   EXPECT_EQ(CountOf("LevelObjects"), 1);
 }
 
-TEST_F(FunctionKeyTest, EscWhileTheRunWaitsForItsDirectionDoesNothing) {
+TEST_F(FunctionKeyTest, EscWhileTheRunWaitsForItsDirectionDropsItAtNoCost) {
   Press("DIK_GRAVE");
   ASSERT_TRUE(Cmd.Running());
   Player.AfraidTurns = 2;
   Press("DIK_ESC");
   EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
   EXPECT_FALSE(Screens.ExitOpen);
-  EXPECT_TRUE(Cmd.Running());
+  EXPECT_FALSE(Cmd.Running());
   EXPECT_EQ(Player.AfraidTurns, 2);
-  // The run still starts from the next straight key.
+  // The next straight key steps; no run starts.
   Press("DIK_UP");
-  EXPECT_FALSE(Steps.RunStopped);
+  EXPECT_TRUE(Steps.RunStopped);
+  EXPECT_EQ(Player.PlayerY, 39);
+}
+
+// Every command that asks for a direction is dropped by Esc: no turn passes
+// and nothing asks to quit; the next key is an ordinary one, and the next
+// Esc asks to quit.
+TEST_F(FunctionKeyTest, EscDropsACommandWaitingForItsDirection) {
+  struct Case {
+    const char* key;
+    bool shift;
+    const char* prompt;
+    PendingCommand mode;
+    void (*setUp)();
+  };
+  const Case cases[] = {
+      {"DIK_G", false, ">Get - Direction ? ", PendingCommand::Get, nullptr},
+      {"DIK_O", false, ">Open - Direction ? ", PendingCommand::Open, nullptr},
+      {"DIK_C", false, ">Close - Direction ? ", PendingCommand::Close, nullptr},
+      {"DIK_J", false, ">Jam a door - Direction ? ", PendingCommand::Jam, nullptr},
+      {"DIK_D", true, ">Disarm - Direction ?", PendingCommand::Disarm, nullptr},
+      {"DIK_T", true, ">Tunnel - which dir ?", PendingCommand::Tunnel, nullptr},
+      {"DIK_A", false, ">Aim and Fire - Dir ?", PendingCommand::Aim,
+       [] {
+         EquipWeapon.Name = "Wand of Light";
+         EquipWeapon.Type = "Wand";
+         EquipWeapon.Charges = 3;
+       }},
+      {"DIK_GRAVE", false, ">Run - which dir ?", PendingCommand::Run, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    ResetCommandCells();
+    Messages = MessageState{};
+    Recorded().clear();
+    PlaceAndCentre(60, 40);
+    if (c.setUp) c.setUp();
+    Input.ShiftHeld = c.shift;
+    Press(c.key);
+    Input.ShiftHeld = false;
+    ASSERT_EQ(LastMessage(), c.prompt);
+    ASSERT_TRUE(Cmd.Pending.Has(c.mode));
+    const int32_t turn = World.Turn;
+    const int16_t charges = EquipWeapon.Charges;
+
+    sys->now += 2000;
+    Press("DIK_ESC");
+    EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
+    EXPECT_TRUE(Recorded().empty()) << "the monsters got a turn";
+    EXPECT_EQ(World.Turn, turn);
+    EXPECT_FALSE(Screens.ExitOpen) << "Esc asked to quit";
+    EXPECT_FALSE(Cmd.Pending.Has(c.mode)) << "the command still waits";
+    EXPECT_TRUE(Cmd.DirectionReady());
+    EXPECT_EQ(EquipWeapon.Charges, charges);
+
+    // The next key is a step, served by nothing that waited.
+    Press("DIK_RIGHT");
+    EXPECT_EQ(Player.PlayerX, 61);
+    EXPECT_EQ(Dispatch.Handler, std::string("DirectionKey"));
+    EXPECT_TRUE(Steps.RunStopped);
+    EXPECT_FALSE(Cmd.Pending.Has(c.mode));
+
+    Press("DIK_ESC");
+    EXPECT_TRUE(Screens.ExitOpen) << "the next Esc asks to quit";
+    Screens.ExitOpen = false;
+    HideWindow(*FindWindow(kExitWindow));
+    Equip = EquipState{};
+  }
+}
+
+// An aimed scroll waits for its direction as the commands do; Esc lets it go
+// (it was used up when it was read).
+TEST_F(FunctionKeyTest, EscDropsAnAimedScrollWaitingForItsDirection) {
+  Cmd.Pending.Set(PendingCommand::ScrollAim);
+  sys->now += 2000;
+  Press("DIK_ESC");
+  EXPECT_EQ(Dispatch.Exit, DispatchExit::NoTurn);
+  EXPECT_FALSE(Screens.ExitOpen);
+  EXPECT_FALSE(Cmd.ScrollAimMode());
+  Press("DIK_LEFT");
+  EXPECT_EQ(Player.PlayerX, 59);
+  EXPECT_EQ(CountOf("FireAimedScroll left"), 0);
+  Press("DIK_ESC");
+  EXPECT_TRUE(Screens.ExitOpen);
 }
 
 TEST_F(FunctionKeyTest, TheRunKeyAsksForADirectionUnlessHastedOrSlowed) {

@@ -287,6 +287,18 @@ TEST_F(DeviceTest, TheLastChargeLeavesBothCountsAtNoneAndTheNameSaysSo) {
   }
 }
 
+// An identified device is listed by its full name, after a load too: its
+// pack name keeps up with the charges left.
+TEST_F(DeviceTest, AnIdentifiedDevicesPackNameShowsTheChargesLeft) {
+  Wield("Wand", "Magic Missile", 6);
+  {
+    ScriptedRandom r{6, 6};
+    ZapWandStaff();
+  }
+  EXPECT_EQ(Device().Name, "Wand of Magic Missile (x5)");
+  EXPECT_EQ(Device().Name, Device().FullName);
+}
+
 // A name is rewritten from the name the zap found, whatever charge suffix it
 // carried, and an unidentified device works by its true kind.
 TEST_F(DeviceTest, AnUnidentifiedDeviceWorksByItsTrueKindAndKeepsItsShownName) {

@@ -426,5 +426,19 @@ TEST_F(WieldTest, ItemsRestoredFromASaveGiveBackWhatTheSaveAddedWhenTakenOff) {
   EXPECT_EQ(Player.PlayerSpeed, 11);
 }
 
+// A device restored from a save is named as wielding names it, so taken off
+// it lists its charges once.
+TEST_F(WieldTest, ADeviceRestoredFromASaveListsItsChargesOnceWhenTakenOff) {
+  InvItem& wand = Carry(2, "Wand of Light (x4)", "200");
+  wand.Charges = 4;
+  wand.Used = true;
+  CurInv.Clear();
+  EquipWeapon.ItemKey = "200";
+  RestoreWornItems();
+  EXPECT_EQ(EquipWeapon.Name, "Wand of Light");
+  ASSERT_TRUE(TakeOff('F'));
+  EXPECT_EQ(RowTexts(), std::vector<std::string>{"Wand of Light (x4)"});
+}
+
 }  // namespace
 }  // namespace vx

@@ -8,17 +8,28 @@
 namespace vx {
 namespace {
 
-TEST_F(KeyboardTest, AHeldKeyDispatchesOncePerIdleTick) {
+// A held key acts at the first tick, then waits out the repeat delay and
+// from then on acts at every idle tick.
+TEST_F(KeyboardTest, AHeldKeyActsOnceThenRepeatsOncePerIdleTickAfterTheDelay) {
   AcquireKeyboard();
   StartTimer1();
   uint64_t start = sys->now;
   Press({77});
   RunUntil(start + 10 * kTimer1Play);
-  EXPECT_EQ(dispatches.size(), 10u);
-  for (size_t i = 0; i < dispatches.size(); ++i) EXPECT_EQ(dispatches[i], start + (i + 1) * kTimer1Play);
+  static_assert(4 * kTimer1Play < kKeyRepeatDelay && 5 * kTimer1Play >= kKeyRepeatDelay);
+  std::vector<uint64_t> expected{start + kTimer1Play};
+  for (uint64_t tick = 5; tick <= 10; ++tick) expected.push_back(start + tick * kTimer1Play);
+  EXPECT_EQ(dispatches, expected);
   Release({77});
   RunUntil(sys->now + 10 * kTimer1Play);
-  EXPECT_EQ(dispatches.size(), 10u) << "released: nothing repeats";
+  EXPECT_EQ(dispatches, expected) << "released: nothing repeats";
+  // Pressed again: a new press, which acts at once; let go within the delay
+  // it acts no more.
+  const uint64_t again = sys->now;
+  sys->Key(77, true, again);
+  sys->Key(77, false, again + kKeyRepeatDelay - 1);
+  RunUntil(again + 10 * kTimer1Play);
+  EXPECT_EQ(dispatches.size(), expected.size() + 1);
 }
 
 // Standing still, nothing wakes the game: Timer1 ticks only while a key is
@@ -36,14 +47,15 @@ TEST_F(KeyboardTest, Timer1LetsThePumpSleepWhileNoKeyIsHeldOrPending) {
     for (int i = 0; i < 4; ++i) PumpOnce();
     EXPECT_EQ(sys->lastWaitDeadline, kNoDeadline) << c.what;
     EXPECT_TRUE(dispatches.empty()) << c.what;
-    // Held: handed over at Timer1's ticks, counted from its start.
+    // Held: handed over at Timer1's ticks, counted from its start; after
+    // the first, only those past the repeat delay.
     const uint64_t down = start + 20 * kTimer1Play + 7;
     sys->Key(77, true, down);
-    sys->Key(77, false, start + 23 * kTimer1Play + 7);
+    sys->Key(77, false, start + 27 * kTimer1Play + 7);
     RunUntil(start + 30 * kTimer1Play);
-    EXPECT_EQ(dispatches, (std::vector<uint64_t>{start + 21 * kTimer1Play, start + 22 * kTimer1Play,
-                                                 start + 23 * kTimer1Play}))
-        << c.what;
+    const std::vector<uint64_t> held{start + 21 * kTimer1Play, start + 25 * kTimer1Play, start + 26 * kTimer1Play,
+                                     start + 27 * kTimer1Play};
+    EXPECT_EQ(dispatches, held) << c.what;
     // Let go: asleep again.
     PumpOnce();
     EXPECT_EQ(sys->lastWaitDeadline, kNoDeadline) << c.what;
@@ -53,7 +65,7 @@ TEST_F(KeyboardTest, Timer1LetsThePumpSleepWhileNoKeyIsHeldOrPending) {
     sys->Key(77, true, tap);
     sys->Key(77, false, tap + 5);
     RunUntil(tap + 5 * kTimer1Play);
-    std::vector<uint64_t> expected{start + 21 * kTimer1Play, start + 22 * kTimer1Play, start + 23 * kTimer1Play};
+    std::vector<uint64_t> expected = held;
     if (c.acquired) expected.push_back(start + 61 * kTimer1Play);
     EXPECT_EQ(dispatches, expected) << c.what;
     PumpOnce();
