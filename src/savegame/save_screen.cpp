@@ -13,6 +13,7 @@
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "player/new_character.h"
+#include "player/screens.h"
 #include "render/messages.h"
 #include "render/playfield.h"
 #include "render/status_panel.h"
@@ -178,6 +179,8 @@ void LoadClick() {
   World.CurrentDepth = 0;
   ResetDisplayFlags();
   BuildLevel();
+  // The file holds no depth: the panel's is the only label it does not write.
+  ShowLabels({{"Depth", std::to_string(World.CurrentDepth), {}}});
   if (Screens.AtStartMenu) {
     InitNewPlayer();
     AcquireKeyboard();

@@ -24,6 +24,7 @@
 #include "kit/save_snapshot.h"
 #include "platform/keyboard.h"
 #include "player/player.h"
+#include "player/screens.h"
 #include "render/messages.h"
 #include "render/status_panel.h"
 #include "savegame/savegame.h"
@@ -76,6 +77,51 @@ void StandInLoad() {
   for (int y = 1; y <= kMapHeight; ++y)
     for (int x = 1; x <= kMapWidth; ++x)
       if (Level.LevelMap(x, y).TileID == NamedTiles.StairsDown) return PlacePlayer(x, y);
+}
+
+// Each label of the status panel that does not show the game as it stands:
+// its caption, and for the attributes their colour (white, yellow when
+// drained, red when below half).
+std::vector<std::string> PanelDisagreements() {
+  const PlayerState& p = Player;
+  struct Label {
+    const char* name;
+    std::string caption;
+  };
+  const std::vector<Label> labels = {
+      {"PlayerName", p.CharName},
+      {"PlayerTitle", TitleOf(p.ExpLevel)},
+      {"PlayerLevel", std::to_string(p.ExpLevel)},
+      {"Exp", std::to_string(p.ExpPoints)},
+      {"Str", std::to_string(p.STR)},
+      {"Int", std::to_string(p.INT)},
+      {"Wis", std::to_string(p.WIS)},
+      {"Dex", std::to_string(p.DEX)},
+      {"Con", std::to_string(p.CON)},
+      {"Cha", std::to_string(p.CHA)},
+      {"AC", std::to_string(p.ArmourClass)},
+      {"Gold", std::to_string(p.GoldPieces)},
+      {"CurHP", std::to_string(p.HitPoints)},
+      {"MaxHP", MaxPointsCaption(p.MaxHitPoints)},
+      {"CurMana", std::to_string(p.ManaPoints)},
+      {"MaxMana", MaxPointsCaption(p.MaxManaPoints)},
+      {"Depth", std::to_string(World.CurrentDepth)},
+  };
+  std::vector<std::string> wrong;
+  Window& panel = ZandrekWin();
+  for (const Label& l : labels)
+    if (panel[l.name].Caption != l.caption)
+      wrong.push_back(std::string(l.name) + " shows \"" + panel[l.name].Caption + "\", the game has \"" + l.caption + "\"");
+  const std::pair<const char*, std::pair<int16_t, int16_t>> stats[] = {
+      {"Str", {p.STR, p.MaxSTR}}, {"Int", {p.INT, p.MaxINT}}, {"Wis", {p.WIS, p.MaxWIS}},
+      {"Dex", {p.DEX, p.MaxDEX}}, {"Con", {p.CON, p.MaxCON}}, {"Cha", {p.CHA, p.MaxCHA}},
+  };
+  for (const auto& [name, values] : stats) {
+    const auto [cur, perm] = values;
+    const Color want = cur < perm / 2.0 ? Color{255, 0, 0} : cur < perm ? Color{240, 206, 84} : Color{255, 255, 255};
+    if (panel[name].ForeColor != want) wrong.push_back(std::string(name) + " has the wrong colour");
+  }
+  return wrong;
 }
 
 class SaveScreenTest : public GameTest {
@@ -472,6 +518,58 @@ TEST_F(SaveScreenTest, ARealGameSavedAndLoadedBack) {
   EXPECT_EQ(ZandrekWin()["Gold"].Caption, "777");
   EXPECT_TRUE(game->Press(ScanCode::Pad5));
   EXPECT_TRUE(game->Problems().empty()) << ::testing::PrintToString(game->Problems());
+}
+
+// After a load, from play at any depth or from the start menu, the panel
+// shows the loaded game: the village's depth, and every other label as the
+// file has it, whatever the panel showed before. So it stays after a step
+// and after the screen is opened and cancelled.
+TEST_F(SaveScreenTest, AfterALoadEveryLabelOfThePanelAgreesWithTheGame) {
+  game->StartNewGame(11);
+  game->Sys().programFolder = dir.string();
+  Player.GoldPieces = 777;
+  Player.ExpPoints = 95;
+  Player.DEX = static_cast<int16_t>(Player.MaxDEX - 1);
+  Player.CON = static_cast<int16_t>(Player.MaxCON / 2 - 1);
+  ASSERT_TRUE(game->Press(ScanCode::F5));
+  TypeEach("village");
+  Click(kSaveActionButton);
+  ASSERT_EQ(LastMessage(), ">Game saved.");
+
+  struct Case {
+    const char* what;
+    int depth;  // where the load is made from; -1: the start menu of a new run
+  };
+  for (const Case& c : {Case{"from depth 1", 1}, Case{"from depth 22", 22}, Case{"from the start menu", -1}}) {
+    SCOPED_TRACE(c.what);
+    if (c.depth < 0) {
+      game->StartAtMenu(12);
+      game->Sys().programFolder = dir.string();
+      game->ClickOn(kStartMenuWindow, "LoadGame");
+    } else {
+      if (c.depth > 1) game->GoToDepth(c.depth - 1);
+      ASSERT_TRUE(game->TakeStairsTo(c.depth, 400, [] { return true; })) << game->RecentKeysText();
+      ASSERT_EQ(ZandrekWin()["Depth"].Caption, std::to_string(c.depth));
+      // A game that went on after the save: every other label moved too.
+      for (const char* label : {"PlayerName", "PlayerTitle", "PlayerLevel", "Exp", "Str", "Int", "Wis", "Dex", "Con",
+                                "Cha", "AC", "Gold", "CurHP", "MaxHP", "CurMana", "MaxMana"}) {
+        ZandrekWin()[label].Caption = "stale";
+        ZandrekWin()[label].ForeColor = {1, 2, 3};
+      }
+      ASSERT_TRUE(game->Press(ScanCode::F8));
+    }
+    ClickFile("village.sav");
+    Click(kSaveActionButton);
+    ASSERT_EQ(LastMessage(), ">Save game loaded.");
+    ASSERT_EQ(World.CurrentDepth, 0);
+    ASSERT_EQ(Player.GoldPieces, 777);
+    EXPECT_EQ(PanelDisagreements(), std::vector<std::string>{}) << "at once";
+    EXPECT_TRUE(game->Press(ScanCode::Pad5));
+    EXPECT_EQ(PanelDisagreements(), std::vector<std::string>{}) << "after a turn";
+    ASSERT_TRUE(game->Press(ScanCode::F8));
+    Click(kSaveCancelButton);
+    EXPECT_EQ(PanelDisagreements(), std::vector<std::string>{}) << "after the screen was cancelled";
+  }
 }
 
 }  // namespace
