@@ -12,7 +12,6 @@
 
 #include "core/gamedata.h"
 #include "core/random.h"
-#include "platform/events.h"
 #include "platform/platform.h"
 #include "player/skills.h"
 #include "render/messages.h"
@@ -307,21 +306,16 @@ void SaveGame() {
 namespace {
 
 // Reads the file named in SaveFileName (which becomes its full path),
-// unscrambles it and decodes and checks every section into `staged`. False
-// when the checksum is wrong: the program is then ending. Throws SaveError.
-bool ReadStagedGame(std::vector<uint8_t>& file, StagedGame& staged) {
+// unscrambles it and decodes and checks every section into `staged`. A
+// wrong checksum is a damaged file like any other: refused, and the game
+// goes on. Throws SaveError.
+void ReadStagedGame(std::vector<uint8_t>& file, StagedGame& staged) {
   CheckBareName(Saves.SaveFileName);
   Saves.SaveFileName = (fs::path(SaveFolder()) / Saves.SaveFileName).string();
   file = ReadSaveFile(Saves.SaveFileName);
-  if (!StoredChecksumIs(file, UnscrambleImage(file))) {
-    ShowMessage(">Error in Save Game File.", "Red");
-    Wait(2000);
-    Saves.SaveFailed = true;
-    RequestQuit();
-    return false;
-  }
+  if (!StoredChecksumIs(file, UnscrambleImage(file)))
+    throw SaveError{kSaveBadChecksum, "The file is damaged: its checksum does not match"};
   DecodeSaveImage(file, staged);
-  return true;
 }
 
 }  // namespace
@@ -341,7 +335,7 @@ void LoadGame() {
   try {
     std::vector<uint8_t> file;
     auto staged = std::make_unique<StagedGame>();
-    if (!ReadStagedGame(file, *staged)) return;
+    ReadStagedGame(file, *staged);
     CommitStagedGame(*staged);
     Saves.SaveBuffer = std::move(file);
   } catch (const SaveError& e) {

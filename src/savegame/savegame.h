@@ -101,13 +101,11 @@ void CommitStagedGame(const StagedGame& staged);
 // name keeps its contents.
 void SaveGame();
 // Loads Saves.SaveFileName (a bare name with its extension) from the save
-// folder over a freshly built village; on failure shows the two red lines,
-// sets SaveFailed and leaves the game as it was. A file whose checksum is
-// wrong ends the program.
+// folder over a freshly built village; on failure (a wrong checksum too)
+// shows the two red lines, sets SaveFailed and leaves the game as it was.
 void LoadGame();
 // Reads and checks Saves.SaveFileName as LoadGame does, and changes nothing
-// of the game: a refused file gives the same two red lines and SaveFailed (a
-// wrong checksum ends the program, as in LoadGame).
+// of the game: a refused file gives the same two red lines and SaveFailed.
 void CheckSavedGame();
 
 }  // namespace vx

@@ -29,6 +29,7 @@
 #include "render/status_panel.h"
 #include "savegame/savegame.h"
 #include "startup/resets.h"
+#include "startup/startup.h"
 
 namespace vx {
 namespace {
@@ -570,6 +571,55 @@ TEST_F(SaveScreenTest, AfterALoadEveryLabelOfThePanelAgreesWithTheGame) {
     Click(kSaveCancelButton);
     EXPECT_EQ(PanelDisagreements(), std::vector<std::string>{}) << "after the screen was cancelled";
   }
+}
+
+// A file whose checksum is wrong is refused as any damaged file is: in play
+// with the two red lines and the game as it was, at the start menu in a box
+// with the menu as it was; nothing ends.
+TEST_F(SaveScreenTest, AWrongChecksumIsRefusedFromPlayAndFromTheStartMenu) {
+  game->StartNewGame(11);
+  game->Sys().programFolder = dir.string();
+  ASSERT_TRUE(game->Press(ScanCode::F5));
+  TypeEach("hero");
+  Click(kSaveActionButton);
+  ASSERT_EQ(LastMessage(), ">Game saved.");
+  std::vector<char> bytes(65536);
+  std::ifstream(dir / "Save" / "hero.sav", std::ios::binary).read(bytes.data(), 65536);
+  bytes[300] = static_cast<char>(bytes[300] ^ 0x10);
+  std::ofstream(dir / "Save" / "damaged.sav", std::ios::binary).write(bytes.data(), 65536);
+  const std::string why = "Error 1003 : The file is damaged: its checksum does not match";
+
+  game->GoToDepth(3);
+  Player.GoldPieces = 1;
+  const std::string before = SavedStateSnapshot() + GameSignature();
+  ASSERT_TRUE(game->Press(ScanCode::F8));
+  ClickFile("damaged.sav");
+  Click(kSaveActionButton);
+  EXPECT_FALSE(ScreenUp());
+  EXPECT_TRUE(WasShown(">Error while trying to load saved game! ", "Red"));
+  EXPECT_EQ(LastMessage(), ">" + why);
+  EXPECT_EQ(LastColour(), "Red");
+  EXPECT_EQ(SavedStateSnapshot() + GameSignature(), before);
+  EXPECT_FALSE(Terminated());
+  EXPECT_TRUE(game->Press(ScanCode::Pad5)) << "the game goes on";
+
+  game->StartAtMenu(12);
+  game->Sys().programFolder = dir.string();
+  game->ClickOn(kStartMenuWindow, "LoadGame");
+  ClickFile("damaged.sav");
+  Click(kSaveActionButton);
+  game->RunFor(3000);
+  EXPECT_FALSE(Terminated());
+  EXPECT_FALSE(ScreenUp());
+  EXPECT_TRUE(FindWindow(kStartMenuWindow)->Visible);
+  EXPECT_TRUE(Screens.AtStartMenu);
+  EXPECT_FALSE(Screens.GameRunning);
+  ASSERT_FALSE(game->Sys().messageBoxes.empty());
+  EXPECT_EQ(game->Sys().messageBoxes.back(), "Error while trying to load saved game! \n" + why);
+  game->ClickOn(kStartMenuWindow, "LoadGame");
+  ClickFile("hero.sav");
+  Click(kSaveActionButton);
+  EXPECT_EQ(LastMessage(), ">Save game loaded.") << "the menu still loads a good file";
 }
 
 }  // namespace
