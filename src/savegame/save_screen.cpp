@@ -96,14 +96,12 @@ void HideScreen() {
   Sys().ConfinePointer({});
 }
 
-// Play has no pointer; the start menu keeps it.
+// The pointer stays shown or hidden as it was.
 void CancelClick() {
   HideScreen();
   Screens.LoadingGame = false;
   Screens.SavingGame = false;
-  if (!Screens.GameRunning) return;
-  Sys().ShowPointer(false);
-  Redraw();
+  if (Screens.GameRunning) Redraw();
 }
 
 // A refused name: the box emptied and blinking again, the screen still up.

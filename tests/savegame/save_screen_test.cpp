@@ -410,7 +410,7 @@ TEST_F(SaveScreenTest, TheGameStandsStillWhileTheScreenIsUp) {
   EXPECT_FALSE(ScreenUp());
   EXPECT_FALSE(Screens.LoadingGame || Screens.SavingGame);
   EXPECT_EQ(game->Sys().pointerClip, Rect{}) << "the pointer is let go";
-  EXPECT_FALSE(game->Sys().pointerShown) << "and hidden for play";
+  EXPECT_TRUE(game->Sys().pointerShown) << "and left shown, as F8 made it";
   EXPECT_EQ(GameSignature(), before);
   EXPECT_TRUE(game->Press(ScanCode::Pad5)) << "keys act again";
 }
