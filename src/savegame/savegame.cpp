@@ -222,9 +222,13 @@ void EnsureSaveFolder() {
   if (!user.empty()) fs::create_directories(user, ec);
 }
 
+std::string SaveFileNameFor(const std::string& name) { return EndsInSav(name) ? name : name + ".sav"; }
+
 std::string SavePathFor(const std::string& name) {
   CheckBareName(name);
-  return (fs::path(SaveFolder()) / (EndsInSav(name) ? name : name + ".sav")).string();
+  const std::string file = SaveFileNameFor(name);
+  if (file.size() > kMaxSaveFileNameBytes) throw SaveError{kSaveBadFileName, "File name too long"};
+  return (fs::path(SaveFolder()) / file).string();
 }
 
 void ScrambleBytes(std::vector<uint8_t>& image, std::size_t from, std::size_t to) {

@@ -67,9 +67,16 @@ std::string SaveFolder();
 // Creates the save folder when it is missing (start-up); a failure only
 // leaves it missing.
 void EnsureSaveFolder();
-// The full path a save under `name` goes to: ".sav" is added unless the
-// name already ends in it, in any case. Throws SaveError for a name that is
-// no bare file name.
+// The most bytes of a saved game's file name, ".sav" included: the hidden
+// temporary file a save writes first is 8 bytes longer, and a file name
+// holds at most 255.
+inline constexpr std::size_t kMaxSaveFileNameBytes = 255 - 8;
+// The file name a save under `name` takes: ".sav" is added unless the name
+// already ends in it, in any case.
+std::string SaveFileNameFor(const std::string& name);
+// The full path a save under `name` goes to (SaveFileNameFor in the save
+// folder). Throws SaveError for a name that is no bare file name or is too
+// long.
 std::string SavePathFor(const std::string& name);
 
 // The scramble: every byte of [from, to) but 0 and the mask is exclusive-ored

@@ -23,6 +23,7 @@
 #include "kit/game_driver.h"
 #include "kit/save_snapshot.h"
 #include "platform/keyboard.h"
+#include "platform/utf8.h"
 #include "player/player.h"
 #include "player/screens.h"
 #include "render/messages.h"
@@ -165,9 +166,12 @@ class SaveScreenTest : public GameTest {
   void ClickFile(const std::string& name) {
     EXPECT_TRUE(game->ClickRow(kSaveGameWindow, kSaveGameList, name)) << name << " is not listed";
   }
+  // Character by character, as the keyboard sends them.
   void TypeEach(const std::string& text) {
-    for (char c : text) {
-      game->Sys().Type(std::string(1, c));
+    for (std::size_t i = 0; i < text.size();) {
+      const std::size_t start = i;
+      NextCodePoint(text, i);
+      game->Sys().Type(text.substr(start, i - start));
       game->RunFor(5);
     }
   }
@@ -204,7 +208,8 @@ class SaveScreenTest : public GameTest {
 };
 
 // Typing in save mode: what the box holds, the name taken, and what SAVE
-// does with it.
+// does with it. A name is a file name: every printable letter stays, and
+// what no file name can be is refused with its reason in one red line.
 TEST_F(SaveScreenTest, NamesTypedForASave) {
   StartGame();
   struct Case {
@@ -212,44 +217,46 @@ TEST_F(SaveScreenTest, NamesTypedForASave) {
     std::string typed;
     bool overBar;       // typed while the box shows the bar
     std::string box;    // what the box holds afterwards
-    bool saved;         // SAVE writes (else: refused)
+    std::string why;    // the red line of a refused name; empty: SAVE writes
   };
-  const std::string longName(40, 'n');
+  const std::string tooLong = ">The name is too long for a file name.";
+  const std::string fits(kMaxSaveFileNameBytes - 4, 'n');  // with ".sav", the most bytes a name may have
+  std::string accented;
+  while (accented.size() < fits.size()) accented += "\xC3\xA9";
   const std::vector<Case> cases = {
-      {"a letter over the bar", "a", true, "a", true},
-      {"a plain name", "village 1", false, "village 1", true},
-      {"a bar typed is no part of a name", "my|game", false, "mygame", true},
-      {"at most 32 characters", longName, false, std::string(32, 'n'), true},
-      {"only ASCII is typed", "caf\xC3\xA9", false, "caf", true},
-      {"backslash", "a\\b", false, "a\\b", false},
-      {"slash", "a/b", false, "a/b", false},
-      {"colon", "a:b", false, "a:b", false},
-      {"asterisk", "a*b", false, "a*b", false},
-      {"question mark", "a?b", false, "a?b", false},
-      {"double quote", "a\"b", false, "a\"b", false},
-      {"less-than", "a<b", false, "a<b", false},
-      {"greater-than", "a>b", false, "a>b", false},
-      {"a dot", ".", false, ".", false},
-      {"two dots", "..", false, "..", false},
-      {"blanks alone", "   ", false, "   ", false},
+      {"a letter over the bar", "a", true, "a", ""},
+      {"a plain name", "village 1", false, "village 1", ""},
+      {"a bar typed is no part of a name", "my|game", false, "mygame", ""},
+      {"letters beyond ASCII are kept", "\xC3\x89lodie village", false, "\xC3\x89lodie village", ""},
+      {"and beyond the code page", "\xE5\xA4\xA9 \xF0\x9F\x8C\x99", false, "\xE5\xA4\xA9 \xF0\x9F\x8C\x99", ""},
+      {"what only other systems refuse", "a\\b:c*d?e\"f<g>h", false, "a\\b:c*d?e\"f<g>h", ""},
+      {"control characters are not taken", "a\tb\x7F" "c\xC2\x85", false, "abc", ""},
+      {"the longest name", fits, false, fits, ""},
+      {"the longest name ending in .sav", fits + ".sav", false, fits + ".sav", ""},
+      {"one byte too long", fits + "n", false, fits + "n", tooLong},
+      {"accented letters take two bytes", accented, false, accented, tooLong},
+      {"the box stops where no name could fit", fits + std::string(40, 'n'), false,
+       fits + "nnnn", tooLong},
+      {"a slash", "bad/name?", false, "bad/name?", ">A file name cannot hold a slash (/)."},
+      {"nothing typed", "", false, "", ">Type a name for the saved game."},
+      {"blanks alone", "   ", false, "   ", ">Type a name for the saved game."},
+      {"a dot", ".", false, ".", ">\".\" and \"..\" cannot be file names."},
+      {"two dots", "..", false, "..", ">\".\" and \"..\" cannot be file names."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(game->Press(ScanCode::F5));
     ASSERT_TRUE(Screens.SavingGame);
     if (c.overBar) WaitForBar();
-    // "é" comes as one piece of text, as the keyboard sends it.
-    if (c.typed.find('\xC3') != std::string::npos) {
-      game->Sys().Type(c.typed);
-      game->RunFor(5);
-    } else {
-      TypeEach(c.typed);
+    TypeEach(c.typed);
+    if (!c.typed.empty()) {
+      EXPECT_EQ(Box().Text, c.box);
+      EXPECT_FALSE(SaveCursorTimer().Enabled()) << "typing stops the blink";
     }
-    EXPECT_EQ(Box().Text, c.box);
-    EXPECT_FALSE(SaveCursorTimer().Enabled()) << "typing stops the blink";
     g_stand.Saved.clear();
+    Messages = MessageState{};
     Click(kSaveActionButton);
-    if (c.saved) {
+    if (c.why.empty()) {
       EXPECT_EQ(g_stand.Saved, std::vector<std::string>{c.box});
       EXPECT_FALSE(Screens.SavingGame);
       EXPECT_FALSE(ScreenUp());
@@ -259,6 +266,7 @@ TEST_F(SaveScreenTest, NamesTypedForASave) {
       EXPECT_EQ(game->Sys().pointerClip, Rect{});
     } else {
       EXPECT_TRUE(g_stand.Saved.empty()) << "nothing is written";
+      EXPECT_EQ(MessagesShownInColour(), std::vector<std::string>{c.why + "|Red"});
       EXPECT_TRUE(Screens.SavingGame);
       EXPECT_TRUE(ScreenUp());
       EXPECT_EQ(Box().Text, "");
@@ -620,6 +628,28 @@ TEST_F(SaveScreenTest, AWrongChecksumIsRefusedFromPlayAndFromTheStartMenu) {
   ClickFile("hero.sav");
   Click(kSaveActionButton);
   EXPECT_EQ(LastMessage(), ">Save game loaded.") << "the menu still loads a good file";
+}
+
+// A name with letters beyond ASCII is the file's own name, and the list
+// shows it among the others, sorted as ever.
+TEST_F(SaveScreenTest, ANameBeyondAsciiNamesTheFileAndIsListed) {
+  SaveFile("alpha.sav");
+  SaveFile("Zeta.sav");
+  game->StartNewGame(11);
+  game->Sys().programFolder = dir.string();
+  const std::string name = "\xC3\x89lodie village";
+  ASSERT_TRUE(game->Press(ScanCode::F5));
+  TypeEach(name);
+  Click(kSaveActionButton);
+  ASSERT_EQ(LastMessage(), ">Game saved.");
+  EXPECT_EQ(fs::file_size(dir / "Save" / (name + ".sav")), 65536u);
+  ASSERT_TRUE(game->Press(ScanCode::F8));
+  std::vector<std::string> rows;
+  for (const ListRow& r : List().Rows) rows.push_back(r.Text);
+  EXPECT_EQ(rows, (std::vector<std::string>{"alpha.sav", "Zeta.sav", name + ".sav"}));
+  ClickFile(name + ".sav");
+  Click(kSaveActionButton);
+  EXPECT_EQ(LastMessage(), ">Save game loaded.");
 }
 
 }  // namespace

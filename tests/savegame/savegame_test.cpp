@@ -142,6 +142,19 @@ TEST_F(SaveTest, ANameThatIsNoBareFileNameIsRefused) {
   EXPECT_FALSE(fs::exists(root / "bin" / "escape.sav"));
 }
 
+// The longest file name a save takes is written, its temporary file
+// included; one byte more is refused as a name, not met as a disk error.
+TEST_F(SaveTest, TheLongestFileNameSavesAndOneByteMoreIsRefused) {
+  const std::string longest(kMaxSaveFileNameBytes - 4, 'n');
+  ASSERT_TRUE(Save(longest)) << testing::PrintToString(MessagesShown());
+  EXPECT_EQ(fs::file_size(SaveDir() / (longest + ".sav")), kSaveFileSize);
+  ASSERT_TRUE(Load(longest + ".sav")) << testing::PrintToString(MessagesShown());
+  Messages = MessageState{};
+  EXPECT_FALSE(Save(longest + "n"));
+  EXPECT_TRUE(ShowsSaveFailure(kSaveBadFileName)) << testing::PrintToString(MessagesShown());
+  EXPECT_EQ(FolderNames(), std::vector<std::string>{longest + ".sav"});
+}
+
 TEST_F(SaveTest, AValueItsFieldCannotHoldFailsTheSaveAndLeavesTheOldFile) {
   ASSERT_TRUE(Save("kept"));
   const std::vector<uint8_t> old = ReadBytes(SaveDir() / "kept.sav");
