@@ -239,6 +239,7 @@ void Prepare(bool saving) {
   SetText(box, "");
   Control& list = FileList();
   list.Folder = SaveFolder();
+  RemoveStaleSaveTemporaries();
   RefreshFileList(list);
   if (saving) {
     StartBlink();

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -174,6 +175,17 @@ bool EndsInSav(const std::string& name) {
   return tail == ".sav";
 }
 
+// The name WriteFileAtomically gives its temporary file: "." + the save's
+// file name + ".XXXXXX", the six filled in by mkostemp with letters and
+// digits.
+bool IsSaveTemporaryName(const std::string& name) {
+  constexpr std::size_t kTail = 7;  // ".XXXXXX"
+  if (name.size() < 1 + 4 + kTail || name[0] != '.' || name[name.size() - kTail] != '.') return false;
+  for (std::size_t i = name.size() - kTail + 1; i < name.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  return EndsInSav(name.substr(1, name.size() - 1 - kTail));
+}
+
 bool WritableFolder(const fs::path& p) {
   std::error_code ec;
   return fs::is_directory(p, ec) && ::access(p.c_str(), W_OK | X_OK) == 0;
@@ -229,6 +241,26 @@ std::string SavePathFor(const std::string& name) {
   const std::string file = SaveFileNameFor(name);
   if (file.size() > kMaxSaveFileNameBytes) throw SaveError{kSaveBadFileName, "File name too long"};
   return (fs::path(SaveFolder()) / file).string();
+}
+
+void RemoveStaleSaveTemporaries() {
+  const std::string folder = SaveFolder();
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  if (ec) return;
+  const std::time_t now = std::time(nullptr);
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) return;
+    const std::string name = it->path().filename().string();
+    if (!IsSaveTemporaryName(name)) continue;
+    // Only a plain file that has not been written to for a long while: a
+    // link or a folder of that name is not the game's, and a recent file may
+    // belong to a save under way.
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (now - st.st_mtime < kStaleSaveTemporaryAge) continue;
+    ::unlink(it->path().c_str());
+  }
 }
 
 void ScrambleBytes(std::vector<uint8_t>& image, std::size_t from, std::size_t to) {

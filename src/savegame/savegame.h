@@ -78,6 +78,12 @@ std::string SaveFileNameFor(const std::string& name);
 // folder). Throws SaveError for a name that is no bare file name or is too
 // long.
 std::string SavePathFor(const std::string& name);
+// Removes from the save folder the hidden temporary files (".NAME.sav.XXXXXX")
+// that saves cut short left behind, once they are older than
+// kStaleSaveTemporaryAge: another copy of the game sharing the folder
+// writes its own in far less, so none of those is touched.
+void RemoveStaleSaveTemporaries();
+inline constexpr int kStaleSaveTemporaryAge = 10 * 60;  // seconds
 
 // The scramble: every byte of [from, to) but 0 and the mask is exclusive-ored
 // with the mask. Its own inverse.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -650,6 +651,44 @@ TEST_F(SaveScreenTest, ANameBeyondAsciiNamesTheFileAndIsListed) {
   ClickFile(name + ".sav");
   Click(kSaveActionButton);
   EXPECT_EQ(LastMessage(), ">Save game loaded.");
+}
+
+// Opening the screen clears the hidden files that saves cut short left in
+// the folder once they are too old to belong to a save under way (another
+// copy of the game may share the folder); nothing else there is touched.
+TEST_F(SaveScreenTest, OpeningTheScreenRemovesStaleTemporaryFilesOnly) {
+  StartGame();
+  struct Case {
+    const char* what;
+    std::string name;
+    int age;  // seconds since it was last written
+    bool kept;
+  };
+  const std::vector<Case> cases = {
+      {"stale", ".good.sav.a1B2c3", 3600, false},
+      {"stale, just past the age", ".g\xC3\xA9.SAV.Xy9Zq0", kStaleSaveTemporaryAge + 60, false},
+      {"fresh: a save under way may own it", ".good.sav.d4E5f6", 60, true},
+      {"a saved game", "good.sav", 3600, true},
+      {"not hidden", "good.sav.a1B2c3", 3600, true},
+      {"five letters", ".good.sav.a1B2c", 3600, true},
+      {"something after", ".good.sav.a1B2c3.bak", 3600, true},
+      {"no saved game's name", ".notes.txt.a1B2c3", 3600, true},
+      {"a hidden file of another kind", ".directory", 3600, true},
+  };
+  const auto now = fs::file_time_type::clock::now();
+  for (const Case& c : cases) {
+    const fs::path p = dir / "Save" / c.name;
+    std::ofstream(p) << "65536 bytes, once";
+    fs::last_write_time(p, now - std::chrono::seconds(c.age));
+  }
+  const fs::path folder = dir / "Save" / ".dir.sav.a1B2c3";
+  fs::create_directory(folder);
+  fs::last_write_time(folder, now - std::chrono::hours(1));
+
+  ASSERT_TRUE(game->Press(ScanCode::F8));
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(dir / "Save" / c.name), c.kept) << c.what;
+  EXPECT_TRUE(fs::is_directory(folder)) << "a folder is no file of the game's";
+  Click(kSaveCancelButton);
 }
 
 }  // namespace
