@@ -17,6 +17,7 @@ inline constexpr int kSavePathNotFound = 76;
 inline constexpr int kSaveBadData = 1001;     // a field that fails a load check
 inline constexpr int kSaveIoError = 57;       // the disk refused a read or write
 inline constexpr int kSaveBadLength = 1002;   // a file that is not 65,536 bytes
+inline constexpr int kSaveBadChecksum = 1003; // data that does not sum to its checksum
 inline constexpr int kSaveBadFileName = 52;   // a name that is no bare file name
 inline constexpr int kSaveDiskFull = 61;
 inline constexpr int kSavePermissionDenied = 70;

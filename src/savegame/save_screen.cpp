@@ -12,7 +12,9 @@
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
+#include "platform/utf8.h"
 #include "player/new_character.h"
+#include "player/screens.h"
 #include "render/messages.h"
 #include "render/playfield.h"
 #include "render/status_panel.h"
@@ -34,8 +36,9 @@ Window& Me() { return CreateSaveGameWindow(); }
 Control& NameBox() { return Me()[kSaveFileNameBox]; }
 Control& FileList() { return Me()[kSaveGameList]; }
 
-// Names go to the disk and into the saved game's single-byte texts.
-bool IsPrintableAscii(char32_t c) { return c >= 0x20 && c < 0x7F; }
+// A name is a file name of the disk, which holds UTF-8: every character
+// is taken but the controls (C0, DEL and C1).
+bool IsPrintable(char32_t c) { return c >= 0x20 && !(c >= 0x7F && c < 0xA0); }
 
 void BlinkTick() {
   SetText(NameBox(), SaveScreen.BlinkOn ? "|" : "");
@@ -95,18 +98,18 @@ void HideScreen() {
   Sys().ConfinePointer({});
 }
 
-// Play has no pointer; the start menu keeps it.
+// The pointer stays shown or hidden as it was.
 void CancelClick() {
   HideScreen();
   Screens.LoadingGame = false;
   Screens.SavingGame = false;
-  if (!Screens.GameRunning) return;
-  Sys().ShowPointer(false);
-  Redraw();
+  if (Screens.GameRunning) Redraw();
 }
 
-// A refused name: the box emptied and blinking again, the screen still up.
-void RefuseName() {
+// A refused name: why, in one red line; the box emptied and blinking
+// again, the screen still up.
+void RefuseName(const std::string& why) {
+  ShowMessage(why, "Red");
   Control& box = NameBox();
   SetText(box, "");
   StartBlink();
@@ -115,7 +118,7 @@ void RefuseName() {
 
 void SaveClick() {
   const std::string& name = Saves.SaveFileName;
-  if (name.empty() || !ValidFileName(name)) return RefuseName();
+  if (const std::string why = FileNameRefusal(name); !why.empty()) return RefuseName(why);
   SaveCalls.Save();
   Sys().ShowPointer(false);
   HideScreen();
@@ -178,6 +181,8 @@ void LoadClick() {
   World.CurrentDepth = 0;
   ResetDisplayFlags();
   BuildLevel();
+  // The file holds no depth: the panel's is the only label it does not write.
+  ShowLabels({{"Depth", std::to_string(World.CurrentDepth), {}}});
   if (Screens.AtStartMenu) {
     InitNewPlayer();
     AcquireKeyboard();
@@ -234,6 +239,7 @@ void Prepare(bool saving) {
   SetText(box, "");
   Control& list = FileList();
   list.Folder = SaveFolder();
+  RemoveStaleSaveTemporaries();
   RefreshFileList(list);
   if (saving) {
     StartBlink();
@@ -267,10 +273,14 @@ Timer& SaveCursorTimer() {
   return timer;
 }
 
-bool ValidFileName(const std::string& text) {
-  if (text.find_first_of("\\/:*?\"<>|") != std::string::npos) return false;
-  if (text == "." || text == "..") return false;
-  return text.empty() || text.find_first_not_of(' ') != std::string::npos;
+std::string FileNameRefusal(const std::string& text) {
+  if (text.find_first_not_of(' ') == std::string::npos) return ">Type a name for the saved game.";
+  if (text == "." || text == "..") return ">\".\" and \"..\" cannot be file names.";
+  if (text.find('/') != std::string::npos) return ">A file name cannot hold a slash (/).";
+  for (std::size_t i = 0; i < text.size();)
+    if (!IsPrintable(NextCodePoint(text, i))) return ">A file name cannot hold control characters.";
+  if (SaveFileNameFor(text).size() > kMaxSaveFileNameBytes) return ">The name is too long for a file name.";
+  return "";
 }
 
 Window& CreateSaveGameWindow() {
@@ -294,7 +304,7 @@ Window& CreateSaveGameWindow() {
   box.BackColor = {128, 128, 128};
   box.Font = {"Courier New", 15.75, false};
   box.MaxLength = kMaxSaveNameLength;
-  box.Accepts = IsPrintableAscii;
+  box.Accepts = IsPrintable;
   box.OnChange = NameChanged;
   Button(w, kSaveActionButton, 434, "LOAD").OnClick = ActionClick;
   Button(w, kSaveCancelButton, 610, "CANCEL").OnClick = CancelClick;

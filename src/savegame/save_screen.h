@@ -7,6 +7,7 @@
 #include "core/screens.h"
 #include "platform/events.h"
 #include "platform/ui.h"
+#include "savegame/savegame.h"
 
 namespace vx {
 
@@ -17,8 +18,10 @@ inline constexpr const char* kSaveFileNameBox = "FileNameBox";
 inline constexpr const char* kSaveActionButton = "ActionButton";
 inline constexpr const char* kSaveCancelButton = "CancelButton";
 
-// The most characters a typed name may have; ".sav" comes on top.
-inline constexpr int kMaxSaveNameLength = 32;
+// The most characters the name box holds: more could never make a file
+// name that fits, and up to it a name too long is refused with its reason
+// rather than cut.
+inline constexpr int kMaxSaveNameLength = static_cast<int>(kMaxSaveFileNameBytes);
 
 // The screen's own state. Per run: the window keeps its blink between
 // openings, as it keeps the name box's text.
@@ -45,10 +48,12 @@ Window& CreateSaveGameWindow();
 // The blink of the bar in the name box: on only while saving and no name
 // has been typed or clicked.
 Timer& SaveCursorTimer();
-// A name the disk can take as it is typed: none of \ / : * ? " < > |, and
-// neither "." nor ".." nor blanks alone. The empty name passes (the caller
-// refuses it).
-bool ValidFileName(const std::string& text);
+// Why `text` cannot name a saved game, as the red line that tells the
+// player; empty when it can. A name is a file name (UTF-8), so it may hold
+// every printable letter, but no slash, no control character, nothing
+// that is blank or "." or "..", and no more than kMaxSaveFileNameBytes
+// bytes with ".sav".
+std::string FileNameRefusal(const std::string& text);
 // Opens the screen for saving (F5) or loading (F8): the pointer shown,
 // centred and held in the screen, the captions, the list read again; for
 // saving the name box focused and blinking, for loading emptied.

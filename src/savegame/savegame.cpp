@@ -7,12 +7,12 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
 #include "core/gamedata.h"
 #include "core/random.h"
-#include "platform/events.h"
 #include "platform/platform.h"
 #include "player/skills.h"
 #include "render/messages.h"
@@ -175,6 +175,17 @@ bool EndsInSav(const std::string& name) {
   return tail == ".sav";
 }
 
+// The name WriteFileAtomically gives its temporary file: "." + the save's
+// file name + ".XXXXXX", the six filled in by mkostemp with letters and
+// digits.
+bool IsSaveTemporaryName(const std::string& name) {
+  constexpr std::size_t kTail = 7;  // ".XXXXXX"
+  if (name.size() < 1 + 4 + kTail || name[0] != '.' || name[name.size() - kTail] != '.') return false;
+  for (std::size_t i = name.size() - kTail + 1; i < name.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  return EndsInSav(name.substr(1, name.size() - 1 - kTail));
+}
+
 bool WritableFolder(const fs::path& p) {
   std::error_code ec;
   return fs::is_directory(p, ec) && ::access(p.c_str(), W_OK | X_OK) == 0;
@@ -223,9 +234,33 @@ void EnsureSaveFolder() {
   if (!user.empty()) fs::create_directories(user, ec);
 }
 
+std::string SaveFileNameFor(const std::string& name) { return EndsInSav(name) ? name : name + ".sav"; }
+
 std::string SavePathFor(const std::string& name) {
   CheckBareName(name);
-  return (fs::path(SaveFolder()) / (EndsInSav(name) ? name : name + ".sav")).string();
+  const std::string file = SaveFileNameFor(name);
+  if (file.size() > kMaxSaveFileNameBytes) throw SaveError{kSaveBadFileName, "File name too long"};
+  return (fs::path(SaveFolder()) / file).string();
+}
+
+void RemoveStaleSaveTemporaries() {
+  const std::string folder = SaveFolder();
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  if (ec) return;
+  const std::time_t now = std::time(nullptr);
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) return;
+    const std::string name = it->path().filename().string();
+    if (!IsSaveTemporaryName(name)) continue;
+    // Only a plain file that has not been written to for a long while: a
+    // link or a folder of that name is not the game's, and a recent file may
+    // belong to a save under way.
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (now - st.st_mtime < kStaleSaveTemporaryAge) continue;
+    ::unlink(it->path().c_str());
+  }
 }
 
 void ScrambleBytes(std::vector<uint8_t>& image, std::size_t from, std::size_t to) {
@@ -307,21 +342,16 @@ void SaveGame() {
 namespace {
 
 // Reads the file named in SaveFileName (which becomes its full path),
-// unscrambles it and decodes and checks every section into `staged`. False
-// when the checksum is wrong: the program is then ending. Throws SaveError.
-bool ReadStagedGame(std::vector<uint8_t>& file, StagedGame& staged) {
+// unscrambles it and decodes and checks every section into `staged`. A
+// wrong checksum is a damaged file like any other: refused, and the game
+// goes on. Throws SaveError.
+void ReadStagedGame(std::vector<uint8_t>& file, StagedGame& staged) {
   CheckBareName(Saves.SaveFileName);
   Saves.SaveFileName = (fs::path(SaveFolder()) / Saves.SaveFileName).string();
   file = ReadSaveFile(Saves.SaveFileName);
-  if (!StoredChecksumIs(file, UnscrambleImage(file))) {
-    ShowMessage(">Error in Save Game File.", "Red");
-    Wait(2000);
-    Saves.SaveFailed = true;
-    RequestQuit();
-    return false;
-  }
+  if (!StoredChecksumIs(file, UnscrambleImage(file)))
+    throw SaveError{kSaveBadChecksum, "The file is damaged: its checksum does not match"};
   DecodeSaveImage(file, staged);
-  return true;
 }
 
 }  // namespace
@@ -341,7 +371,7 @@ void LoadGame() {
   try {
     std::vector<uint8_t> file;
     auto staged = std::make_unique<StagedGame>();
-    if (!ReadStagedGame(file, *staged)) return;
+    ReadStagedGame(file, *staged);
     CommitStagedGame(*staged);
     Saves.SaveBuffer = std::move(file);
   } catch (const SaveError& e) {

@@ -67,10 +67,23 @@ std::string SaveFolder();
 // Creates the save folder when it is missing (start-up); a failure only
 // leaves it missing.
 void EnsureSaveFolder();
-// The full path a save under `name` goes to: ".sav" is added unless the
-// name already ends in it, in any case. Throws SaveError for a name that is
-// no bare file name.
+// The most bytes of a saved game's file name, ".sav" included: the hidden
+// temporary file a save writes first is 8 bytes longer, and a file name
+// holds at most 255.
+inline constexpr std::size_t kMaxSaveFileNameBytes = 255 - 8;
+// The file name a save under `name` takes: ".sav" is added unless the name
+// already ends in it, in any case.
+std::string SaveFileNameFor(const std::string& name);
+// The full path a save under `name` goes to (SaveFileNameFor in the save
+// folder). Throws SaveError for a name that is no bare file name or is too
+// long.
 std::string SavePathFor(const std::string& name);
+// Removes from the save folder the hidden temporary files (".NAME.sav.XXXXXX")
+// that saves cut short left behind, once they are older than
+// kStaleSaveTemporaryAge: another copy of the game sharing the folder
+// writes its own in far less, so none of those is touched.
+void RemoveStaleSaveTemporaries();
+inline constexpr int kStaleSaveTemporaryAge = 10 * 60;  // seconds
 
 // The scramble: every byte of [from, to) but 0 and the mask is exclusive-ored
 // with the mask. Its own inverse.
@@ -101,13 +114,11 @@ void CommitStagedGame(const StagedGame& staged);
 // name keeps its contents.
 void SaveGame();
 // Loads Saves.SaveFileName (a bare name with its extension) from the save
-// folder over a freshly built village; on failure shows the two red lines,
-// sets SaveFailed and leaves the game as it was. A file whose checksum is
-// wrong ends the program.
+// folder over a freshly built village; on failure (a wrong checksum too)
+// shows the two red lines, sets SaveFailed and leaves the game as it was.
 void LoadGame();
 // Reads and checks Saves.SaveFileName as LoadGame does, and changes nothing
-// of the game: a refused file gives the same two red lines and SaveFailed (a
-// wrong checksum ends the program, as in LoadGame).
+// of the game: a refused file gives the same two red lines and SaveFailed.
 void CheckSavedGame();
 
 }  // namespace vx

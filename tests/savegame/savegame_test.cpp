@@ -191,6 +191,19 @@ TEST_F(SaveTest, ANameThatIsNoBareFileNameIsRefused) {
   EXPECT_FALSE(fs::exists(root / "bin" / "escape.sav"));
 }
 
+// The longest file name a save takes is written, its temporary file
+// included; one byte more is refused as a name, not met as a disk error.
+TEST_F(SaveTest, TheLongestFileNameSavesAndOneByteMoreIsRefused) {
+  const std::string longest(kMaxSaveFileNameBytes - 4, 'n');
+  ASSERT_TRUE(Save(longest)) << testing::PrintToString(MessagesShown());
+  EXPECT_EQ(fs::file_size(SaveDir() / (longest + ".sav")), kSaveFileSize);
+  ASSERT_TRUE(Load(longest + ".sav")) << testing::PrintToString(MessagesShown());
+  Messages = MessageState{};
+  EXPECT_FALSE(Save(longest + "n"));
+  EXPECT_TRUE(ShowsSaveFailure(kSaveBadFileName)) << testing::PrintToString(MessagesShown());
+  EXPECT_EQ(FolderNames(), std::vector<std::string>{longest + ".sav"});
+}
+
 TEST_F(SaveTest, AValueItsFieldCannotHoldFailsTheSaveAndLeavesTheOldFile) {
   ASSERT_TRUE(Save("kept"));
   const std::vector<uint8_t> old = ReadBytes(SaveDir() / "kept.sav");
@@ -447,7 +460,10 @@ TEST_F(HostileFileTest, NoiseIsRefusedWhetherOrNotItsChecksumWasForged) {
   }
 }
 
-TEST_F(HostileFileTest, ABadChecksumShowsItsLinePausesTwoSecondsAndEndsTheProgram) {
+// A wrong checksum is a damaged file like any other: refused with its own
+// number and reason, the game as it was, no pause, and the program goes on.
+TEST_F(HostileFileTest, ABadChecksumIsRefusedAndEndsNothing) {
+  // Whatever would end the program ends this test.
   Handlers().OnQuit = Form_Terminate;
   struct Case {
     const char* what;
@@ -462,20 +478,18 @@ TEST_F(HostileFileTest, ABadChecksumShowsItsLinePausesTwoSecondsAndEndsTheProgra
   pastData[kSaveFileSize - 1] = 3;  // the sum covers the zeros after the data too
   for (const Case& c : {Case{"one data byte altered", oneByte}, Case{"noise", noise}, Case{"past the data", pastData}}) {
     sys->sleeps.clear();
+    ExpectRefused(c.what, c.file, kSaveBadChecksum);
+    EXPECT_EQ(LastMessage(), ">Error 1003 : The file is damaged: its checksum does not match") << c.what;
+    EXPECT_FALSE(Terminated()) << c.what;
+    // The check the screen makes before a load refuses it the same way.
+    const std::string before = SavedStateSnapshot();
     Messages = MessageState{};
-    ResetStartup();
-    WriteBytes(SaveDir() / "bad.sav", c.file);
-    // The shutdown unloads the windows: the panel's labels go with them.
-    const std::string before = SavedStateSnapshot(false);
-    std::vector<std::string> shownAtPause;
-    sys->onSleep = [&](uint32_t) { shownAtPause = MessagesShownInColour(); };
-    Saves.SaveFileName = "bad.sav";
-    EXPECT_THROW(LoadGame(), ProgramExit) << c.what;
-    sys->onSleep = nullptr;
-    EXPECT_EQ(shownAtPause, std::vector<std::string>{">Error in Save Game File.|Red"}) << c.what;
-    EXPECT_EQ(sys->sleeps, std::vector<uint32_t>{2000}) << c.what;
-    EXPECT_TRUE(Terminated()) << c.what;
-    EXPECT_EQ(SavedStateSnapshot(false), before) << c.what;
+    Saves.SaveFileName = "hostile.sav";
+    CheckSavedGame();
+    EXPECT_TRUE(Saves.SaveFailed) << c.what;
+    EXPECT_TRUE(ShowsLoadFailure(kSaveBadChecksum)) << c.what;
+    EXPECT_EQ(SavedStateSnapshot(), before) << c.what;
+    EXPECT_FALSE(Terminated()) << c.what;
   }
 }
 
