@@ -84,10 +84,11 @@ std::string ListRowText(const Control* list, int row) {
 void SelectRow(Control* list, int row) {
   if (!list || row < 1 || row > ListRowCount(list)) return;
   list->Selected = row;
+  list->EnsureVisible(row);
   MarkScreenDirty();
 }
 
-void MoveListSelection(Control* list, int16_t& row, bool up, bool scroll) {
+void MoveListSelection(Control* list, int16_t& row, bool up) {
   const int rows = ListRowCount(list);
   if (rows == 0) return;
   if (up)
@@ -95,7 +96,7 @@ void MoveListSelection(Control* list, int16_t& row, bool up, bool scroll) {
   else
     Store16(row, row >= rows ? 1 : row + 1);
   list->Selected = row;
-  if (scroll) list->EnsureVisible(row);
+  list->EnsureVisible(row);
   MarkScreenDirty();
 }
 

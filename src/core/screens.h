@@ -80,12 +80,12 @@ int ListRowCount(const Control* list);
 // The selected row from 1; 0 when nothing is selected or there is no list.
 int ListSelection(const Control* list);
 std::string ListRowText(const Control* list, int row);
-// Selects `row` when the list holds it.
+// Selects `row` when the list holds it, scrolled into view.
 void SelectRow(Control* list, int row);
 // Moves a list's selection and its remembered row one up or down; up from
-// the first row goes to the last, down from the last to the first. `scroll`
-// keeps the selected row in view. An empty list ignores it.
-void MoveListSelection(Control* list, int16_t& row, bool up, bool scroll);
+// the first row goes to the last, down from the last to the first. The
+// selected row is scrolled into view. An empty list ignores it.
+void MoveListSelection(Control* list, int16_t& row, bool up);
 // Captions of a screen's labels; "" for one that does not exist.
 std::string ScreenCaption(const char* window, const char* control);
 void SetScreenCaption(const char* window, const char* control, const std::string& text);

@@ -142,10 +142,10 @@ bool Space() {
 }
 
 void UpDown(bool up) {
-  if (!SpellScreen.BooksFocus) return MoveListSelection(SpellsListView(), SpellScreen.SpellRow, up, false);
+  if (!SpellScreen.BooksFocus) return MoveListSelection(SpellsListView(), SpellScreen.SpellRow, up);
   Control* books = SpellBooksListView();
   if (ListRowCount(books) == 0) return;
-  MoveListSelection(books, SpellScreen.BookRow, up, false);
+  MoveListSelection(books, SpellScreen.BookRow, up);
   ShowSpellsOfSelectedBook();
 }
 
@@ -155,7 +155,7 @@ void LeftRight(bool right) {
   Control* list = right ? SpellsListView() : SpellBooksListView();
   if (ListRowCount(list) > 0) {
     Store16(right ? SpellScreen.SpellRow : SpellScreen.BookRow, 1);
-    list->Selected = 1;
+    SelectRow(list, 1);
   }
   SetFocus(w, list);
   if (!right) ShowSpellsOfSelectedBook();

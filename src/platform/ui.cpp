@@ -60,7 +60,8 @@ void Control::EnsureVisible(int row) {
   if (row < 1) return;
   if (row < TopRow) TopRow = row;
   if (row >= TopRow + VisibleRows()) TopRow = row - VisibleRows() + 1;
-  if (TopRow < 1) TopRow = 1;
+  // Rows removed at the end leave no empty room while rows above are hidden.
+  TopRow = std::clamp(TopRow, 1, std::max(1, static_cast<int>(Rows.size()) - VisibleRows() + 1));
 }
 
 int Control::FindRowBySubItem(int k, const std::string& text) const {
@@ -175,22 +176,25 @@ void RefreshFileList(Control& list) {
   for (std::string& n : names) list.Rows.push_back(ListRow{std::move(n), {}, {}, {}, false});
 }
 
-bool FileListClick(Control& list, int x, int y) {
-  if (HasScrollBar(list) && x >= list.Width - kScrollBarWidth) {
-    const int shown = list.VisibleRows();
-    int top = list.TopRow;
-    const auto [thumbTop, thumbBottom] = Thumb(list);
-    if (y < kScrollBarWidth) top -= 1;
-    else if (y >= list.Height - kScrollBarWidth) top += 1;
-    else if (y < thumbTop) top -= shown;
-    else if (y >= thumbBottom) top += shown;
-    top = std::clamp(top, 1, LastTopRow(list));
-    if (top != list.TopRow) {
-      list.TopRow = top;
-      MarkScreenDirty();
-    }
-    return false;
+bool ScrollBarClick(Control& list, int x, int y) {
+  if (!HasScrollBar(list) || x < list.Width - kScrollBarWidth) return false;
+  const int shown = list.VisibleRows();
+  int top = list.TopRow;
+  const auto [thumbTop, thumbBottom] = Thumb(list);
+  if (y < kScrollBarWidth) top -= 1;
+  else if (y >= list.Height - kScrollBarWidth) top += 1;
+  else if (y < thumbTop) top -= shown;
+  else if (y >= thumbBottom) top += shown;
+  top = std::clamp(top, 1, LastTopRow(list));
+  if (top != list.TopRow) {
+    list.TopRow = top;
+    MarkScreenDirty();
   }
+  return true;
+}
+
+bool FileListClick(Control& list, int x, int y) {
+  if (ScrollBarClick(list, x, y)) return false;
   if (list.RowHeight <= 0 || y < 0) return false;
   const int row = std::max(1, list.TopRow) + y / list.RowHeight;
   if (row > static_cast<int>(list.Rows.size())) return false;
@@ -327,6 +331,9 @@ void RouteMouse(const Event& e) {
     ShowLook(pressed, pressed == hit ? &Control::PictureOver : &Control::PictureUp);
     if (hit && hit == pressed && hit->Kind == ControlKind::FileList) {
       FileListClick(*hit, lx - hit->Left, ly - hit->Top);
+    } else if (hit && hit == pressed && hit->Kind == ControlKind::ListView &&
+               ScrollBarClick(*hit, lx - hit->Left, ly - hit->Top)) {
+      // The bar scrolled the rows; it chooses none.
     } else if (hit && hit == pressed && hit->OnClick) {
       auto click = hit->OnClick;
       click();
@@ -426,8 +433,38 @@ static std::vector<std::string> TextLines(const std::string& text, const FontSpe
   return lines;
 }
 
-static void DrawListView(Surface& screen, Rect r, Rect clip, const Control& c) {
-  if (!c.BackTransparent) Fill(screen, clip, c.BackColor.ToPixel());
+// A list's scroll bar down its right edge: the arrows at both ends and the
+// thumb standing for the rows shown.
+static void DrawScrollBar(Surface& screen, Rect r, Rect clip, const Control& c) {
+  auto fill = [&](Rect part, Color colour) {
+    part = Intersect(part, clip);
+    if (!IsEmpty(part)) Fill(screen, part, colour.ToPixel());
+  };
+  const Color face{192, 192, 192}, track{224, 224, 224}, dark{0, 0, 0};
+  const int left = r.Right - kScrollBarWidth;
+  fill({left, r.Top, r.Right, r.Bottom}, track);
+  auto arrow = [&](int top, bool up) {
+    fill({left, top, r.Right, top + kScrollBarWidth}, face);
+    // A small triangle, pointing the way it scrolls.
+    for (int i = 0; i < 4; ++i) {
+      const int yy = up ? top + 6 + i : top + 10 - i;
+      fill({left + 8 - i, yy, left + 9 + i, yy + 1}, dark);
+    }
+  };
+  arrow(r.Top, true);
+  arrow(r.Bottom - kScrollBarWidth, false);
+  const auto [thumbTop, thumbBottom] = Thumb(c);
+  fill({left + 1, r.Top + thumbTop, r.Right - 1, r.Top + thumbBottom}, face);
+}
+
+// A list view: its headers, then the rows from TopRow that fit whole, and
+// the scroll bar beside them when they do not all fit.
+static void DrawListView(Surface& screen, Rect r, Rect box, const Control& c) {
+  if (!c.BackTransparent) Fill(screen, box, c.BackColor.ToPixel());
+  const bool bar = HasScrollBar(c);
+  const Rect clip = Intersect({r.Left, r.Top, bar ? r.Right - kScrollBarWidth : r.Right, r.Bottom}, box);
+  if (bar) DrawScrollBar(screen, r, box, c);
+  if (IsEmpty(clip)) return;
   int y = r.Top;
   // The first column's text starts after the row's icon.
   auto cells = [&](const std::vector<std::string>& texts, Color fg, int top, int indent) {
@@ -453,7 +490,8 @@ static void DrawListView(Surface& screen, Rect r, Rect clip, const Control& c) {
     cells(heads, c.ForeColor, y, 0);
     y += c.RowHeight;
   }
-  for (int row = std::max(1, c.TopRow); row <= static_cast<int>(c.Rows.size()) && y < r.Bottom; ++row) {
+  const int last = std::min(static_cast<int>(c.Rows.size()), std::max(1, c.TopRow) + c.VisibleRows() - 1);
+  for (int row = std::max(1, c.TopRow); row <= last; ++row) {
     const ListRow& lr = c.Rows[static_cast<size_t>(row - 1)];
     Color fg = lr.Ghosted ? Color{128, 128, 128} : c.ForeColor;
     if (row == c.Selected) {
@@ -497,22 +535,7 @@ static void DrawFileList(Surface& screen, Rect r, Rect clip, const Control& c) {
     Sys().DrawText(screen, r.Left + 2, y, c.Rows[static_cast<size_t>(row - 1)].Text, c.Font, fg, nullptr, &text);
     y += c.RowHeight;
   }
-  if (!bar) return;
-  const Color face{192, 192, 192}, track{224, 224, 224}, dark{0, 0, 0};
-  const int left = r.Right - kScrollBarWidth;
-  fill({left, r.Top, r.Right, r.Bottom}, track);
-  auto arrow = [&](int top, bool up) {
-    fill({left, top, r.Right, top + kScrollBarWidth}, face);
-    // A small triangle, pointing the way it scrolls.
-    for (int i = 0; i < 4; ++i) {
-      const int yy = up ? top + 6 + i : top + 10 - i;
-      fill({left + 8 - i, yy, left + 9 + i, yy + 1}, dark);
-    }
-  };
-  arrow(r.Top, true);
-  arrow(r.Bottom - kScrollBarWidth, false);
-  const auto [thumbTop, thumbBottom] = Thumb(c);
-  fill({left + 1, r.Top + thumbTop, r.Right - 1, r.Top + thumbBottom}, face);
+  if (bar) DrawScrollBar(screen, r, clip, c);
 }
 
 // A caption button as the desktop draws one: its face raised by a light edge

@@ -79,7 +79,8 @@ struct Control {
   std::function<void()> OnChange;
 
   // List views. Rows and the selection are 1-based as the screens count
-  // them; 0 selects nothing.
+  // them; 0 selects nothing. Only rows that fit whole are shown; when some
+  // do not fit, the file list's scroll bar stands at the right.
   std::vector<ListColumn> Columns;
   std::vector<ListRow> Rows;
   int Selected = 0;
@@ -97,7 +98,8 @@ struct Control {
 
   // Rows that fit in the control.
   int VisibleRows() const;
-  // Scrolls so that row `row` (1-based) is shown.
+  // Scrolls so that row `row` (1-based) is shown whole, and no further
+  // than the last rows filling the control.
   void EnsureVisible(int row);
   // The first row whose sub-item k is `text`, 1-based; 0 when none.
   int FindRowBySubItem(int k, const std::string& text) const;
@@ -166,8 +168,12 @@ void SetText(Control& box, const std::string& text);
 // Reads a file list's folder again: its rows, no selection, the first row
 // on top. A folder that is missing or cannot be read lists nothing.
 void RefreshFileList(Control& list);
-// The width of a file list's scroll bar.
+// The width of a list's scroll bar.
 constexpr int kScrollBarWidth = 17;
+// A click at (x, y) inside a list with a scroll bar, in its own pixels: on
+// the bar it scrolls by a row (the arrows) or a page (the track) and gives
+// true.
+bool ScrollBarClick(Control& list, int x, int y);
 // A click at (x, y) inside a file list, in its own pixels: a row selects it
 // (true, and OnClick runs), the scroll bar scrolls (false).
 bool FileListClick(Control& list, int x, int y);

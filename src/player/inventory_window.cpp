@@ -48,7 +48,10 @@ Window& InventoryWindow() {
     Control& l = InventoryWindow()[kPackList];
     const int pointerY = PackScreen.PointerY;
     const int row = l.TopRow + (pointerY - (l.ShowHeaders ? l.RowHeight : 0)) / std::max(1, l.RowHeight);
-    if (pointerY < (l.ShowHeaders ? l.RowHeight : 0) || row < 1 || row > static_cast<int>(l.Rows.size())) return;
+    // Below the last whole row no row is shown.
+    if (pointerY < (l.ShowHeaders ? l.RowHeight : 0) || row < 1 || row > static_cast<int>(l.Rows.size()) ||
+        row >= l.TopRow + l.VisibleRows())
+      return;
     l.Selected = row;
     PackScreen.InvRow = static_cast<int16_t>(row);
     MarkScreenDirty();

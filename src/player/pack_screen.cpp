@@ -43,7 +43,7 @@ bool Space() {
   return true;
 }
 
-void UpDown(bool up) { MoveListSelection(ScreenControl(kInventoryWindow, kPackList), PackScreen.InvRow, up, true); }
+void UpDown(bool up) { MoveListSelection(ScreenControl(kInventoryWindow, kPackList), PackScreen.InvRow, up); }
 
 }  // namespace
 

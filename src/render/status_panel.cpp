@@ -13,6 +13,9 @@
 
 namespace vx {
 
+// The size of the hit and mana points on the panel.
+constexpr double kPanelPointsSize = 10.5;
+
 static Control& PanelLabel(Window& w, const std::string& name, int x, int y, int width, int height,
                            const std::string& caption, Color fg, Align align = Align::Left, double size = 12) {
   Control& c = w.Add(name, ControlKind::Label, x, y, width, height);
@@ -38,7 +41,8 @@ Window& ZandrekWin() {
   PanelLabel(w, "Label5", 24, 216, 57, 25, "LEVEL", white);
   PanelLabel(w, "PlayerLevel", 96, 216, 57, 17, "", green, Align::Right);
   PanelLabel(w, "Label6", 24, 240, 57, 25, "EXP", white);
-  PanelLabel(w, "Exp", 96, 240, 57, 17, "", green, Align::Right);
+  // Nine digits from just past "EXP": a level 40 character has eight.
+  PanelLabel(w, "Exp", 56, 240, 97, 17, "", green, Align::Right);
   const char* stats[] = {"STR :", "INT :", "WIS :", "DEX :", "CON :", "CHA :"};
   const char* values[] = {"Str", "Int", "Wis", "Dex", "Con", "Cha"};
   for (int i = 0; i < 6; ++i) {
@@ -49,12 +53,15 @@ Window& ZandrekWin() {
   PanelLabel(w, "AC", 96, 432, 57, 17, "", white, Align::Right);
   PanelLabel(w, "Label14", 24, 456, 57, 25, "Gold", white);
   PanelLabel(w, "Gold", 72, 456, 81, 17, "", white, Align::Right);
+  // "MANA 32767 /32767" is wider than the panel in the 12-point face: the
+  // points and their maxima take a smaller one, each label wide enough for
+  // five digits and lowered to stand on the line of "HP" and "MANA".
   PanelLabel(w, "Label3", 25, 494, 57, 25, "HP", {255, 0, 0});
-  PanelLabel(w, "CurHP", 72, 496, 41, 17, "", white, Align::Right);
-  PanelLabel(w, "MaxHP", 120, 496, 41, 17, "", white);
+  PanelLabel(w, "CurHP", 64, 498, 43, 17, "", white, Align::Right, kPanelPointsSize);
+  PanelLabel(w, "MaxHP", 113, 498, 49, 17, "", white, Align::Left, kPanelPointsSize);
   PanelLabel(w, "Label2", 24, 520, 57, 25, "MANA", {128, 128, 255});
-  PanelLabel(w, "CurMana", 72, 520, 41, 17, "", white, Align::Right);
-  PanelLabel(w, "MaxMana", 120, 520, 41, 17, "", white);
+  PanelLabel(w, "CurMana", 64, 522, 43, 17, "", white, Align::Right, kPanelPointsSize);
+  PanelLabel(w, "MaxMana", 113, 522, 49, 17, "", white, Align::Left, kPanelPointsSize);
   PanelLabel(w, "Label15", 24, 552, 57, 25, "Depth", {192, 192, 192});
   PanelLabel(w, "Depth", 80, 552, 73, 17, "0", white, Align::Right);
   Control& hp = w.Add("HPBar", ControlKind::PictureBox, 56, 33, 141, 7);

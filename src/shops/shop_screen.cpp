@@ -112,7 +112,7 @@ bool Space() {
   return true;
 }
 
-void UpDown(bool up) { MoveListSelection(ShopListControl(), Shops.ShopRow, up, true); }
+void UpDown(bool up) { MoveListSelection(ShopListControl(), Shops.ShopRow, up); }
 
 }  // namespace
 

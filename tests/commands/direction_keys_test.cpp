@@ -243,7 +243,7 @@ TEST_F(DirectionKeyTest, ListScreensWrapTheirSelection) {
   EXPECT_EQ(spells.Selected, 1);
   Press("DIK_UP");
   EXPECT_EQ(SpellScreen.SpellRow, 3);
-  EXPECT_EQ(spells.TopRow, 1) << "the spell list is not scrolled";
+  EXPECT_EQ(spells.TopRow, 3) << "one row shows: the spell list is scrolled to its selection like the others";
   EXPECT_TRUE(Recorded().empty());
 
   SpellScreen.BooksFocus = true;

@@ -8,6 +8,7 @@
 
 #include "command_test.h"
 #include "core/windows.h"
+#include "kit/list_look.h"
 #include "magic/flags.h"
 #include "kit/scripted_random.h"
 #include "platform/display.h"
@@ -179,6 +180,31 @@ TEST_F(PackKeysTest, TheCursorWrapsAtBothEndsAndKeepsTheRowInView) {
     Press(key);
     EXPECT_EQ(List().Selected, 2) << key;
     EXPECT_EQ(Player.PlayerX, 60) << key;
+  }
+}
+
+// A pack longer than the list's box: each row the cursor reaches shows
+// whole with the rows scrolled under it, and the scroll bar stands beside
+// them; a pack the box holds has none.
+TEST_F(PackKeysTest, TheCursorsRowShowsWholeAndABarShowsRowsBeyond) {
+  for (int rows : {20, 13}) {
+    SCOPED_TRACE(rows);
+    EmptyPack();
+    Screens.InventoryOpen = false;
+    CarryRows(rows);
+    Press("DIK_I");
+    const Control& list = List();
+    const int header = list.RowHeight, shown = (list.Height - header) / list.RowHeight;
+    for (int row = 1; row <= rows + 1; ++row) {
+      const int selected = (row - 1) % rows + 1;
+      if (row > 1) Press("DIK_DOWN");
+      const ListLook look = LookAtList(Screen(), list);
+      ASSERT_EQ(list.Selected, selected);
+      EXPECT_EQ(look.BandTop, header + (selected - std::max(1, selected - shown + 1)) * list.RowHeight) << selected;
+      EXPECT_EQ(look.BandHeight, list.RowHeight) << selected;
+      EXPECT_EQ(look.ScrollBar, rows > shown) << selected;
+    }
+    Press("DIK_ESC");
   }
 }
 

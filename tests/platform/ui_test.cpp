@@ -344,5 +344,78 @@ TEST_F(UiTest, FileListDrawsItsSelectionAndABarOnlyWhenTheRowsDoNotFit) {
   EXPECT_NE(screen.At(100 + 195, 100 + 22), blue);
 }
 
+// A list view longer than its box shows only the rows that fit whole, with
+// the saved-games list's scroll bar beside them; a click on the bar scrolls
+// and chooses no row.
+TEST_F(UiTest, AListViewLongerThanItsBoxShowsWholeRowsAndTheFileListsBar) {
+  Window& w = Screen();  // at (100, 100)
+  w.BackColor = {0, 0, 0};
+  const Color back{85, 85, 187};
+  const Pixel navy = RGBPixel(0, 0, 128), blue = back.ToPixel();
+  // Four rows of 20 and 7 pixels more: the room of a fifth row cut off.
+  Control& list = w.Add("CurInv", ControlKind::ListView, 0, 0, 200, 4 * 20 + 7);
+  list.Columns = {{"Item", 200}};
+  list.RowHeight = 20;
+  list.BackColor = back;
+  int clicks = 0;
+  list.OnClick = [&] { ++clicks; };
+  Control& files = w.Add("Files", ControlKind::FileList, 200, 0, 200, 4 * 20 + 7);
+  files.RowHeight = 20;
+  files.BackColor = back;
+  auto rows = [](Control& c, int n) {
+    c.Rows.clear();
+    for (int i = 1; i <= n; ++i) c.Rows.push_back({"row" + std::to_string(i)});
+  };
+  Surface screen(1024, 768, 0);
+
+  // Rows that fit: no bar, the selection spans the width.
+  rows(list, 4);
+  list.Selected = 4;
+  DrawWindow(screen, w);
+  EXPECT_EQ(screen.At(100 + 195, 100 + 60 + 10), navy);
+  EXPECT_EQ(screen.At(100 + 195, 100 + 2), blue) << "no bar";
+
+  // Ten rows: rows 2 to 5 shown whole, the part row under them left empty.
+  rows(list, 10);
+  rows(files, 10);
+  list.TopRow = files.TopRow = 2;
+  list.Selected = 6;
+  DrawWindow(screen, w);
+  for (int y = 80; y < 87; ++y) EXPECT_EQ(screen.At(100 + 100, 100 + y), blue) << "row 6 is not cut in at " << y;
+  list.Selected = 5;
+  DrawWindow(screen, w);
+  EXPECT_EQ(screen.At(100 + 100, 100 + 60), navy);
+  EXPECT_EQ(screen.At(100 + 100, 100 + 79), navy);
+  EXPECT_NE(screen.At(100 + 195, 100 + 70), navy) << "the bar takes the right edge";
+  // The bar is the file list's, pixel for pixel.
+  int same = 0;
+  for (int y = 0; y < 87; ++y)
+    for (int x = 200 - kScrollBarWidth; x < 200; ++x) same += screen.At(100 + x, 100 + y) == screen.At(300 + x, 100 + y);
+  EXPECT_EQ(same, 87 * kScrollBarWidth);
+  EXPECT_NE(screen.At(100 + 195, 100 + 2), blue);
+
+  // The down arrow scrolls a row and the track below the thumb a page; the
+  // rows keep their selection.
+  auto click = [&](int x, int y) {
+    sys->Mouse(EventType::MouseDown, 100 + x, 100 + y);
+    sys->Mouse(EventType::MouseUp, 100 + x, 100 + y);
+    DoEvents();
+  };
+  click(200 - 8, 87 - 5);
+  EXPECT_EQ(list.TopRow, 3);
+  click(200 - 8, 60);
+  EXPECT_EQ(list.TopRow, 7) << "the last four rows";
+  EXPECT_EQ(list.Selected, 5);
+  EXPECT_EQ(clicks, 0);
+  click(100, 10);
+  EXPECT_EQ(clicks, 1) << "the rows still take clicks";
+
+  // Rows removed at the end: the rows left fill the box again.
+  list.TopRow = 7;
+  rows(list, 8);
+  list.EnsureVisible(8);
+  EXPECT_EQ(list.TopRow, 5);
+}
+
 }  // namespace
 }  // namespace vx

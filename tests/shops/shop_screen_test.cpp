@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/list_look.h"
 #include "shops/shop_test.h"
 
 namespace vx {
@@ -330,6 +331,55 @@ TEST_F(ShopScreenTest, TheShopsAreInTheVillageOnly) {
   Press("DIK_S");
   EXPECT_FALSE(Screens.ShopOpen);
   EXPECT_EQ(LastMessage(), ">You search the walls for a secret passage.");
+}
+
+// Goods or a pack longer than the list's box: each row the arrows reach
+// shows whole, the rows scrolled under it, and the scroll bar stands beside
+// them while rows lie beyond; goods that fit have no bar.
+TEST_F(ShopScreenTest, TheArrowsKeepTheSelectedRowWholeInViewAndABarShowsRowsBeyond) {
+  struct Case {
+    const char* what;
+    int goods, packed;
+    const char* key;  // opens the list: B the goods, S the pack
+    bool bar;
+  };
+  const Case cases[] = {
+      {"twenty goods", 20, 0, "DIK_B", true},
+      {"a pack of twenty for sale", 0, 20, "DIK_S", true},
+      {"twelve goods: the box holds them", 12, 0, "DIK_B", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Good> goods;
+    for (int i = 1; i <= c.goods; ++i) goods.push_back({"Longsword " + std::to_string(i)});
+    Offer("Armory", goods);
+    Pack = PackState{};
+    for (int i = 1; i <= c.packed; ++i) Carry(i, "Red Potion " + std::to_string(i), "Potion", 20);
+    StandIn("Armory");
+    Press(c.key);
+    ASSERT_TRUE(Screens.ShopOpen);
+    const Control& list = *ShopListControl();
+    const int rows = c.goods + c.packed, header = list.RowHeight;
+    const int shown = (list.Height - header) / list.RowHeight;
+    // The band of row `row` shows whole at its place among the shown rows.
+    auto expectWhole = [&](int row, int top) {
+      const ListLook look = LookAtList(ShopWindow(), list);
+      EXPECT_EQ(Selected(), row);
+      EXPECT_EQ(look.BandTop, header + (row - top) * list.RowHeight) << "row " << row;
+      EXPECT_EQ(look.BandHeight, list.RowHeight) << "row " << row;
+      EXPECT_EQ(look.ScrollBar, c.bar) << "row " << row;
+    };
+    expectWhole(1, 1);
+    for (int row = 2; row <= rows; ++row) {
+      Press("DIK_DOWN");
+      expectWhole(row, std::max(1, row - shown + 1));
+    }
+    Press("DIK_DOWN");
+    expectWhole(1, 1);
+    Press("DIK_UP");
+    expectWhole(rows, std::max(1, rows - shown + 1));
+    Press("DIK_ESC");
+  }
 }
 
 }  // namespace
