@@ -103,13 +103,18 @@ void GuardRoom(int x0, int y0) {
     const int16_t chairs = RandomInt(2);
     for (int c = 0; c < chairs; ++c) {
       int cx = 0, cy = 0;
-      for (int tries = 0; tries < 6; ++tries) {
+      bool onFloor = false;
+      for (int tries = 0; tries < 6 && !onFloor; ++tries) {
         cx = RandomInt(2) == 1 ? 1 : -1;
         cy = RandomInt(2) == 1 ? 1 : -1;
-        if (IsFloorCell(Level.LevelMap(tx + cx, ty + cy))) break;
+        onFloor = IsFloorCell(Level.LevelMap(tx + cx, ty + cy));
       }
+      // A chair that found no floor beside its table is left out: in the
+      // wall it would block the corridor or the staircase later made there.
+      // Its tile is drawn all the same, so the draws that follow stay as
+      // they were.
       const int16_t tile = RandomInt(2) == 1 ? NamedTiles.Chair : NamedTiles.ChairBlank;
-      AppendFurniture(tx + cx, ty + cy, tile, NamedTiles.SlabFloor, kChairWeight);
+      if (onFloor) AppendFurniture(tx + cx, ty + cy, tile, NamedTiles.SlabFloor, kChairWeight);
     }
   }
 }

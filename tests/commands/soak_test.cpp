@@ -7,6 +7,7 @@
 // "soak" (VEXHOLM_SOAK=full, one seed each) play 15000 keys per seed. A
 // failure names the seed, the key and the keys before it;
 // VEXHOLM_SOAK_SEED and VEXHOLM_SOAK_KEYS replay one seed up to a key.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -289,7 +290,6 @@ SoakPlan Plan() {
   return {300, 80, {1, 10, 25}, 0};
 }
 
-// Plays one seed; false (with the failure reported) at the first broken rule.
 struct SoakCount {
   int keys = 0, walkedTo = 0, setDown = 0, setDownAfterDeaths = 0, shopsWalkedInto = 0, shopsSetDownIn = 0;
 };
@@ -352,7 +352,12 @@ void StartGame(GameDriver& game, uint64_t seed, uint64_t gameSeed) {
   WieldDevice(game, CarriedDeviceKey({}));
 }
 
-bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, SoakCount& total) {
+// Plays one seed; false (with the failure reported) at the first broken
+// rule. With `stopAfter` it stops once that many keys are pressed, each of
+// them checked, so a failure after key n comes back with n keys. `spoil`,
+// for the soak's own tests, may break the game before each check.
+bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, SoakCount& total,
+              const std::function<void(std::string_view where)>& spoil = {}) {
   GameDriver game;
   struct Count {
     GameDriver& game;
@@ -368,6 +373,7 @@ bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, SoakCount& tot
   StartGame(game, seed, seed);
   KeyChooser keys{seed * 7919 + 1};
   auto check = [&](const char* where) {
+    if (spoil) spoil(where);
     const auto problems = game.Problems();
     if (problems.empty()) return true;
     std::string text;
@@ -379,9 +385,10 @@ bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, SoakCount& tot
     return false;
   };
   if (!check("at the start")) return false;
+  const auto reached = [&] { return stopAfter > 0 && game.KeysPressed() >= stopAfter; };
   auto play = [&](int count, const char* where) {
     for (int i = 0; i < count; ++i) {
-      if (stopAfter > 0 && game.KeysPressed() >= stopAfter) return true;
+      if (reached()) return true;
       if (keys.Below(150) == 0) Afflict(keys);
       if (keys.Below(15) == 0) {
         Supply(game, keys);
@@ -412,12 +419,15 @@ bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, SoakCount& tot
   // The stairs to `depth`, a new game first after a death on the way.
   auto takeStairs = [&](int depth) {
     const std::string where = "on the stairs to depth " + std::to_string(depth);
+    if (reached()) return true;
     bool stopped = false;
     for (int tries = 0; tries < 4 && World.CurrentDepth != depth; ++tries) {
       if (game.GameOver()) StartGame(game, seed, seed + static_cast<uint64_t>(game.KeysPressed()));
+      // The last key is checked before the stop, as every other.
       game.TakeStairsTo(depth, plan.walkKeys, [&] {
-        if (stopAfter > 0 && game.KeysPressed() >= stopAfter) stopped = true;
-        return !stopped && check(where.c_str());
+        if (!check(where.c_str())) return false;
+        stopped = reached();
+        return !stopped;
       });
       if (stopped || !game.Problems().empty()) return stopped;
     }
@@ -433,7 +443,7 @@ bool PlaySeed(uint64_t seed, const SoakPlan& plan, int stopAfter, SoakCount& tot
   if (!play(plan.villageKeys, "in the village")) return false;
   for (int depth : plan.depths) {
     if (!takeStairs(depth)) return false;
-    if (stopAfter > 0 && game.KeysPressed() >= stopAfter) return true;
+    if (reached()) return true;
     const std::string where = "at depth " + std::to_string(depth);
     if (!check(where.c_str())) return false;
     if (!play(plan.keysPerDepth, where.c_str())) return false;
@@ -460,6 +470,57 @@ TEST(Soak, RandomKeysKeepTheGameWhole) {
               "games saved and loaded back %d\n",
               total.keys, seeds.size(), seconds, total.walkedTo, total.setDown, total.setDownAfterDeaths,
               total.shopsWalkedInto, total.shopsSetDownIn, g_saveRounds);
+}
+
+// The replay line names the keys that bring a failure back: a fault met on
+// the way down the stairs fails the replay of that many keys again, at the
+// same key, and the replay of one key fewer passes.
+TEST(SoakReplay, TheReplayLineNamesTheKeysThatBringTheFailureBack) {
+  const SoakPlan plan{40, 10, {1, 2}, 5};
+  // The player's square closed at the first check on the stairs.
+  const auto spoilOnTheStairs = [](bool& done) {
+    return [&done](std::string_view where) {
+      if (done || where.rfind("on the stairs", 0) != 0) return;
+      Level.LevelMap(Player.PlayerX, Player.PlayerY).Passable = false;
+      done = true;
+    };
+  };
+  // The failures one play reports, and whether it ran to its end unbroken.
+  const auto play = [&](int stopAfter, std::vector<std::string>& failures) {
+    bool done = false;
+    SoakCount total;
+    testing::TestPartResultArray results;
+    bool whole = false;
+    {
+      testing::ScopedFakeTestPartResultReporter reporter(
+          testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+      whole = PlaySeed(3, plan, stopAfter, total, spoilOnTheStairs(done));
+    }
+    for (int i = 0; i < results.size(); ++i) failures.push_back(results.GetTestPartResult(i).message());
+    return whole;
+  };
+  const auto number = [](const std::string& text, const std::string& after) {
+    const size_t at = text.find(after);
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + after.size());
+  };
+
+  std::vector<std::string> first;
+  ASSERT_FALSE(play(0, first));
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_NE(first[0].find("on the stairs to depth 1"), std::string::npos) << first[0];
+  const int failedAfter = number(first[0], "after key ");
+  const int replayKeys = number(first[0], "VEXHOLM_SOAK_KEYS=");
+  ASSERT_GT(failedAfter, 0) << first[0];
+  EXPECT_EQ(replayKeys, failedAfter) << first[0];
+
+  std::vector<std::string> replay;
+  EXPECT_FALSE(play(replayKeys, replay)) << "the replay of " << replayKeys << " keys passes";
+  ASSERT_EQ(replay.size(), 1u);
+  EXPECT_EQ(number(replay[0], "after key "), failedAfter) << replay[0];
+
+  std::vector<std::string> shorter;
+  EXPECT_TRUE(play(replayKeys - 1, shorter));
+  EXPECT_TRUE(shorter.empty()) << shorter.front();
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "dungeon/level_checks.h"
 
 #include <array>
-#include <cstdlib>
 #include <vector>
 
 #include "core/gamedata.h"
@@ -29,21 +28,6 @@ namespace {
 // inner sanctums and the rock heaps corridors leave to be dug through.
 bool Walkable(const MapCell& c) {
   return c.Passable || c.CellKind == "Door" || c.TileID == NamedTiles.SecretDoor || c.TileID == NamedTiles.RockHeap;
-}
-
-// A guard room's chair goes diagonally next to its table even when six
-// tries found no floor there, so it may stand in the room's wall. Both are
-// furniture, with an empty full name (EnsureChests may turn either into a
-// chest, which keeps it).
-bool IsGuardRoomChairInWall(const LevelObject& o) {
-  if (!o.FullName.empty() || Level.LevelMap(o.LevelX, o.LevelY).CellKind != "Wall") return false;
-  for (size_t i = 1; i < Level.LevelObjectList.size(); ++i) {
-    const LevelObject& t = Level.LevelObjectList[i];
-    if (t.FullName.empty() && std::abs(t.LevelX - o.LevelX) == 1 && std::abs(t.LevelY - o.LevelY) == 1 &&
-        (t.TileID == NamedTiles.Table || t.Type == "Chest"))
-      return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -139,7 +123,6 @@ std::vector<std::string> DungeonLevelProblems() {
     const MapCell& c = Level.LevelMap(o.LevelX, o.LevelY);
     if (LevelMapGrid::IsOnMap(o.LevelX, o.LevelY) && c.CellKind == "Stairs")
       p.push_back("object " + std::to_string(i) + " on a staircase " + At(o.LevelX, o.LevelY));
-    if (IsGuardRoomChairInWall(o)) continue;
     if (!LevelMapGrid::IsOnMap(o.LevelX, o.LevelY) || !c.Passable)
       p.push_back("object " + std::to_string(i) + " on a closed square " + At(o.LevelX, o.LevelY) + " " + o.Name + "/" +
                   std::to_string(o.TileID) + " on tile " + std::to_string(c.TileID) + " " +

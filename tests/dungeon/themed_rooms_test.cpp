@@ -6,9 +6,14 @@
 
 #include "core/gamedata.h"
 #include "dungeon/dungeon_test.h"
+#include "dungeon/level_checks.h"
 #include "dungeon/level_dump.h"
 #include "dungeon/monster_place.h"
 #include "dungeon/rooms.h"
+#include "dungeon/stairs.h"
+#include "kit/scripted_random.h"
+#include "monsters/services.h"
+#include "player/player.h"
 
 namespace vx {
 namespace {
@@ -116,7 +121,7 @@ TEST_F(SpecialRoomsTest, HallHasTwoRowsOfPillars) {
 TEST_F(SpecialRoomsTest, GuardRoomIsLitWithTablesChairsAndGuards) {
   Plan(12, 9, 9);
   // Four plain torches; four tables: the first in the far corner, whose
-  // chair finds no floor in six tries and stands in the wall.
+  // chair finds no floor in six tries and is left out.
   ForcedDraws f(Kind(3, {2, 2, 2, 2, 4,
                          7, 7, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                          1, 1, 1, 1, 1, 2,
@@ -140,15 +145,47 @@ TEST_F(SpecialRoomsTest, GuardRoomIsLitWithTablesChairsAndGuards) {
   auto chairs = ObjectsWithTile(NamedTiles.Chair);
   const auto blank = ObjectsWithTile(NamedTiles.ChairBlank);
   chairs.insert(chairs.end(), blank.begin(), blank.end());
-  ASSERT_EQ(chairs.size(), 5u);
-  for (const LevelObject* c : chairs) EXPECT_EQ(c->Weight, 12000);
-  EXPECT_EQ(Level.LevelMap(39, 29).CellKind, "Wall");
-  EXPECT_EQ(ObjectsWithTile(NamedTiles.Chair)[0]->LevelX, 39);
-  EXPECT_EQ(ObjectsWithTile(NamedTiles.Chair)[0]->LevelY, 29);
+  ASSERT_EQ(chairs.size(), 4u);
+  for (const LevelObject* c : chairs) {
+    EXPECT_EQ(c->Weight, 12000);
+    EXPECT_EQ(Level.LevelMap(c->LevelX, c->LevelY).CellKind, "Floor") << At(c->LevelX, c->LevelY);
+  }
+  EXPECT_FALSE(ObjectAtXY(39, 29));
 
   PopulateRoom();
   EXPECT_FALSE(BuildCells.FillingGuardRoom);
   for (size_t i = 1; i < Level.MonsterList.size(); ++i) EXPECT_EQ(Level.MonsterList[i].Name, "Orc Warrior");
+}
+
+// A guard room's wall where a chair found no floor can later become the
+// alcove of the arrival staircase: the player arrives on a square nothing
+// blocks.
+TEST_F(SpecialRoomsTest, TheArrivalAlcoveInAGuardRoomWallHoldsNoChair) {
+  Plan(12, 9, 9);
+  {
+    // The first table at (38, 24) beside the east wall; its chair tries
+    // only the wall in six tries, last (39, 25). Then the three tables of
+    // the test above.
+    ForcedDraws f(Kind(3, {2, 2, 2, 2, 4,
+                           7, 3, 1, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 1, 1,
+                           1, 1, 1, 1, 1, 2,
+                           3, 3, 1, 2, 2, 1,
+                           4, 4, 2, 1, 2, 1, 2, 1, 2}));
+    f.Always(1, 30, 2);
+    AddRoom();
+    ASSERT_EQ(f.Remaining(), 0u);
+    ASSERT_EQ(Gen.SpecialRoomName, "Guard Room");
+    ASSERT_EQ(ObjectsWithTile(NamedTiles.Table).size(), 4u);
+  }
+  // The alcove at (39, 25), facing east.
+  ScriptedRandom r{37, 23};
+  DigStairsAlcove();
+  ASSERT_TRUE(BuildCells.ArrivalStairsPlaced);
+  ASSERT_EQ(Player.PlayerX, 39);
+  ASSERT_EQ(Player.PlayerY, 25);
+  EXPECT_EQ(Level.LevelMap(39, 25).TileID, NamedTiles.StairsUp);
+  EXPECT_FALSE(BlockingObjectAtXY(39, 25));
+  EXPECT_FALSE(ObjectAtXY(39, 25));
 }
 
 TEST_F(SpecialRoomsTest, FourChambersGrowToTwelveAndSealAMonsterAndAChestInEach) {
