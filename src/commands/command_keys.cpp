@@ -8,7 +8,7 @@
 #include "core/screens.h"
 #include "core/state.h"
 #include "core/timers.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "core/windows.h"
 #include "dungeon/builder.h"
 #include "dungeon/doors.h"

@@ -11,7 +11,7 @@
 #include "core/screens.h"
 #include "core/state.h"
 #include "core/timers.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/doors.h"
 #include "dungeon/level.h"
 #include "platform/display.h"

@@ -5,7 +5,7 @@
 #include "commands/dispatcher.h"
 #include "core/random.h"
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/level.h"
 #include "magic/effects.h"
 #include "platform/display.h"

@@ -4,7 +4,7 @@
 #include "commands/keys.h"
 #include "core/screens.h"
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "player/player.h"
 #include "render/info_screens.h"
 #include "render/messages.h"

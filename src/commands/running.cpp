@@ -6,7 +6,7 @@
 #include "core/gamedata.h"
 #include "core/state.h"
 #include "core/timers.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/level.h"
 #include "magic/flags.h"
 #include "monsters/services.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <memory>
 
-#include "core/vb.h"
+#include "core/numbers_text.h"
 
 namespace vx {
 

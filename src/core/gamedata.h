@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/vb.h"
+#include "core/numbers_text.h"
 
 namespace vx {
 

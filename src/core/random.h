@@ -15,7 +15,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/vb.h"
+#include "core/numbers_text.h"
 
 namespace vx {
 

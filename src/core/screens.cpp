@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "platform/display.h"
 #include "platform/events.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/gamedata.h"
 #include "core/random.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/builder.h"
 #include "dungeon/cells.h"
 #include "dungeon/level.h"

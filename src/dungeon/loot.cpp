@@ -6,7 +6,7 @@
 #include "core/gamedata.h"
 #include "core/random.h"
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/builder.h"
 #include "dungeon/level.h"
 #include "dungeon/objects.h"

@@ -2,7 +2,7 @@
 
 #include "core/gamedata.h"
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/level.h"
 #include "dungeon/objects.h"
 #include "player/player.h"

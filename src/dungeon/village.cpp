@@ -11,7 +11,7 @@
 #include "core/gamedata_reader.h"
 #include "core/random.h"
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/builder.h"
 #include "dungeon/cells.h"
 #include "dungeon/level.h"

@@ -2,7 +2,7 @@
 
 #include "core/random.h"
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "magic/projectile.h"
 #include "magic/scroll_effects.h"
 #include "magic/tile_drawing.h"

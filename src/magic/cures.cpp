@@ -1,7 +1,7 @@
 #include "magic/cures.h"
 
 #include "core/random.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "platform/sound.h"
 #include "player/player.h"
 #include "render/messages.h"

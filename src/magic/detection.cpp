@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/gamedata.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/level.h"
 #include "magic/flags.h"
 #include "magic/scroll_effects.h"

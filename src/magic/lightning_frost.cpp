@@ -5,7 +5,7 @@
 #include "core/gamedata.h"
 #include "core/random.h"
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/level.h"
 #include "magic/projectile.h"
 #include "magic/tile_drawing.h"

@@ -1,7 +1,7 @@
 #include "magic/monster_fire.h"
 
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/level.h"
 #include "magic/balls.h"
 #include "magic/flags.h"

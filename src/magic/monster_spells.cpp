@@ -6,7 +6,7 @@
 #include "core/gamedata.h"
 #include "core/random.h"
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/level_effects.h"
 #include "magic/effects.h"
 #include "magic/flags.h"

@@ -1,7 +1,7 @@
 #include "magic/projectile.h"
 
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/level.h"
 #include "monsters/cells.h"
 #include "player/player.h"

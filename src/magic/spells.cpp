@@ -6,7 +6,7 @@
 #include "core/random.h"
 #include "core/screens.h"
 #include "core/timers.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "magic/flags.h"
 #include "magic/spell_book.h"
 #include "monsters/melee.h"

@@ -4,7 +4,7 @@
 
 #include "core/random.h"
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/builder.h"
 #include "dungeon/level.h"
 #include "dungeon/level_effects.h"

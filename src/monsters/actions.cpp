@@ -8,7 +8,7 @@
 #include "core/gamedata.h"
 #include "core/random.h"
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/level.h"
 #include "magic/flags.h"
 #include "magic/monster_fire.h"

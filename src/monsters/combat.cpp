@@ -4,7 +4,7 @@
 
 #include "core/random.h"
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/level.h"
 #include "monsters/cells.h"
 #include "monsters/damage_display.h"

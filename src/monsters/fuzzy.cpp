@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/level.h"
 #include "monsters/turn.h"
 #include "player/player.h"

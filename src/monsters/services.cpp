@@ -4,7 +4,7 @@
 
 #include "core/gamedata.h"
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/level.h"
 #include "monsters/cells.h"
 #include "player/player.h"

@@ -6,7 +6,7 @@
 
 #include "core/state.h"
 #include "core/timers.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/builder.h"
 #include "dungeon/level.h"
 #include "monsters/actions.h"

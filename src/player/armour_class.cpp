@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "player/pack.h"
 #include "player/player.h"
 #include "player/screens.h"

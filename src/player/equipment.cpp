@@ -7,7 +7,7 @@
 
 #include "core/gamedata.h"
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "monsters/turn.h"
 #include "platform/events.h"
 #include "player/armour_class.h"

@@ -2,7 +2,7 @@
 
 #include "core/random.h"
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/objects.h"
 #include "monsters/turn.h"
 #include "platform/display.h"

@@ -1,6 +1,6 @@
 #include "player/item_names.h"
 
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "player/cells.h"
 
 namespace vx {

@@ -5,7 +5,7 @@
 #include "core/gamedata.h"
 #include "core/state.h"
 #include "core/timers.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "magic/effects.h"
 #include "magic/spell_book.h"
 #include "magic/spell_services.h"

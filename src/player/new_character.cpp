@@ -5,7 +5,7 @@
 #include "core/gamedata.h"
 #include "core/random.h"
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "platform/utf8.h"
 #include "player/armour_class.h"
 #include "player/cells.h"

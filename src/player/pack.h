@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "player/item_list.h"
 
 namespace vx {

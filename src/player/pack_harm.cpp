@@ -1,7 +1,7 @@
 #include "player/pack_harm.h"
 
 #include "core/random.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "platform/sound.h"
 #include "player/pack.h"
 #include "render/messages.h"

@@ -4,7 +4,7 @@
 
 #include "core/random.h"
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "magic/effects.h"
 #include "magic/spell_services.h"
 #include "platform/sound.h"

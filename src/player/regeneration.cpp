@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/random.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "magic/spell_services.h"
 #include "player/player.h"
 #include "player/screens.h"

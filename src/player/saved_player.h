@@ -7,7 +7,7 @@
 
 #include "core/gamedata.h"
 #include "core/save_codec.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "player/player.h"
 
 namespace vx {

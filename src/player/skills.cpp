@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "monsters/combat.h"
 #include "player/pack.h"
 #include "player/player.h"

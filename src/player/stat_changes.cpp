@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/gamedata.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "magic/effects.h"
 #include "platform/sound.h"
 #include "player/pack.h"

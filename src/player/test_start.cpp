@@ -8,7 +8,7 @@
 
 #include "core/gamedata.h"
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/builder.h"
 #include "dungeon/level.h"
 #include "dungeon/monster_place.h"

@@ -1,6 +1,6 @@
 #include "player/worn_effects.h"
 
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "player/cells.h"
 #include "player/pack.h"
 #include "player/player.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "core/gamedata.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "platform/display.h"
 #include "platform/events.h"
 #include "player/player.h"

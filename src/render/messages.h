@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "platform/surface.h"
 
 namespace vx {

@@ -7,7 +7,7 @@
 #include "core/gamedata.h"
 #include "core/screens.h"
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/builder.h"
 #include "magic/flags.h"
 #include "platform/display.h"

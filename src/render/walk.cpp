@@ -4,7 +4,7 @@
 
 #include "core/gamedata.h"
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "monsters/turn.h"
 #include "platform/display.h"
 #include "core/timers.h"

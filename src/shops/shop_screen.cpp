@@ -5,7 +5,7 @@
 #include "core/gamedata.h"
 #include "core/state.h"
 #include "core/timers.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "core/windows.h"
 #include "platform/display.h"
 #include "platform/events.h"

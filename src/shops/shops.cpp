@@ -7,7 +7,7 @@
 #include "core/random.h"
 #include "core/screens.h"
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "core/windows.h"
 #include "platform/display.h"
 #include "shops/shop_screen.h"

@@ -5,7 +5,7 @@
 
 #include "core/gamedata.h"
 #include "core/random.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "player/cells.h"
 #include "player/floor_objects.h"
 #include "player/item_names.h"

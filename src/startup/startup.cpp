@@ -4,7 +4,7 @@
 #include "core/random.h"
 #include "core/state.h"
 #include "core/timers.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "core/windows.h"
 #include "magic/spell_book.h"
 #include "platform/display.h"

@@ -1,5 +1,5 @@
 #include "core/random.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "treasure/magic_depth.h"
 #include "treasure/object_magic.h"
 

@@ -1,7 +1,7 @@
 #include <string_view>
 
 #include "core/random.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "treasure/object_magic.h"
 #include "treasure/treasure.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/gamedata.h"
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "magic/flags.h"
 #include "platform/sound.h"
 #include "player/cells.h"

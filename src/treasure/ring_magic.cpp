@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "core/random.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "treasure/magic_depth.h"
 #include "treasure/object_magic.h"
 

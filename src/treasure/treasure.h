@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/vb.h"
+#include "core/numbers_text.h"
 
 namespace vx {
 

@@ -26,7 +26,7 @@
 #include "core/gamedata.h"
 #include "core/gamedata_reader.h"
 #include "kit/shipped_gamedata.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/level.h"
 #include "dungeon/village.h"
 #include "game_test.h"

@@ -15,7 +15,7 @@
 
 #include "core/gamedata.h"
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/builder.h"
 #include "dungeon/level_checks.h"
 #include "kit/scripted_random.h"

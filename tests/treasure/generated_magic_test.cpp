@@ -5,7 +5,7 @@
 #include <set>
 
 #include "core/state.h"
-#include "core/vb.h"
+#include "core/numbers_text.h"
 #include "dungeon/builder.h"
 #include "treasure/treasure_test.h"
 

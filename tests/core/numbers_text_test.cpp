@@ -1,4 +1,4 @@
-#include "core/vb.h"
+#include "core/numbers_text.h"
 
 #include <gtest/gtest.h>
 
