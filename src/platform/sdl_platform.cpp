@@ -131,33 +131,41 @@ class SdlPlatform final : public Platform {
 
   bool OpenDisplay(std::string& error) override {
     if (window_) return true;
+    displayRefused_ = false;
     // A loaded X server may refuse the connection or the window for a
-    // moment: it is asked again for a few seconds before the game gives up.
+    // moment: X is asked again for a few seconds before the game gives up.
+    const char* display = std::getenv("DISPLAY");
+    const bool onX = display && *display;
     const uint64_t giveUp = Ticks() + kOpenRetryForMs;
-    for (;;) {
+    for (int attempt = 0;; ++attempt) {
       if (QuitRequested()) {
         error = "asked to end while the window was being opened";
         return false;
       }
-      bool tryAgain = false;
-      if (TryOpenDisplay(error, tryAgain)) return true;
-      if (!tryAgain || Ticks() >= giveUp) return false;
+      bool refused = false;
+      if (TryOpenDisplay(attempt == 0 ? "" : "x11", error, refused)) return true;
+      if (!refused || !onX || Ticks() >= giveUp) {
+        displayRefused_ = refused;
+        return false;
+      }
       SleepOn(-1, kOpenRetryEveryMs);
     }
   }
 
-  bool TryOpenDisplay(std::string& error, bool& tryAgain) {
+  // One try on the drivers asked for, else on `only` (empty: every driver
+  // that shows the game). `refused`: no driver started or made the window.
+  bool TryOpenDisplay(const char* only, std::string& error, bool& refused) {
     TolerateEventsToGoneWindows();
     // Unless a driver is asked for, only those that show the game are
     // tried: SDL would otherwise fall back to its "offscreen" one when X
     // refuses, and the game would run on unseen.
     const std::string asked = SDL_GetHint(SDL_HINT_VIDEODRIVER) ? SDL_GetHint(SDL_HINT_VIDEODRIVER) : "";
-    if (asked.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, ShowingDrivers().c_str());
+    if (asked.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, *only ? only : ShowingDrivers().c_str());
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (asked.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
     if (!started) {
       error = WhyNoWindow(SDL_GetError());
-      tryAgain = true;
+      refused = true;
       return false;
     }
     videoInit_ = true;
@@ -186,7 +194,7 @@ class SdlPlatform final : public Platform {
     }
     window_ = SDL_CreateWindow("Vexholm", place.x, place.y, place.w, place.h, flags);
     if (!window_) {
-      tryAgain = true;
+      refused = true;
       FailOpen(error);
       error = WhyNoWindow(error);
       return false;
@@ -501,6 +509,8 @@ class SdlPlatform final : public Platform {
   void MessageBox(const std::string& title, const std::string& text) override {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     std::fflush(stderr);
+    // Where the game's own window was refused, a box would be too.
+    if (!videoInit_ && displayRefused_) return;
     const bool wasFullScreen = window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (window_) {
       SDL_SetWindowFullscreen(window_, 0);
@@ -812,6 +822,7 @@ class SdlPlatform final : public Platform {
   int texW_ = 0, texH_ = 0;
   bool videoInit_ = false;
   std::string videoDriver_;  // the driver the display last opened on
+  bool displayRefused_ = false;  // the last OpenDisplay found no screen that took the window
   bool headless_ = false;       // a driver without a screen or input
   bool blockingWaits_ = false;  // SDL_WaitEventTimeout sleeps until input
   bool minimised_ = false, hidden_ = false, unfocused_ = false;
