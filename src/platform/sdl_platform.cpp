@@ -50,8 +50,7 @@ constexpr uint64_t kOpenRetryEveryMs = 250;
 constexpr uint64_t kOpenRetryForMs = 5000;
 
 bool IsHeadlessDriver(const char* name) {
-  return name && (SDL_strcasecmp(name, "dummy") == 0 || SDL_strcasecmp(name, "offscreen") == 0 ||
-                  SDL_strcasecmp(name, "evdev") == 0);
+  return name && (SDL_strcasecmp(name, "dummy") == 0 || SDL_strcasecmp(name, "offscreen") == 0);
 }
 
 // The video drivers built into SDL that show a picture, as a list for
@@ -60,7 +59,8 @@ std::string ShowingDrivers() {
   std::string list;
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
     const char* name = SDL_GetVideoDriver(i);
-    if (!name || IsHeadlessDriver(name)) continue;
+    // "evdev" is the dummy driver that reads the keyboard devices.
+    if (!name || IsHeadlessDriver(name) || SDL_strcasecmp(name, "evdev") == 0) continue;
     if (!list.empty()) list += ',';
     list += name;
   }

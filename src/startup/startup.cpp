@@ -39,6 +39,7 @@ bool g_terminating = false;
 // Set once the start menu is up: from then on an end is the player's own.
 // Per run.
 bool g_menu_up = false;
+// Whether TellStage speaks (VEXHOLM_SAY_STAGES). Per process.
 bool g_say_stages = false;
 }  // namespace
 
