@@ -1,10 +1,16 @@
 #include <cstdlib>
 
 #include "platform/platform.h"
+#include "platform/quit_signals.h"
 #include "player/test_start.h"
 #include "startup/startup.h"
 
 int main() {
+  // Before anything else starts: a SIGTERM or SIGINT at any moment of the
+  // run ends it cleanly, never by the signal's default action.
+  vx::CatchQuitSignals();
+  if (std::getenv(vx::kSayStagesVariable)) vx::SayStages(true);
+  vx::TellStage("started");
   vx::SetPlatform(vx::MakeSdlPlatform());
   // A developer's prepared start; players never set it.
   if (const char* testStart = std::getenv(vx::kTestStartVariable)) vx::SetTestStart(testStart);

@@ -21,6 +21,8 @@ struct PumpState {
   // Taken from the queue at the end of a pause to reach the keys behind
   // them; handed out again before anything newer.
   std::deque<Event> HeldBack;
+  // What asked for the last quit handed to the handler: a signal, or 0.
+  int QuitSignal = 0;
 };
 PumpState g_pump;
 
@@ -160,6 +162,7 @@ void DispatchEvent(const Event& e) {
       g_pump.DisplayLost = false;
       break;
     case EventType::Quit:
+      g_pump.QuitSignal = e.code;
       if (h.OnQuit) h.OnQuit();
       break;
     case EventType::None:
@@ -192,7 +195,12 @@ void Wait(uint32_t ms) {
   Sys().Sleep(ms);
   // A request to end from outside is not kept waiting for the next round of
   // events: it ends the program from inside the wait.
-  if (Handlers().OnQuit && Sys().TakeQuitRequest()) Handlers().OnQuit();
+  if (Handlers().OnQuit) {
+    if (const int signal = Sys().TakeQuitRequest()) {
+      g_pump.QuitSignal = signal;
+      Handlers().OnQuit();
+    }
+  }
   EndPause();
 }
 
@@ -220,6 +228,8 @@ void PumpOnce() {
 }
 
 bool DisplayLost() { return g_pump.DisplayLost; }
+
+int QuitSignal() { return g_pump.QuitSignal; }
 
 void TakeQuietEvents(void (*onKey)(const Event&)) {
   Event e;

@@ -89,6 +89,9 @@ uint64_t NextTimerDue(uint64_t fallback);
 // True once the display has been lost (minimised, unfocused) and not yet
 // regained; kept by the pump from the platform's display events.
 bool DisplayLost();
+// The signal whose request to end was last handed to the quit handler; 0
+// when the window was closed instead (or nothing asked yet).
+int QuitSignal();
 
 // Actions: every key dispatch, timer tick and click handler runs as one, and
 // they can nest (a click handler that lets events run can see a timer tick).

@@ -22,7 +22,7 @@ enum class EventType {
   TextInput,    // text: what the key typed (text boxes)
   DisplayLost,  // the full-screen window was minimised or lost focus
   DisplayBack,
-  Quit,         // the window was closed
+  Quit,         // the window was closed (code 0) or a signal asked to end (code: the signal)
 };
 
 struct Event {
@@ -94,11 +94,12 @@ class Platform {
   // Blocks for `ms` without taking events: queued events stay queued.
   virtual void Sleep(uint32_t ms) = 0;
   virtual bool PollEvent(Event& out) = 0;
-  // True once for each request to end the program from outside (SIGTERM,
-  // SIGINT) that was not yet reported; PollEvent reports them as Quit events
-  // too. While one is pending, waits end at once, so the program can end in
-  // the middle of any wait.
-  virtual bool TakeQuitRequest() { return false; }
+  // The signal of a request to end the program from outside (SIGTERM,
+  // SIGINT) not yet reported, now reported; 0 when none is waiting.
+  // PollEvent reports them as Quit events too, with the signal as `code`.
+  // While one is pending, waits end at once, so the program can end in the
+  // middle of any wait.
+  virtual int TakeQuitRequest() { return 0; }
 
   // Text drawn at (x, y) top-left; `bg` null means transparent background.
   virtual void DrawText(Surface& dst, int x, int y, const std::string& text, const FontSpec& font, Color fg,

@@ -39,8 +39,9 @@ class ScriptedPlatform : public Platform {
   // Text is drawn as a filled box of 7 px per character, 12 px high, so
   // pixel tests see where it went.
   int charWidth = 7, charHeight = 12;
-  // Requests to end from outside (signals) not yet taken.
+  // Requests to end from outside (signals) not yet taken, and their signal.
   int quitRequests = 0;
+  int quitSignal = 15;  // SIGTERM
   // The screen keeps what it shows (see ShowOnScreen).
   bool screenKeepsPixels = false;
   // How far the clock moves in a wait that only input could end, when no
@@ -113,6 +114,7 @@ class ScriptedPlatform : public Platform {
   uint64_t Ticks() override { return now; }
   void WaitUntil(uint64_t deadline) override {
     lastWaitDeadline = deadline;
+    if (quitRequests > 0) return;  // as a signal ends a wait at once
     uint64_t next = deadline;
     for (auto& t : queue_) next = std::min(next, t.at);
     // Nothing will come: a while passes without input.
@@ -122,15 +124,17 @@ class ScriptedPlatform : public Platform {
   void Sleep(uint32_t ms) override {
     sleeps.push_back(ms);
     if (onSleep) onSleep(ms);
-    now += ms;
+    if (quitRequests == 0) now += ms;
   }
-  bool TakeQuitRequest() override {
-    bool was = quitRequests > 0;
-    if (was) --quitRequests;
-    return was;
+  int TakeQuitRequest() override {
+    if (quitRequests <= 0) return 0;
+    --quitRequests;
+    return quitSignal;
   }
   bool PollEvent(Event& out) override {
-    if (TakeQuitRequest()) { out = Event{}; out.type = EventType::Quit; return true; }
+    if (const int signal = TakeQuitRequest()) {
+      out = Event{}; out.type = EventType::Quit; out.code = signal; return true;
+    }
     for (auto it = queue_.begin(); it != queue_.end(); ++it) {
       if (it->at <= now) { out = it->e; queue_.erase(it); return true; }
     }

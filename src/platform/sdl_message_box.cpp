@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/message_box.h"
+#include "platform/quit_signals.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_x11.h"
 
@@ -76,6 +77,7 @@ bool ShowOwnMessageBox(const std::string& title, const std::string& text, const 
   }
   SDL_SetHint(SDL_HINT_VIDEODRIVER, hintBefore.empty() ? nullptr : hintBefore.c_str());
   if (!started) return stop();  // a request to end while it could not start is no failure to tell
+  KeepQuitSignalsCaught();
   const char* chosen = SDL_GetCurrentVideoDriver();
   if (!chosen || SDL_strcasecmp(chosen, "offscreen") == 0 || SDL_strcasecmp(chosen, "dummy") == 0) {
     error = std::string("no screen to show it on (the video driver is ") + (chosen ? chosen : "none") + ")";

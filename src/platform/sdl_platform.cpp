@@ -3,24 +3,23 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <fcntl.h>
 #include <malloc.h>
 #include <poll.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <cerrno>
+#include <algorithm>
 #include <climits>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
 
 #include "platform/box_text.h"
 #include "platform/platform.h"
+#include "platform/quit_signals.h"
 #include "platform/scale.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_fonts.h"
@@ -45,8 +44,46 @@ constexpr uint64_t kSleepSliceMs = 50;
 // once all is quiet (the device's own thread wakes far more often).
 constexpr uint64_t kSoundRestCheckMs = 1000;
 
+// A loaded X server that refuses the window is asked again this often, for
+// this long.
+constexpr uint64_t kOpenRetryEveryMs = 250;
+constexpr uint64_t kOpenRetryForMs = 5000;
+
 bool IsHeadlessDriver(const char* name) {
   return name && (SDL_strcasecmp(name, "dummy") == 0 || SDL_strcasecmp(name, "offscreen") == 0);
+}
+
+// The video drivers built into SDL that show a picture, as a list for
+// SDL_HINT_VIDEODRIVER.
+std::string ShowingDrivers() {
+  std::string list;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const char* name = SDL_GetVideoDriver(i);
+    // "evdev" is the dummy driver that reads the keyboard devices.
+    if (!name || IsHeadlessDriver(name) || SDL_strcasecmp(name, "evdev") == 0) continue;
+    if (!list.empty()) list += ',';
+    list += name;
+  }
+  return list;
+}
+
+// True when the comma-separated `list` names `driver`.
+bool Names(const std::string& list, const char* driver) {
+  size_t from = 0;
+  while (from <= list.size()) {
+    const size_t comma = std::min(list.find(',', from), list.size());
+    if (SDL_strcasecmp(list.substr(from, comma - from).c_str(), driver) == 0) return true;
+    from = comma + 1;
+  }
+  return false;
+}
+
+// Why no window could be opened, for the start-up box.
+std::string WhyNoWindow(const std::string& sdlError) {
+  const char* display = std::getenv("DISPLAY");
+  if (display && *display)
+    return "the X server " + std::string(display) + " did not let the game open its window (" + sdlError + ")";
+  return "no screen to show the game on (" + sdlError + ")";
 }
 
 // Drivers whose SDL_WaitEventTimeout sleeps on the display connection (while
@@ -54,61 +91,6 @@ bool IsHeadlessDriver(const char* name) {
 bool IsBlockingDriver(const char* name) {
   return name && (SDL_strcasecmp(name, "x11") == 0 || SDL_strcasecmp(name, "wayland") == 0);
 }
-
-// Requests to end from outside (SIGTERM, SIGINT), counted by the handler and
-// reported once each by TakeQuitRequest.
-std::atomic<int> g_quit_signals{0};
-std::atomic<int> g_quit_reported{0};
-struct sigaction g_old_int, g_old_term;
-int g_signal_users = 0;  // platforms alive (tests make one after another)
-// A byte written here by the signal handler ends any wait at once, on
-// whichever thread the signal arrived. Made once, kept to the end.
-int g_wake_pipe[2] = {-1, -1};
-
-extern "C" void OnQuitSignal(int sig) {
-  // Each asks for the one shutdown; one that comes while an earlier request
-  // is still unanswered (the program does not look, or hangs) ends the
-  // program the default way.
-  if (g_quit_signals.fetch_add(1) > g_quit_reported.load()) {
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
-  }
-  if (g_wake_pipe[1] >= 0) {
-    const int saved = errno;
-    const char byte = 1;
-    ssize_t n = write(g_wake_pipe[1], &byte, 1);  // full: a wake-up is pending anyway
-    (void)n;
-    errno = saved;
-  }
-}
-
-void DrainWakePipe() {
-  char buf[64];
-  while (g_wake_pipe[0] >= 0 && read(g_wake_pipe[0], buf, sizeof buf) > 0) {
-  }
-}
-
-void InstallQuitSignals() {
-  g_quit_signals = 0;
-  g_quit_reported = 0;
-  if (g_wake_pipe[0] < 0 && pipe2(g_wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) g_wake_pipe[0] = g_wake_pipe[1] = -1;
-  DrainWakePipe();
-  if (g_signal_users++ > 0) return;
-  struct sigaction sa {};
-  sa.sa_handler = OnQuitSignal;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_RESTART;
-  sigaction(SIGINT, &sa, &g_old_int);
-  sigaction(SIGTERM, &sa, &g_old_term);
-}
-
-void RestoreQuitSignals() {
-  if (g_signal_users == 0 || --g_signal_users > 0) return;
-  sigaction(SIGINT, &g_old_int, nullptr);
-  sigaction(SIGTERM, &g_old_term, nullptr);
-}
-
-bool QuitPending() { return g_quit_reported < g_quit_signals.load(); }
 
 // The windows' button numbers: 1 left, 2 right, 4 middle, as bits so that
 // a motion can carry several held buttons.
@@ -130,7 +112,7 @@ class SdlPlatform final : public Platform {
   SdlPlatform() {
     // Our own handlers: SDL's would only queue a quit that no wait sees.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    InstallQuitSignals();
+    CatchQuitSignals();
     // Big blocks (pictures, surfaces, the files they are read from) come
     // from the system and go back to it when freed, instead of staying in a
     // heap that only grows.
@@ -144,19 +126,57 @@ class SdlPlatform final : public Platform {
     CloseDisplay();
     CloseFonts();
     SDL_Quit();  // also what the subsystems leave behind (the X11 driver's D-Bus link)
-    RestoreQuitSignals();
+    ReleaseQuitSignals();
   }
 
   bool OpenDisplay(std::string& error) override {
     if (window_) return true;
+    displayRefused_ = false;
+    // A loaded X server may refuse the connection or the window for a
+    // moment: X is asked again for a few seconds before the game gives up.
+    const char* display = std::getenv("DISPLAY");
+    const bool onX = display && *display;
+    const uint64_t giveUp = Ticks() + kOpenRetryForMs;
+    for (int attempt = 0;; ++attempt) {
+      if (QuitRequested()) {
+        error = "asked to end while the window was being opened";
+        return false;
+      }
+      bool refused = false;
+      if (TryOpenDisplay(attempt == 0 ? "" : "x11", error, refused)) return true;
+      if (!refused || !onX || Ticks() >= giveUp) {
+        displayRefused_ = refused;
+        return false;
+      }
+      SleepOn(-1, kOpenRetryEveryMs);
+    }
+  }
+
+  // One try on the drivers asked for, else on `only` (empty: every driver
+  // that shows the game). `refused`: no driver started or made the window.
+  bool TryOpenDisplay(const char* only, std::string& error, bool& refused) {
     TolerateEventsToGoneWindows();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      error = SDL_GetError();
+    // Unless a driver is asked for, only those that show the game are
+    // tried: SDL would otherwise fall back to its "offscreen" one when X
+    // refuses, and the game would run on unseen.
+    const std::string asked = SDL_GetHint(SDL_HINT_VIDEODRIVER) ? SDL_GetHint(SDL_HINT_VIDEODRIVER) : "";
+    if (asked.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, *only ? only : ShowingDrivers().c_str());
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (asked.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+    if (!started) {
+      error = WhyNoWindow(SDL_GetError());
+      refused = true;
       return false;
     }
     videoInit_ = true;
-    EndProgramWhenXServerGoes();
+    KeepQuitSignalsCaught();
     const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || SDL_strcasecmp(driver, "offscreen") == 0 || (IsHeadlessDriver(driver) && !Names(asked, driver))) {
+      error = std::string("no screen to show the game on: the video driver is \"") + (driver ? driver : "none") + "\"";
+      CloseDisplay();
+      return false;
+    }
+    EndProgramWhenXServerGoes();
     videoDriver_ = driver ? driver : "";
     headless_ = IsHeadlessDriver(driver);
     blockingWaits_ = IsBlockingDriver(driver);
@@ -173,7 +193,12 @@ class SdlPlatform final : public Platform {
       flags = SDL_WINDOW_BORDERLESS;
     }
     window_ = SDL_CreateWindow("Vexholm", place.x, place.y, place.w, place.h, flags);
-    if (!window_) return FailOpen(error);
+    if (!window_) {
+      refused = true;
+      FailOpen(error);
+      error = WhyNoWindow(error);
+      return false;
+    }
     if (bare) {
       // Nobody else gives it the keyboard.
       SDL_RaiseWindow(window_);
@@ -319,7 +344,7 @@ class SdlPlatform final : public Platform {
 
   void WaitUntil(uint64_t deadline) override {
     for (;;) {
-      if (QuitPending()) return;
+      if (QuitRequested()) return;
       const uint64_t now = Ticks();
       if (now >= deadline) return;
       audio_.Rest(now);
@@ -348,25 +373,21 @@ class SdlPlatform final : public Platform {
     for (;;) {
       // Pumping keeps the window responsive; the events stay queued.
       if (SDL_WasInit(SDL_INIT_EVENTS)) SDL_PumpEvents();
-      if (QuitPending()) return;
+      if (QuitRequested()) return;
       const uint64_t now = Ticks();
       if (now >= end) return;
-      SDL_Delay(static_cast<uint32_t>(std::min(end - now, kSleepSliceMs)));
+      SleepOn(-1, std::min(end - now, kSleepSliceMs));
     }
   }
 
-  bool TakeQuitRequest() override {
-    const int signals = g_quit_signals.load();
-    if (g_quit_reported >= signals) return false;
-    g_quit_reported = signals;
-    return true;
-  }
+  int TakeQuitRequest() override { return TakeQuitSignal(); }
 
   bool PollEvent(Event& out) override {
     audio_.Rest(Ticks());
-    if (TakeQuitRequest()) {
+    if (const int signal = TakeQuitRequest()) {
       out = Event{};
       out.type = EventType::Quit;
+      out.code = signal;
       return true;
     }
     if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
@@ -464,7 +485,11 @@ class SdlPlatform final : public Platform {
     ApplyConfine();
   }
 
-  bool OpenAudio(std::string& error) override { return audio_.Open(error); }
+  bool OpenAudio(std::string& error) override {
+    const bool open = audio_.Open(error);
+    KeepQuitSignalsCaught();
+    return open;
+  }
 
   bool LoadSound(int id, const std::string& path, std::string& error) override {
     return audio_.Load(id, path, error);
@@ -484,6 +509,8 @@ class SdlPlatform final : public Platform {
   void MessageBox(const std::string& title, const std::string& text) override {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     std::fflush(stderr);
+    // Where the game's own window was refused, a box would be too.
+    if (!videoInit_ && displayRefused_) return;
     const bool wasFullScreen = window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (window_) {
       SDL_SetWindowFullscreen(window_, 0);
@@ -499,7 +526,8 @@ class SdlPlatform final : public Platform {
     // outlives a killed game): a request to end takes it down at once.
     std::string error;
     if (!IsHeadlessDriver(driver) &&
-        !ShowOwnMessageBox(title, WrapBoxText(text), driver ? driver : "", QuitPending, error))
+        !ShowOwnMessageBox(title, WrapBoxText(text), driver && *driver ? driver : ShowingDrivers(), QuitRequested,
+                           error))
       std::fprintf(stderr, "Vexholm: the message box cannot be shown: %s\n", error.c_str());
     if (window_ && wasFullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (videoInit_) SDL_ShowCursor(pointerShown_ ? SDL_ENABLE : SDL_DISABLE);
@@ -613,10 +641,10 @@ class SdlPlatform final : public Platform {
 
   // Sleeps until `fd` is readable (-1: none), a signal asks to end, or `ms` pass.
   static void SleepOn(int fd, uint64_t ms) {
-    pollfd fds[2] = {{g_wake_pipe[0], POLLIN, 0}, {fd, POLLIN, 0}};
+    pollfd fds[2] = {{QuitWakeFd(), POLLIN, 0}, {fd, POLLIN, 0}};
     const int timeout = ms > static_cast<uint64_t>(INT_MAX) ? -1 : static_cast<int>(ms);
     poll(fds, fd >= 0 ? 2 : 1, timeout);
-    DrainWakePipe();
+    ClearQuitWake();
   }
 
   // The window's own pixels where they take our pixels as they are and keep
@@ -794,6 +822,7 @@ class SdlPlatform final : public Platform {
   int texW_ = 0, texH_ = 0;
   bool videoInit_ = false;
   std::string videoDriver_;  // the driver the display last opened on
+  bool displayRefused_ = false;  // the last OpenDisplay found no screen that took the window
   bool headless_ = false;       // a driver without a screen or input
   bool blockingWaits_ = false;  // SDL_WaitEventTimeout sleeps until input
   bool minimised_ = false, hidden_ = false, unfocused_ = false;

@@ -1,5 +1,8 @@
 #include "startup/startup.h"
 
+#include <cstdio>
+#include <string>
+
 #include "shops/shop_screen.h"
 #include "core/random.h"
 #include "core/state.h"
@@ -10,6 +13,7 @@
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/keyboard.h"
+#include "platform/quit_signals.h"
 #include "platform/sound.h"
 #include "player/pack_screen.h"
 #include "player/new_player.h"
@@ -32,13 +36,27 @@ StartMenuPictures MenuPictures;
 namespace {
 // Set when the one shutdown has begun. Per run.
 bool g_terminating = false;
+// Set once the start menu is up: from then on an end is the player's own.
+// Per run.
+bool g_menu_up = false;
+// Whether TellStage speaks (VEXHOLM_SAY_STAGES). Per process.
+bool g_say_stages = false;
 }  // namespace
 
 bool Terminated() { return g_terminating; }
 
 void ResetStartup() {
   g_terminating = false;
+  g_menu_up = false;
   MenuPictures = StartMenuPictures{};
+}
+
+void SayStages(bool on) { g_say_stages = on; }
+
+void TellStage(const char* stage) {
+  if (!g_say_stages) return;
+  std::fprintf(stderr, "Vexholm: stage: %s\n", stage);
+  std::fflush(stderr);
 }
 
 static void SetButtonPicture(const char* button, const Surface& pic) {
@@ -106,6 +124,7 @@ void Form_Load() {
   Window& splash = *FindWindow(kSplashWindow);
   splash["Title"].Picture = LoadUiPicture("splash.bmp");
   ShowWindow(splash);
+  TellStage("splash");
   SplashWait();
   Main();
 }
@@ -146,6 +165,12 @@ void Main() {
   AllButtonsUp();
   Sys().ShowPointer(true);
   PlaceTopMost(menu, 1, 1, 1024, 768);
+  MarkStartMenuUp();
+}
+
+void MarkStartMenuUp() {
+  g_menu_up = true;
+  TellStage("start menu");
 }
 
 void ShowNewPlayer() {
@@ -157,6 +182,15 @@ void Form_Terminate() {
   // Unloading the main window enters here again; one teardown is enough.
   if (g_terminating) return;
   g_terminating = true;
+  // An end before the start menu was up is no clean start, whatever asked
+  // for it: it says why and fails.
+  const int status = g_menu_up ? 0 : 1;
+  if (!g_menu_up) {
+    const int signal = QuitSignal();
+    const std::string why = signal ? QuitSignalName(signal) + " asked the game to end" : "the game's window was closed";
+    std::fprintf(stderr, "Vexholm: %s before the start menu was up.\n", why.c_str());
+    std::fflush(stderr);
+  }
   Sys().CloseDisplay();
   ReleaseDisplay();
   ReleaseSound();
@@ -166,7 +200,7 @@ void Form_Terminate() {
     if (Window* w = FindWindow(name)) UnloadWindow(*w);
   Sys().ConfinePointer({});
   Sys().ShowPointer(true);
-  Sys().Exit(0);
+  Sys().Exit(status);
 }
 
 ScreenOrderState GameScreenOrder() {
@@ -187,7 +221,17 @@ void InstallHandlers() {
 void RunGame() {
   InstallHandlers();
   std::string err;
-  if (!Sys().OpenDisplay(err)) FatalBox("Could not start game.\n\n" + err);
+  if (!Sys().OpenDisplay(err)) {
+    // Asked to end while the window was being opened: that is the end asked
+    // for, not a fault.
+    if (const int signal = Sys().TakeQuitRequest()) {
+      Event quit;
+      quit.type = EventType::Quit;
+      quit.code = signal;
+      DispatchEvent(quit);
+    }
+    FatalBox("Could not start game.\n\n" + err);
+  }
   EnsureSaveFolder();
   PresentHook = PresentScreen;
   Display.PrimarySurface = Surface(1024, 768, 0);

@@ -290,6 +290,31 @@ TEST_F(EventsTest, ARequestToEndFromOutsideEndsWaitsAndModalScreensOnce) {
   }
 }
 
+TEST_F(EventsTest, ARequestToEndEndsTheWaitsThatRunNoHandler) {
+  struct Case {
+    const char* what;
+    bool displayLost;
+    void (*run)();
+  };
+  const Case cases[] = {
+      {"a story screen's pause", false, [] { PauseFor(25000); }},
+      {"the wait for a lost display", true, [] { WaitForDisplay(); }},
+  };
+  for (const Case& c : cases) {
+    int quits = 0;
+    Handlers().OnQuit = [&] {
+      ++quits;
+      throw ProgramExit(0);
+    };
+    sys->displayOk = !c.displayLost;
+    sys->quitRequests = 1;
+    const uint64_t before = sys->now;
+    EXPECT_THROW(c.run(), ProgramExit) << c.what;
+    EXPECT_EQ(quits, 1) << c.what;
+    EXPECT_EQ(sys->now, before) << c.what << ": it slept first";
+  }
+}
+
 TEST_F(EventsTest, FormTimerKeepsItsIntervalUntilEnabled) {
   int blinks = 0;
   FormTimer cursor("CursorTimer", kTextCursorBlink, [&] { ++blinks; });

@@ -35,9 +35,11 @@ struct RunResult {
 };
 
 // Runs `exe` from the folder `cwd`, headless, and collects what it prints.
+// The timeout only stops a program that hangs: a sanitizer build on a busy
+// machine may take minutes.
 RunResult RunProgram(const fs::path& cwd, const fs::path& exe) {
   RunResult r;
-  std::string full = "cd '" + cwd.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 '" +
+  std::string full = "cd '" + cwd.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 600 '" +
                      exe.string() + "' 2>&1";
   FILE* p = popen(full.c_str(), "r");
   if (!p) return r;
@@ -81,6 +83,40 @@ TEST_F(ProgramTest, CreatesTheSaveFolderBesideTheProgram) {
 // The game as built, run in place so it finds its media and sounds.
 std::vector<std::string> Game() { return {VEXHOLM_EXE}; }
 
+// How long anything the program does is waited for: enough for the
+// sanitizer build on a machine whose every core is busy. Only a limit:
+// each wait ends as soon as what it waits for has happened.
+constexpr int kPatienceMs = 180000;
+
+// The line the program prints on standard error as it reaches `stage`
+// (asked for with VEXHOLM_SAY_STAGES).
+std::string Stage(const std::string& stage) { return "Vexholm: stage: " + stage + "\n"; }
+
+// Waits until the program wrote `text` to its standard error `err`; false
+// when it ended without, or the patience ran out.
+bool WaitForText(Child& game, const fs::path& err, const std::string& text, int limitMs = kPatienceMs) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+  for (;;) {
+    if (ReadFile(err).find(text) != std::string::npos) return true;
+    if (!game.Running() || std::chrono::steady_clock::now() >= until)
+      return ReadFile(err).find(text) != std::string::npos;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+// How a child ended, for a message.
+std::string Ending(const std::optional<int>& status) {
+  if (!status) return "still running";
+  if (WIFEXITED(*status)) return "status " + std::to_string(WEXITSTATUS(*status));
+  if (WIFSIGNALED(*status)) return "signal " + std::to_string(WTERMSIG(*status));
+  return "wait status " + std::to_string(*status);
+}
+
+// What the program says when something ends it before its start menu.
+std::string EndedEarly(int signal) {
+  return (signal == SIGINT ? "SIGINT" : "SIGTERM") + std::string(" asked the game to end before the start menu was up.");
+}
+
 class ProgramEndsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -93,23 +129,13 @@ class ProgramEndsTest : public ::testing::Test {
 
   // The game on the test's X server, its standard error in "game.err".
   std::unique_ptr<Child> StartOnX(const TestXServer& x) {
-    return std::make_unique<Child>(
-        Game(),
-        Environment({"DISPLAY=" + x.Display(), "SDL_AUDIODRIVER=dummy"}, {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"}),
-        VEXHOLM_BUILD_DIR, dir / "game.err");
+    return std::make_unique<Child>(Game(),
+                                   Environment({"DISPLAY=" + x.Display(), "SDL_AUDIODRIVER=dummy", "VEXHOLM_SAY_STAGES=1"},
+                                               {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"}),
+                                   VEXHOLM_BUILD_DIR, dir / "game.err");
   }
-  // Waits until the game's window is on the server (where xwininfo can tell).
-  bool WindowUp(const TestXServer& x, Child& game) {
-    if (FindTool("xwininfo").empty()) {
-      std::this_thread::sleep_for(std::chrono::seconds(3));
-      return game.Running();
-    }
-    for (int i = 0; i < 300 && game.Running(); ++i) {  // up to 30 s on a busy machine
-      if (!x.WindowGeometry("Vexholm").empty()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-  }
+  // Waits until the game's window is open: the splash comes right after it.
+  bool WindowUp(Child& game) { return WaitForText(game, dir / "game.err", Stage("splash")); }
   fs::path dir;
 };
 
@@ -117,15 +143,57 @@ TEST_F(ProgramEndsTest, LosingTheXServerEndsTheProgramWithAMessageAndAFailure) {
   TestXServer x(dir);
   if (!x.Up()) GTEST_SKIP() << "no Xvfb here";
   auto game = StartOnX(x);
-  ASSERT_TRUE(WindowUp(x, *game)) << ReadFile(dir / "game.err");
+  ASSERT_TRUE(WindowUp(*game)) << ReadFile(dir / "game.err");
   x.Stop();
-  // Generous: a sanitizer build on a loaded machine ends slowly.
-  const std::optional<int> status = game->End(15000);
-  ASSERT_TRUE(status) << "still running fifteen seconds after the X server went";
+  const std::optional<int> status = game->End(kPatienceMs);
+  ASSERT_TRUE(status) << "still running three minutes after the X server went";
   ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
   EXPECT_NE(WEXITSTATUS(*status), 0);
   const std::string err = ReadFile(dir / "game.err");
   EXPECT_NE(err.find("connection to the X server was lost"), std::string::npos) << err;
+}
+
+// An X display nobody answers on: the game asks again for a while, never
+// runs on unseen (SDL's "offscreen" driver), and ends saying why with
+// status 1; a signal while it asks ends it at once, as anywhere before the
+// start menu.
+TEST_F(ProgramEndsTest, WhenXRefusesTheWindowTheGameSaysWhyAndFails) {
+  int number = 6000 + ::getpid() % 1000;
+  while (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)) || fs::exists("/tmp/.X" + std::to_string(number) + "-lock"))
+    ++number;
+  struct Case {
+    const char* what;
+    int signal;  // sent once the program has started, or 0
+    const char* says;
+  };
+  const Case cases[] = {{"nothing else", 0, "did not let the game open its window"},
+                        {"SIGTERM while it asks again", SIGTERM, nullptr}};
+  std::vector<std::string> results(std::size(cases));
+  auto run = [&](size_t i) {
+    const Case& c = cases[i];
+    const fs::path err = dir / ("case" + std::to_string(i) + ".err");
+    Child game(Game(),
+               Environment({"DISPLAY=:" + std::to_string(number), "SDL_AUDIODRIVER=dummy", "VEXHOLM_SAY_STAGES=1"},
+                           {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"}),
+               VEXHOLM_BUILD_DIR, err);
+    if (c.signal) {
+      if (!WaitForText(game, err, Stage("started"))) {
+        results[i] = "never started: " + ReadFile(err);
+        return;
+      }
+      game.Signal(c.signal);
+    }
+    const std::optional<int> status = game.End(kPatienceMs);
+    const std::string said = ReadFile(err);
+    const std::string says = c.says ? c.says : EndedEarly(c.signal);
+    results[i] = Ending(status);
+    if (said.find(says) == std::string::npos) results[i] += ", without saying \"" + says + "\": " + said;
+    if (said.find(Stage("splash")) != std::string::npos) results[i] += ", after showing its splash";
+  };
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < std::size(cases); ++i) threads.emplace_back(run, i);
+  for (auto& t : threads) t.join();
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(results[i], "status 1") << cases[i].what;
 }
 
 TEST_F(ProgramEndsTest, FullScreenFillsAnXScreenWithoutWindowManagerKeepingTheAspect) {
@@ -133,7 +201,7 @@ TEST_F(ProgramEndsTest, FullScreenFillsAnXScreenWithoutWindowManagerKeepingTheAs
   if (!x.Up()) GTEST_SKIP() << "no Xvfb here";
   if (FindTool("xwininfo").empty()) GTEST_SKIP() << "no xwininfo here";
   auto game = StartOnX(x);
-  ASSERT_TRUE(WindowUp(x, *game)) << ReadFile(dir / "game.err");
+  ASSERT_TRUE(WindowUp(*game)) << ReadFile(dir / "game.err");
   EXPECT_EQ(x.WindowGeometry("Vexholm"), "1280x1024+0+0");
   if (FindTool("import").empty()) return;
   // What shows, scaled by 1.25 between black bands of 32 rows above and
@@ -148,11 +216,10 @@ TEST_F(ProgramEndsTest, FullScreenFillsAnXScreenWithoutWindowManagerKeepingTheAs
   };
   const Box splash{139, 1140, 136, 887}, menu{1, 1279, 33, 991};
   // A shot can also catch the screen between two pictures (nothing yet, or
-  // the splash's end) on a loaded machine: shots are taken until one shows
-  // either picture whole, a few seconds at most.
+  // the splash's end): shots are taken until one shows either picture whole.
   Box shown;
-  for (int attempt = 0; attempt < 30 && !(shown.Near(splash) || shown.Near(menu)); ++attempt) {
-    if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
+  while (!(shown.Near(splash) || shown.Near(menu)) && game->Running() && std::chrono::steady_clock::now() < until) {
     const vx::Surface shot = x.Screenshot(1280, 1024);
     ASSERT_FALSE(shot.Empty()) << "no shot of the whole 1280x1024 screen";
     shown = Box{};
@@ -170,8 +237,10 @@ TEST_F(ProgramEndsTest, FullScreenFillsAnXScreenWithoutWindowManagerKeepingTheAs
 
 // Start the game on an X server without a window manager, wait for the
 // start menu, click Exit, read the status; again and again, as one run in
-// ten once ended with an X error and status 1. A few runs in the normal
-// test run; `ctest -L xexit` makes it thirty.
+// ten once ended with an X error and status 1. Every other run also sends
+// SIGTERM right after the click, which comes during the shutdown (or just
+// before it): the end stays the clean one. A few runs in the normal test
+// run; `ctest -L xexit` makes it thirty.
 TEST_F(ProgramEndsTest, ExitOnTheStartMenuEndsWithStatusZeroEveryTime) {
   if (FindTool("Xvfb").empty() || FindTool("xdotool").empty() || FindTool("import").empty())
     GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import";
@@ -210,37 +279,40 @@ TEST_F(ProgramEndsTest, ExitOnTheStartMenuEndsWithStatusZeroEveryTime) {
       // In the sanitizer build: the D-Bus library that SDL's X11 driver
       // opens keeps its data to the end by design (as for the test program).
       Child game(Game(),
-                 Environment({"DISPLAY=" + x.Display(), "SDL_AUDIODRIVER=dummy",
+                 Environment({"DISPLAY=" + x.Display(), "SDL_AUDIODRIVER=dummy", "VEXHOLM_SAY_STAGES=1",
                               "LSAN_OPTIONS=suppressions=" + (dir / "lsan.supp").string()},
                              {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"}),
                  VEXHOLM_BUILD_DIR, err);
-      bool menu = false;
-      for (int i = 0; i < 120 && !menu && game.Running(); ++i) {  // up to a minute on a busy machine
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        const vx::Surface shot = x.Screenshot(1024, 768);
-        menu = shows(shot, up) || shows(shot, down);
-      }
-      if (!menu) {
-        result = "the start menu never showed: " + ReadFile(err);
+      if (!WaitForText(game, err, Stage("start menu"))) {
+        result = "the start menu never came (" + Ending(game.End(0)) + "): " + ReadFile(err);
         continue;
       }
-      Output("DISPLAY=" + x.Display() + " timeout 20 xdotool mousemove " +
+      // The menu is said as it is placed; it shows with the next present.
+      bool menu = false;
+      const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
+      while (!menu && game.Running() && std::chrono::steady_clock::now() < until) {
+        const vx::Surface shot = x.Screenshot(1024, 768);
+        menu = shows(shot, up) || shows(shot, down);
+        if (!menu) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+      if (!menu) {
+        result = "the start menu never showed (" + Ending(game.End(0)) + "): " + ReadFile(err);
+        continue;
+      }
+      Output("DISPLAY=" + x.Display() + " timeout 120 xdotool mousemove " +
              std::to_string((button.Left + button.Right) / 2) + " " + std::to_string((button.Top + button.Bottom) / 2) +
              " sleep 0.2 click 1 2>&1");
-      const std::optional<int> status = game.End(20000);
-      if (!status)
-        result = "still running 20 s after the click";
-      else if (!WIFEXITED(*status))
-        result = "ended by signal " + std::to_string(WTERMSIG(*status));
-      else
-        result = "status " + std::to_string(WEXITSTATUS(*status)) +
-                 (WEXITSTATUS(*status) == 0 ? "" : ": " + ReadFile(err));
+      if (r % 2 == 1) game.Signal(SIGTERM);
+      const std::optional<int> status = game.End(kPatienceMs);
+      result = Ending(status);
+      if (status && *status != 0) result += ": " + ReadFile(err);
     }
   };
   std::vector<std::thread> threads;
   for (int l = 0; l < lanes; ++l) threads.emplace_back(lane, l);
   for (auto& t : threads) t.join();
-  for (int r = 0; r < runs; ++r) EXPECT_EQ(results[static_cast<size_t>(r)], "status 0") << "run " << r + 1;
+  for (int r = 0; r < runs; ++r)
+    EXPECT_EQ(results[static_cast<size_t>(r)], "status 0") << "run " << r + 1 << (r % 2 == 1 ? " (then SIGTERM)" : "");
 }
 
 // The processes whose parent is `pid`.
@@ -262,7 +334,8 @@ std::vector<pid_t> ChildrenOf(pid_t pid) {
 
 // A start-up fault under X shows its box until it is answered; the box is
 // the game's own window, so whatever ends the game takes the box with it,
-// and a request to end answers it as OK does: the fault's status, at once.
+// and a request to end answers it as OK does, whether it comes while the
+// box is being made or while it waits: the fault's status, at once.
 TEST_F(ProgramEndsTest, AStartUpErrorBoxGoesWithTheGameWhateverEndsIt) {
   if (FindTool("Xvfb").empty() || FindTool("xwininfo").empty() || FindTool("xdotool").empty())
     GTEST_SKIP() << "needs Xvfb, xwininfo and xdotool";
@@ -278,21 +351,23 @@ TEST_F(ProgramEndsTest, AStartUpErrorBoxGoesWithTheGameWhateverEndsIt) {
   std::ofstream(media / "Liste.xml") << "<GameData><Terrain>";
   struct Case {
     const char* what;
+    bool boxUp;        // sent once the box is on the screen, or as soon as its text is said
     int signal;        // sent to the game, or
     const char* keys;  // typed on its screen
     const char* ending;
   };
   const Case cases[] = {
-      {"SIGTERM", SIGTERM, nullptr, "status 1"},
-      {"SIGINT", SIGINT, nullptr, "status 1"},
-      {"Enter", 0, "Return", "status 1"},
-      {"SIGKILL", SIGKILL, nullptr, "signal 9"},
+      {"SIGTERM while the box is made", false, SIGTERM, nullptr, "status 1"},
+      {"SIGTERM", true, SIGTERM, nullptr, "status 1"},
+      {"SIGINT", true, SIGINT, nullptr, "status 1"},
+      {"Enter", true, 0, "Return", "status 1"},
+      {"SIGKILL", true, SIGKILL, nullptr, "signal 9"},
   };
   std::vector<std::string> results(std::size(cases));
   auto run = [&](size_t i) {
     const Case& c = cases[i];
     std::string& result = results[i];
-    const fs::path caseDir = dir / c.what;
+    const fs::path caseDir = dir / std::to_string(i);
     fs::create_directories(caseDir);
     TestXServer x(caseDir, "1024x768x24");
     if (!x.Up()) {
@@ -303,37 +378,39 @@ TEST_F(ProgramEndsTest, AStartUpErrorBoxGoesWithTheGameWhateverEndsIt) {
     Child game({(bin / "vexholm").string()},
                Environment({"DISPLAY=" + x.Display(), "SDL_AUDIODRIVER=dummy"}, {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"}),
                dir, err);
-    // The box's text goes to standard error as the box opens; the game's
+    // The box's text goes to standard error as the box is made; the game's
     // own window is gone by then.
-    bool up = false;
-    for (int t = 0; t < 600 && !up && game.Running(); ++t) {  // up to a minute for a sanitizer build on a busy machine
-      up = ReadFile(err).find("The XML file was not loaded !") != std::string::npos &&
-           !x.WindowGeometry("Vexholm").empty();
-      if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    if (!up) {
-      result = "the box never showed: " + ReadFile(err);
+    if (!WaitForText(game, err, "The XML file was not loaded !")) {
+      result = "the box never came: " + ReadFile(err);
       return;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    if (!ChildrenOf(game.Pid()).empty()) {
-      result = "the box is another process";
-      return;
+    if (c.boxUp) {
+      bool up = false;
+      const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
+      while (!up && game.Running() && std::chrono::steady_clock::now() < until) {
+        up = !x.WindowGeometry("Vexholm").empty();
+        if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+      if (!up) {
+        result = "the box never showed: " + ReadFile(err);
+        return;
+      }
+      // The window on the screen is the box: made by the game itself.
+      if (!ChildrenOf(game.Pid()).empty()) {
+        result = "the box is another process";
+        return;
+      }
     }
     if (c.keys)
-      Output("DISPLAY=" + x.Display() + " timeout 20 xdotool key " + c.keys + " 2>&1");
+      Output("DISPLAY=" + x.Display() + " timeout 120 xdotool key " + c.keys + " 2>&1");
     else
       game.Signal(c.signal);
-    // Generous for a sanitizer build, whose exit checks for leaks.
-    const std::optional<int> status = game.End(5000);
-    if (!status) {
-      result = "still running five seconds later";
-      return;
-    }
-    result = WIFEXITED(*status) ? "status " + std::to_string(WEXITSTATUS(*status))
-                                : "signal " + std::to_string(WTERMSIG(*status));
+    result = Ending(game.End(kPatienceMs));
+    // The server takes the window away once it sees the game's connection
+    // closed.
     bool gone = false;
-    for (int t = 0; t < 30 && !gone; ++t) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
+    while (!gone && std::chrono::steady_clock::now() < until) {
       gone = x.WindowGeometry("Vexholm").empty();
       if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
@@ -345,32 +422,43 @@ TEST_F(ProgramEndsTest, AStartUpErrorBoxGoesWithTheGameWhateverEndsIt) {
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(results[i], cases[i].ending) << cases[i].what;
 }
 
+// A request to end at each moment the program can be waited for without a
+// screen: from its first line, through the splash, to the start menu.
+// Before the start menu is up the end says why and fails; from then on it
+// is the clean end of a game.
 TEST_F(ProgramEndsTest, TerminationSignalsEndTheProgramCleanlyAtAnyMoment) {
   struct Case {
-    const char* when;
+    const char* what;
+    const char* stage;  // the line the signal waits for
     int signal;
-    int afterMs;
+    int status;
   };
-  // The splash is a modal screen; from about seven seconds the start menu
-  // waits in the main loop. The first signal comes late enough that a
-  // sanitizer build on a busy machine has reached main and its handlers.
-  const Case cases[] = {{"during the splash", SIGTERM, 2500}, {"at the start menu", SIGINT, 8000}};
-  std::vector<std::unique_ptr<Child>> games;
-  const auto t0 = std::chrono::steady_clock::now();
-  for (const Case& c : cases)
-    games.push_back(std::make_unique<Child>(Game(),
-                                            Environment({"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}),
-                                            VEXHOLM_BUILD_DIR, dir / (std::string(c.when) + ".err")));
-  for (size_t i = 0; i < games.size(); ++i) {
+  const Case cases[] = {
+      {"as it starts", "started", SIGTERM, 1},         {"during the splash", "splash", SIGTERM, 1},
+      {"during the splash", "splash", SIGINT, 1},      {"at the start menu", "start menu", SIGINT, 0},
+      {"at the start menu", "start menu", SIGTERM, 0},
+  };
+  std::vector<std::string> results(std::size(cases));
+  auto run = [&](size_t i) {
     const Case& c = cases[i];
-    std::this_thread::sleep_until(t0 + std::chrono::milliseconds(c.afterMs));
-    ASSERT_TRUE(games[i]->Running()) << c.when << ": " << ReadFile(dir / (std::string(c.when) + ".err"));
-    games[i]->Signal(c.signal);
-    const std::optional<int> status = games[i]->End(3000);
-    ASSERT_TRUE(status) << c.when << ": still running three seconds after the signal";
-    ASSERT_TRUE(WIFEXITED(*status)) << c.when << ": ended by signal " << WTERMSIG(*status);
-    EXPECT_EQ(WEXITSTATUS(*status), 0) << c.when << ": " << ReadFile(dir / (std::string(c.when) + ".err"));
-  }
+    const fs::path err = dir / ("case" + std::to_string(i) + ".err");
+    Child game(Game(), Environment({"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "VEXHOLM_SAY_STAGES=1"}),
+               VEXHOLM_BUILD_DIR, err);
+    if (!WaitForText(game, err, Stage(c.stage))) {
+      results[i] = "never reached (" + Ending(game.End(0)) + "): " + ReadFile(err);
+      return;
+    }
+    game.Signal(c.signal);
+    results[i] = Ending(game.End(kPatienceMs));
+    const bool said = ReadFile(err).find(EndedEarly(c.signal)) != std::string::npos;
+    if (said != (c.status != 0)) results[i] += said ? ", saying it ended early" : ", without saying why";
+  };
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < std::size(cases); ++i) threads.emplace_back(run, i);
+  for (auto& t : threads) t.join();
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(results[i], "status " + std::to_string(cases[i].status))
+        << cases[i].what << " (" << (cases[i].signal == SIGINT ? "SIGINT" : "SIGTERM") << ")";
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ class StartupTest : public GameTest {
     m["Exit"].Picture = MenuPictures.ExitUp;
     Screens.AtStartMenu = true;
     PlaceTopMost(m, 1, 1, 1024, 768);
+    MarkStartMenuUp();
     return m;
   }
   static Pixel Shown(Window& m, const char* button) { return m[button].Picture.At(0, 0); }
@@ -152,8 +153,14 @@ TEST_F(StartupTest, QuitDialogNoLeavesNoKeyPending) {
 
 TEST_F(StartupTest, QuitDialogYesEndsTheProgram) {
   InstallHandlers();
+  MarkStartMenuUp();  // play came after it
   OpenQuitDialog();
-  EXPECT_THROW(Click(380 + 200, 250 + 130), ProgramExit);
+  try {
+    Click(380 + 200, 250 + 130);
+    FAIL() << "YES did not end the program";
+  } catch (const ProgramExit& e) {
+    EXPECT_EQ(e.status, 0);
+  }
   EXPECT_TRUE(Terminated());
 }
 
