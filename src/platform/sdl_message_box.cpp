@@ -89,15 +89,20 @@ bool ShowOwnMessageBox(const std::string& title, const std::string& text, const 
   Surface picture(box.Place.Width(), box.Place.Height());
   DrawWindow(picture, box);
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, picture.w,
-                                        picture.h, SDL_WINDOW_SHOWN | SDL_WINDOW_ALWAYS_ON_TOP);
+                                        picture.h, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALWAYS_ON_TOP);
   if (!window) {
     error = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return false;
   }
-  // Without a window manager nobody else gives it the keyboard.
+  // Without a window manager nobody else gives it the keyboard, nor gives
+  // it back to the game's window when the box goes: who has it is asked
+  // before the box is shown, as showing it takes the keyboard.
+  const bool bare = !HasWindowManager();
+  const KeyboardHolder before = bare ? WhoHasTheKeyboard(window) : KeyboardHolder{};
+  SDL_ShowWindow(window);
   SDL_RaiseWindow(window);
-  if (!HasWindowManager()) SDL_SetWindowInputFocus(window);
+  if (bare) SDL_SetWindowInputFocus(window);
   SDL_ShowCursor(SDL_ENABLE);
   const Uint32 id = SDL_GetWindowID(window);
   MessageBoxInput input(box.Find("OK")->Bounds());
@@ -113,6 +118,9 @@ bool ShowOwnMessageBox(const std::string& title, const std::string& text, const 
       if (Translate(e, id, ev) && input.Take(ev)) answered = true;
     } while (!answered && SDL_PollEvent(&e));
   }
+  // Given back while the box still has it: once the box is gone, the
+  // server would hand the keyboard to nobody.
+  GiveTheKeyboardBack(window, before);
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   return true;

@@ -110,6 +110,37 @@ Display* XDisplayOf(SDL_Window* window) {
 }  // namespace
 #endif
 
+KeyboardHolder WhoHasTheKeyboard(SDL_Window* window) {
+  KeyboardHolder focus;
+#if defined(VEXHOLM_X11)
+  if (Display* d = XDisplayOf(window)) {
+    ::Window w = 0;
+    XGetInputFocus(d, &w, &focus.revertTo);
+    focus.window = w;
+    focus.known = true;
+  }
+#else
+  (void)window;
+#endif
+  return focus;
+}
+
+void GiveTheKeyboardBack(SDL_Window* window, const KeyboardHolder& focus) {
+#if defined(VEXHOLM_X11)
+  Display* d = focus.known ? XDisplayOf(window) : nullptr;
+  if (!d) return;
+  // The window may have gone or been hidden meanwhile: then it simply
+  // does not get the keyboard, which is no fault of the game's.
+  XSync(d, False);
+  auto previous = XSetErrorHandler(IgnoreXError);
+  XSetInputFocus(d, static_cast<::Window>(focus.window), focus.revertTo, CurrentTime);
+  XSync(d, False);
+  XSetErrorHandler(previous);
+#else
+  (void)window, (void)focus;
+#endif
+}
+
 int XConnectionFd(SDL_Window* window) {
 #if defined(VEXHOLM_X11)
   if (Display* d = XDisplayOf(window)) return ConnectionNumber(d);

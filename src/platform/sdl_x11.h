@@ -26,6 +26,18 @@ void TolerateEventsToGoneWindows();
 // full-screen window cover the screen), or when the driver is not X11.
 bool HasWindowManager();
 
+// Who has the keyboard on the window's X display: a window, or the X
+// server's own None or PointerRoot. `known` is false under any other driver.
+struct KeyboardHolder {
+  unsigned long window = 0;
+  int revertTo = 0;
+  bool known = false;
+};
+KeyboardHolder WhoHasTheKeyboard(SDL_Window* window);
+// Gives the keyboard back to whom `focus` names, where that can still take
+// it; nothing under any other driver. `window` is any window on the display.
+void GiveTheKeyboardBack(SDL_Window* window, const KeyboardHolder& focus);
+
 // The window's connection to its X server, on which its input arrives, to
 // sleep on; -1 under any other driver.
 int XConnectionFd(SDL_Window* window);

@@ -595,11 +595,20 @@ static void DrawControl(Surface& screen, const Window& w, const Control& c) {
     case ControlKind::TextBox: {
       Fill(screen, clip, c.BackColor.ToPixel());
       std::string shown = c.Text + (c.CaretShown && w.Focus == &c ? "|" : "");
+      // A line too long for the box slides left so that its end, where the
+      // caret is, stays in view; the text stays inside the box's margins.
+      int scroll = 0;
+      if (c.Text.find('\n') == std::string::npos) {
+        int tw = 0, th = 0;
+        Sys().MeasureText(c.Text + "|", c.Font, tw, th);  // caret or not, the text stands still
+        scroll = std::max(0, tw - (c.Width - 4));
+      }
+      const Rect inside = Intersect(clip, {r.Left + 2, r.Top, r.Right - 2, r.Bottom});
       int y = r.Top + 1;
       for (const std::string& line : TextLines(shown, c.Font, c.Width - 4, false)) {
         int tw = 0, th = 0;
         Sys().MeasureText(line.empty() ? " " : line, c.Font, tw, th);
-        Sys().DrawText(screen, r.Left + 2, y, line, c.Font, c.ForeColor, nullptr, &clip);
+        Sys().DrawText(screen, r.Left + 2 - scroll, y, line, c.Font, c.ForeColor, nullptr, &inside);
         y += th;
         if (y >= r.Bottom) break;
       }

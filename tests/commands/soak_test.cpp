@@ -4,7 +4,8 @@
 // drink and read are put in the player's way now and then, and in the
 // village the player walks into the shops and the inn to buy and sell.
 // The normal test run plays a short game per seed; the tests labelled
-// "soak" (VEXHOLM_SOAK=full, one seed each) play 15000 keys per seed. A
+// "soak" (VEXHOLM_SOAK=full, one seed each) play 15,280 random keys per
+// seed, and the keys that walk to the stairs, shop and save around them. A
 // failure names the seed, the key and the keys before it;
 // VEXHOLM_SOAK_SEED and VEXHOLM_SOAK_KEYS replay one seed up to a key.
 #include <gtest/gtest-spi.h>

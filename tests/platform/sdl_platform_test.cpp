@@ -7,14 +7,17 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include <unistd.h>
 
 #include "platform/platform.h"
 #include "platform/scale.h"
+#include "platform/scripted_platform.h"
 #include "platform/sdl_fonts.h"
 #include "kit/test_x_server.h"
+#include "kit/x_client.h"
 
 namespace fs = std::filesystem;
 
@@ -92,17 +95,21 @@ TEST_F(SdlPlatformTest, AScreenOfExactly1024x768KeepsWhatIsShownStraightOnIt) {
 class SdlOnXTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (const char* d = std::getenv("DISPLAY")) display = d;
     dir = fs::temp_directory_path() / ("vexholm_sdl_x_" + std::to_string(::getpid()));
     fs::create_directories(dir);
   }
   void TearDown() override {
     p.reset();  // closes the display before the server goes
+    InstallScriptedPlatform();  // and so does one a test put in use
     x.reset();
+    if (display) setenv("DISPLAY", display->c_str(), 1); else unsetenv("DISPLAY");
     fs::remove_all(dir);
   }
   // Starts a server with a screen of `size` and opens the display on it.
-  bool Open(const std::string& size, std::string& why) {
-    x = std::make_unique<proc::TestXServer>(dir, size + "x24");
+  bool Open(const std::string& size, std::string& why, const std::string& depth = "24") {
+    p.reset();
+    x = std::make_unique<proc::TestXServer>(dir, size + "x" + depth);
     if (!x->Up()) {
       why = "no Xvfb here";
       return false;
@@ -112,13 +119,13 @@ class SdlOnXTest : public ::testing::Test {
       return false;
     }
     const std::string driver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
-    const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("DISPLAY", x->Display().c_str(), 1);
     p = MakeSdlPlatform();
     const bool ok = p->OpenDisplay(why);
     setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
-    if (display.empty()) unsetenv("DISPLAY"); else setenv("DISPLAY", display.c_str(), 1);
+    // DISPLAY stays the test's own server's, as it is the game's, until
+    // the end of the test.
     return ok;
   }
   // What the X server shows.
@@ -126,6 +133,7 @@ class SdlOnXTest : public ::testing::Test {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     return x->Screenshot(w, h);
   }
+  std::optional<std::string> display;  // DISPLAY before the test
   fs::path dir;
   std::unique_ptr<proc::TestXServer> x;
   std::unique_ptr<Platform> p;
@@ -217,6 +225,97 @@ TEST_F(SdlOnXTest, OnAScreenOf1024x768AViewGoesStraightOnAndIsKept) {
   Surface back(1024, 768, 0);
   ASSERT_TRUE(p->ReadScreen(back, back.Bounds()));
   EXPECT_EQ(back.px, shot.px) << "what is read back is what the server shows";
+}
+
+// The server keeps no pixels of a window that something covered: the
+// platform shows its last picture again as soon as it is uncovered, with
+// nothing drawn by the game, whether the window takes the picture as it is,
+// scaled by us, or through a renderer (a screen of 16-bit colour).
+TEST_F(SdlOnXTest, AnUncoveredWindowShowsItsLastPictureAgainUnasked) {
+  struct Case {
+    const char* size;
+    const char* depth;
+    int w, h;
+  } cases[] = {{"1024x768", "24", 1024, 768}, {"1280x1024", "24", 1280, 1024}, {"1280x1024", "16", 1280, 1024}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.size) + "x" + c.depth);
+    std::string why;
+    if (!Open(c.size, why, c.depth)) GTEST_SKIP() << why;
+    proc::XClient other(x->Display());
+    if (!other.Connected()) GTEST_SKIP() << "no Xlib client here";
+    p->Present(ShownFrame());
+    // Everything the window's opening queued is taken first.
+    Event e;
+    p->WaitUntil(p->Ticks() + 50);
+    while (p->PollEvent(e)) {
+    }
+    const Surface before = x->Screenshot(c.w, c.h);
+    ASSERT_FALSE(before.Empty());
+
+    const unsigned long cover = other.Cover({100, 100, 700, 600}, RGBPixel(0, 255, 0));
+    ASSERT_NE(cover, 0u);
+    bool covered = false;
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+         !covered && std::chrono::steady_clock::now() < until;)
+      covered = x->Screenshot(c.w, c.h).At(400, 350) != before.At(400, 350);
+    ASSERT_TRUE(covered) << "the cover never showed";
+    other.Remove(cover);
+
+    // Only the platform's own answer to the uncovering may bring it back.
+    Surface after;
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+         after.px != before.px && std::chrono::steady_clock::now() < until;) {
+      p->WaitUntil(p->Ticks() + 100);
+      while (p->PollEvent(e)) {
+      }
+      after = x->Screenshot(c.w, c.h);
+    }
+    ASSERT_EQ(after.w, before.w);
+    int wrong = 0;
+    for (size_t i = 0; i < after.px.size(); ++i) wrong += after.px[i] != before.px[i];
+    EXPECT_EQ(wrong, 0) << "pixels that still show what covered the window";
+  }
+}
+
+// Without a window manager the game gives its window the keyboard itself,
+// and so a box does for its own: answered, the box gives it back to the
+// game's window, whose next key then reaches the game.
+TEST_F(SdlOnXTest, AfterABoxTheGamesWindowHasTheKeyboardAgain) {
+  std::string why;
+  if (!Open("1024x768", why)) GTEST_SKIP() << why;
+  if (proc::FindTool("xdotool").empty()) GTEST_SKIP() << "no xdotool here";
+  proc::XClient other(x->Display());
+  if (!other.Connected()) GTEST_SKIP() << "no Xlib client here";
+  ASSERT_EQ(other.FocusName(), "Vexholm");
+  const std::string xdotool = "DISPLAY=" + x->Display() + " timeout 120 xdotool ";
+  auto waitForFocus = [&](const std::string& name) {
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+         std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(std::chrono::milliseconds(20)))
+      if (other.FocusName() == name) return true;
+    return false;
+  };
+  // The box is drawn with the fonts of the platform in use.
+  Platform& game = *p;
+  SetPlatform(std::move(p));
+  bool boxHadIt = false;
+  std::thread answer([&] {
+    boxHadIt = waitForFocus("A box");
+    proc::Output(xdotool + "key Return 2>&1");
+  });
+  game.MessageBox("A box", "Enter answers it.");
+  answer.join();
+  EXPECT_TRUE(boxHadIt) << "the box never had the keyboard";
+  EXPECT_TRUE(waitForFocus("Vexholm")) << "now with \"" << other.FocusName() << "\"";
+
+  proc::Output(xdotool + "key a 2>&1");
+  bool typed = false;
+  Event e;
+  for (auto until = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+       !typed && std::chrono::steady_clock::now() < until;) {
+    game.WaitUntil(game.Ticks() + 100);
+    while (game.PollEvent(e)) typed = typed || (e.type == EventType::KeyDown && e.code == 30);
+  }
+  EXPECT_TRUE(typed) << "the key after the box did not reach the game";
 }
 
 TEST_F(SdlPlatformTest, WaitsLastUntilTheirDeadline) {

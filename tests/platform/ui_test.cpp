@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "game_test.h"
+#include "kit/sdl_text.h"
 #include "platform/events.h"
 
 namespace vx {
@@ -415,6 +416,74 @@ TEST_F(UiTest, AListViewLongerThanItsBoxShowsWholeRowsAndTheFileListsBar) {
   rows(list, 8);
   list.EnsureVisible(8);
   EXPECT_EQ(list.TopRow, 5);
+}
+
+
+// Drawn with the real fonts: a line longer than its box slides left so that
+// its end and the caret stay in view, the caret's blink does not move it,
+// and nothing is drawn outside the box's margins.
+TEST_F(UiTest, ALongLineInATextBoxKeepsItsEndAndCaretInViewInsideTheBox) {
+  sys = &InstallTextBySdl();
+  Window& w = Screen();  // at (100, 100)
+  w.BackColor = {0, 0, 80};
+  Control& box = w.Add("Name", ControlKind::TextBox, 20, 40, 300, 28);
+  box.BackColor = {128, 128, 128};
+  box.Font = {"Courier New", 15.75, false};
+  SetFocus(w, &box);
+  const Rect inside{122, 140, 418, 168};  // the box less its two-pixel margins
+  auto look = [&](const std::string& text, bool caret) {
+    box.Text = text;
+    box.CaretShown = caret;
+    Surface screen(1024, 768, RGBPixel(9, 9, 9));
+    DrawWindow(screen, w);
+    return screen;
+  };
+  auto differ = [](const Surface& a, const Surface& b, Rect r) {
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x)
+        if (a.At(x, y) != b.At(x, y)) return true;
+    return false;
+  };
+  const Surface empty = look("", false);
+  int caretW = 0, h = 0;
+  Sys().MeasureText("|", box.Font, caretW, h);
+  ASSERT_GT(caretW, 0) << "no font to draw with";
+
+  std::string seventy;
+  for (int i = 0; i < 70; ++i) seventy += static_cast<char>('a' + i % 26);
+  struct Case {
+    const char* what;
+    std::string text;
+    bool startShown;
+  } cases[] = {{"a short name", "Aldric", true}, {"seventy letters", seventy, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Surface plain = look(c.text, false), caret = look(c.text, true);
+    // The end and the letter before it are in view, and so is the caret.
+    std::string t = c.text;
+    t.back() = 'W';
+    EXPECT_TRUE(differ(plain, look(t, false), inside)) << "the last letter is out of view";
+    t = c.text;
+    t[t.size() - 2] = 'W';
+    EXPECT_TRUE(differ(plain, look(t, false), inside)) << "the letter before the caret is out of view";
+    EXPECT_TRUE(differ(plain, caret, inside)) << "the caret is out of view";
+    // The blink shows and hides the caret only: the letters stand still.
+    int textW = 0;
+    Sys().MeasureText(c.text, box.Font, textW, h);
+    const int caretAt = std::min(inside.Left + textW, inside.Right - caretW);
+    EXPECT_FALSE(differ(plain, caret, {inside.Left, inside.Top, caretAt, inside.Bottom}));
+    // The start is in view only while the whole line fits.
+    t = c.text;
+    t.front() = 'W';
+    EXPECT_EQ(differ(plain, look(t, false), inside), c.startShown);
+    // Outside the box's inside, the picture is the empty box's.
+    for (const Surface* s : {&plain, &caret})
+      for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x)
+          if (!inside.Contains(x, y)) {
+            ASSERT_EQ(s->At(x, y), empty.At(x, y)) << x << "," << y;
+          }
+  }
 }
 
 }  // namespace
