@@ -6,8 +6,9 @@
 #include "startup/startup.h"
 
 int main() {
-  // Before anything else starts: a SIGTERM or SIGINT at any moment of the
-  // run ends it cleanly, never by the signal's default action.
+  // Before anything else starts: from here on a SIGTERM or SIGINT ends the
+  // run cleanly, never by the signal's default action. (One that comes while
+  // the system still loads the program cannot be caught by it.)
   vx::CatchQuitSignals();
   if (std::getenv(vx::kSayStagesVariable)) vx::SayStages(true);
   vx::TellStage("started");
