@@ -255,7 +255,6 @@ class SdlPlatform final : public Platform {
     renderer_ = nullptr;
     direct_ = false;
     scaled_ = false;
-    shown_ = Surface();
     xfd_ = -1;
     window_ = nullptr;
     texW_ = texH_ = 0;
@@ -293,10 +292,7 @@ class SdlPlatform final : public Platform {
       SDL_UpdateWindowSurfaceRects(window_, &sr, 1);
       return;
     }
-    if (scaled_) {
-      Keep(screen, dirty);
-      return PresentScaled(screen, dirty);
-    }
+    if (scaled_) return PresentScaled(screen, dirty);
     if (!renderer_) return;
     Rect r = Intersect(dirty, screen.Bounds());
     if (screen.w != texW_ || screen.h != texH_) {
@@ -638,34 +634,15 @@ class SdlPlatform final : public Platform {
     SDL_UpdateWindowSurfaceRects(window_, &sr, 1);
   }
 
-  // What a scaled window shows, unscaled, so that it can be scaled anew into
-  // pixels of another size without waiting for the game to draw.
-  void Keep(const Surface& screen, Rect dirty) {
-    if (shown_.w != screen.w || shown_.h != screen.h) {
-      shown_ = screen;
-      return;
-    }
-    dirty = Intersect(dirty, screen.Bounds());
-    if (!IsEmpty(dirty)) Blit(shown_, dirty, screen, dirty);
-  }
-
-  // The last picture on the window again.
+  // The last picture on the window again. The window's own pixels still
+  // hold it, unless the window changed size and they were made anew: then
+  // the next present fills them.
   void ShowAgain() {
     if (!window_) return;
-    if (direct_) {
-      // The window's own pixels still hold it, unless the window changed
-      // size and they were made anew.
+    if (direct_ || scaled_) {
       SDL_Surface* target = SDL_GetWindowSurface(window_);
-      if (target && target->w == kScreenW && target->h == kScreenH) SDL_UpdateWindowSurface(window_);
-      return;
-    }
-    if (scaled_) {
-      SDL_Surface* target = SDL_GetWindowSurface(window_);
-      if (!target) return;
-      if (target->w == scaledW_ && target->h == scaledH_)
-        SDL_UpdateWindowSurface(window_);
-      else if (!shown_.Empty())
-        PresentScaled(shown_, shown_.Bounds());  // new pixels: the whole picture scaled into them
+      const int w = direct_ ? kScreenW : scaledW_, h = direct_ ? kScreenH : scaledH_;
+      if (target && target->w == w && target->h == h) SDL_UpdateWindowSurface(window_);
       return;
     }
     if (!renderer_ || !texture_) return;
@@ -789,14 +766,13 @@ class SdlPlatform final : public Platform {
   // focus is one loss and one return.
   bool TranslateWindow(const SDL_WindowEvent& w, Event& out) {
     if (!window_ || w.windowID != SDL_GetWindowID(window_)) return false;
-    // The window's pixels are made anew at their new size by the expose
-    // that follows or the next present, which scale the whole picture into
-    // them.
+    // The window's pixels are made anew at their new size by the next
+    // present, which then scales the whole picture into them.
     if (w.event == SDL_WINDOWEVENT_SIZE_CHANGED) scaledW_ = scaledH_ = 0;
     switch (w.event) {
       // The server has lost what it showed of the window (uncovered, shown
-      // or restored, resized). The game draws only when something changes,
-      // so nothing else would bring the picture back.
+      // or restored). The game draws only when something changes, so
+      // nothing else would bring the picture back.
       case SDL_WINDOWEVENT_EXPOSED: ShowAgain(); return false;
       case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
       case SDL_WINDOWEVENT_RESTORED:
@@ -864,7 +840,6 @@ class SdlPlatform final : public Platform {
   bool scaled_ = false;  // they take it scaled by us
   PictureScaler scaler_;
   int scaledW_ = 0, scaledH_ = 0;  // the window's pixels the scaler was set up for
-  Surface shown_;                  // the picture a scaled window shows
   int xfd_ = -1;                   // the connection to the X server
   SDL_Texture* texture_ = nullptr;
   int texW_ = 0, texH_ = 0;

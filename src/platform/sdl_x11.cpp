@@ -32,6 +32,16 @@ bool OnX11() {
 
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
+// Runs `requests` on `d` with any X error they cause taken as no error.
+template <class Requests>
+void IgnoringXErrors(Display* d, Requests requests) {
+  XSync(d, False);
+  auto previous = XSetErrorHandler(IgnoreXError);
+  requests();
+  XSync(d, False);
+  XSetErrorHandler(previous);
+}
+
 XErrorHandler g_handler_before = nullptr;
 
 int OnXError(Display* d, XErrorEvent* e) {
@@ -84,12 +94,10 @@ bool HasWindowManager() {
   bool has = false;
   const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
   if (check != None) {
-    XSync(d, False);
-    auto previous = XSetErrorHandler(IgnoreXError);
-    const ::Window w = WindowProperty(d, DefaultRootWindow(d), check);
-    has = w != 0 && WindowProperty(d, w, check) == w;
-    XSync(d, False);
-    XSetErrorHandler(previous);
+    IgnoringXErrors(d, [&] {
+      const ::Window w = WindowProperty(d, DefaultRootWindow(d), check);
+      has = w != 0 && WindowProperty(d, w, check) == w;
+    });
   }
   XCloseDisplay(d);
   return has;
@@ -131,11 +139,7 @@ void GiveTheKeyboardBack(SDL_Window* window, const KeyboardHolder& focus) {
   if (!d) return;
   // The window may have gone or been hidden meanwhile: then it simply
   // does not get the keyboard, which is no fault of the game's.
-  XSync(d, False);
-  auto previous = XSetErrorHandler(IgnoreXError);
-  XSetInputFocus(d, static_cast<::Window>(focus.window), focus.revertTo, CurrentTime);
-  XSync(d, False);
-  XSetErrorHandler(previous);
+  IgnoringXErrors(d, [&] { XSetInputFocus(d, static_cast<::Window>(focus.window), focus.revertTo, CurrentTime); });
 #else
   (void)window, (void)focus;
 #endif

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -89,6 +90,14 @@ TEST_F(SdlPlatformTest, AScreenOfExactly1024x768KeepsWhatIsShownStraightOnIt) {
   p->CloseDisplay();
   EXPECT_FALSE(p->ShowOnScreen(view, view.Bounds(), 0, 0));
   EXPECT_FALSE(p->ReadScreen(screen, screen.Bounds()));
+}
+
+// Asks `done` until it holds or `limit` has passed: a busy machine may take
+// long, and a test waits no longer than it must.
+bool Within(std::chrono::minutes limit, const std::function<bool()>& done) {
+  for (auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;)
+    if (done()) return true;
+  return done();
 }
 
 // The SDL platform on an X server of the test's own, where Xvfb is installed.
@@ -254,22 +263,20 @@ TEST_F(SdlOnXTest, AnUncoveredWindowShowsItsLastPictureAgainUnasked) {
 
     const unsigned long cover = other.Cover({100, 100, 700, 600}, RGBPixel(0, 255, 0));
     ASSERT_NE(cover, 0u);
-    bool covered = false;
-    for (auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-         !covered && std::chrono::steady_clock::now() < until;)
-      covered = x->Screenshot(c.w, c.h).At(400, 350) != before.At(400, 350);
-    ASSERT_TRUE(covered) << "the cover never showed";
+    ASSERT_TRUE(Within(std::chrono::minutes(1),
+                       [&] { return x->Screenshot(c.w, c.h).At(400, 350) != before.At(400, 350); }))
+        << "the cover never showed";
     other.Remove(cover);
 
     // Only the platform's own answer to the uncovering may bring it back.
     Surface after;
-    for (auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-         after.px != before.px && std::chrono::steady_clock::now() < until;) {
+    Within(std::chrono::minutes(1), [&] {
       p->WaitUntil(p->Ticks() + 100);
       while (p->PollEvent(e)) {
       }
       after = x->Screenshot(c.w, c.h);
-    }
+      return after.px == before.px;
+    });
     ASSERT_EQ(after.w, before.w);
     int wrong = 0;
     for (size_t i = 0; i < after.px.size(); ++i) wrong += after.px[i] != before.px[i];
@@ -289,10 +296,10 @@ TEST_F(SdlOnXTest, AfterABoxTheGamesWindowHasTheKeyboardAgain) {
   ASSERT_EQ(other.FocusName(), "Vexholm");
   const std::string xdotool = "DISPLAY=" + x->Display() + " timeout 120 xdotool ";
   auto waitForFocus = [&](const std::string& name) {
-    for (auto until = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-         std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(std::chrono::milliseconds(20)))
-      if (other.FocusName() == name) return true;
-    return false;
+    return Within(std::chrono::minutes(3), [&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      return other.FocusName() == name;
+    });
   };
   // The box is drawn with the fonts of the platform in use.
   Platform& game = *p;
@@ -310,11 +317,11 @@ TEST_F(SdlOnXTest, AfterABoxTheGamesWindowHasTheKeyboardAgain) {
   proc::Output(xdotool + "key a 2>&1");
   bool typed = false;
   Event e;
-  for (auto until = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-       !typed && std::chrono::steady_clock::now() < until;) {
+  Within(std::chrono::minutes(3), [&] {
     game.WaitUntil(game.Ticks() + 100);
     while (game.PollEvent(e)) typed = typed || (e.type == EventType::KeyDown && e.code == 30);
-  }
+    return typed;
+  });
   EXPECT_TRUE(typed) << "the key after the box did not reach the game";
 }
 
